@@ -1,0 +1,22 @@
+# Helpers shared by every CMakeLists of the project.
+
+# Strict warnings for the project's own code; third-party headers come in as SYSTEM.
+function(slots_strict_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# A GoogleTest executable linked like every project test (game + engine + gtest_main),
+# registered with ctest under the given label.
+function(slots_add_test_executable name label)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE game engine GTest::gtest_main GTest::gmock)
+  slots_strict_warnings(${name})
+  target_compile_definitions(${name} PRIVATE SLOTS_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                             SLOTS_ASSET_DIR="${SLOTS_ASSET_DIR}"
+                                             SLOTS_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS ${label} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  if(TARGET assets_all)
+    add_dependencies(${name} assets_all)
+  endif()
+endfunction()
