@@ -1,0 +1,115 @@
+#include "engine/store/SettingsStore.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using eng::SettingsStore;
+
+TEST(SettingsStore, TypedValuesSurviveReopen)
+{
+    TempDir dir;
+    const std::string path = dir.file("profile.db");
+    {
+        auto store = SettingsStore::openFile(path);
+        ASSERT_TRUE(store);
+        store->setInt("lv", 7);
+        store->setFloat("coin", 200000.5f);
+        store->setDouble("precise", 0.1);
+        store->setBool("sound", true);
+        store->setString("name", "it's \"quoted\"; DROP TABLE settings;");
+        store->setInt("lv", 8); // an upsert, not a second row
+        store->flush();
+    }
+    auto store = SettingsStore::openFile(path);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("lv"), 8);
+    EXPECT_EQ(store->getFloat("coin"), 200000.5f);
+    EXPECT_EQ(store->getDouble("precise"), 0.1);
+    EXPECT_TRUE(store->getBool("sound"));
+    EXPECT_EQ(store->getString("name"), "it's \"quoted\"; DROP TABLE settings;");
+    EXPECT_EQ(store->getInt("missing", -3), -3);
+    EXPECT_EQ(store->getFloat("missing"), 0.0f);
+    EXPECT_FALSE(store->has("missing"));
+}
+
+TEST(SettingsStore, ConversionsBetweenTypesMatchAcrossBackends)
+{
+    TempDir dir;
+    auto disk = SettingsStore::openFile(dir.file("a.db"));
+    auto memory = SettingsStore::createInMemory();
+    for (SettingsStore* store : {disk.get(), memory.get()}) {
+        store->setFloat("f", 2.75f);
+        store->setString("s", "42");
+        EXPECT_EQ(store->getInt("f"), 2);
+        EXPECT_EQ(store->getInt("s"), 42);
+        EXPECT_EQ(store->getFloat("s"), 42.0f);
+    }
+}
+
+TEST(SettingsStore, WriteSurvivesKillRightAfterTheCall)
+{
+    TempDir dir;
+    const std::string path = dir.file("killed.db");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = SettingsStore::openFile(path);
+        store->setFloat("coin", 12345.0f);
+        char done = 1;
+        (void)!::write(ready[1], &done, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char done = 0;
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    auto store = SettingsStore::openFile(path);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getFloat("coin"), 12345.0f);
+}
+
+TEST(SettingsStore, CorruptFileIsMovedAsideAndReplaced)
+{
+    TempDir dir;
+    const std::string path = dir.file("profile.db");
+    {
+        std::ofstream garbage(path, std::ios::binary);
+        for (int i = 0; i < 200; ++i) garbage << "this is not a database ";
+    }
+    auto store = SettingsStore::openFile(path);
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->has("coin"));
+    store->setInt("lv", 3);
+    EXPECT_EQ(store->getInt("lv"), 3);
+
+    bool movedAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().rfind("profile.db.corrupt-", 0) == 0) movedAside = true;
+    EXPECT_TRUE(movedAside);
+
+    auto reopened = SettingsStore::openFile(path);
+    EXPECT_EQ(reopened->getInt("lv"), 3);
+}
+
+TEST(SettingsStore, UnwritableFolderGivesNoStore)
+{
+    EXPECT_EQ(SettingsStore::openFile("/nonexistent-folder/profile.db"), nullptr);
+}
+
+} // namespace
