@@ -17,6 +17,10 @@ void copyCut(char (&target)[128], const char* source)
     target[sizeof target - 1] = '\0';
 }
 
+// Cleared when the manager is destroyed at process exit, so handlers that outlive it (and
+// the manager's own handler base) do not call into a dead object.
+bool g_managerAlive = false;
+
 } // namespace
 
 void SEventParameters::setText(const char* source)
@@ -31,17 +35,19 @@ IEventsHandler::IEventsHandler(bool registerNow)
 
 IEventsHandler::~IEventsHandler()
 {
-    CEventsManager::getInst()->removeEventHandler(this);
+    if (g_managerAlive) CEventsManager::getInst()->removeEventHandler(this);
 }
 
 CEventsManager::CEventsManager()
     : IEventsHandler(false)
 {
+    g_managerAlive = true;
     addEventHandler(this);
 }
 
 CEventsManager::~CEventsManager()
 {
+    g_managerAlive = false;
     handlers.clear();
 }
 
