@@ -2,6 +2,8 @@
 // handler list changing in the middle of a walk.
 #include "EventsManager.h"
 
+#include "engine/time/Scheduler.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -43,11 +45,15 @@ CEventsManager::CEventsManager()
 {
     g_managerAlive = true;
     addEventHandler(this);
+    // The scheduler hands over the frame time already multiplied by its time scale, so the
+    // queue stands still while the application is in the background.
+    eng::Scheduler::shared().scheduleUpdate(this, 0, false, [this](float dt) { update(dt); });
 }
 
 CEventsManager::~CEventsManager()
 {
     g_managerAlive = false;
+    eng::Scheduler::shared().unscheduleUpdate(this);
     handlers.clear();
 }
 

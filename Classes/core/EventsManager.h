@@ -1,6 +1,7 @@
 // Named events between game objects: a poster names the event, optionally attaches a
 // small parameter record and a delay; every registered handler sees every event.
-// CEventsManager is the one dispatcher and its own first handler.
+// CEventsManager is the one dispatcher and its own first handler; the engine scheduler
+// advances its delayed queue once per frame.
 #pragma once
 
 #include "SingletonTemplate.h"

@@ -39,4 +39,12 @@ void assignRetained(T*& slot, T* value)
     slot = value;
 }
 
+/// Autoreleases `object` and returns it with its own type: the body of every `create()`.
+template <class T>
+T* autoreleased(T* object)
+{
+    object->autorelease();
+    return object;
+}
+
 } // namespace eng

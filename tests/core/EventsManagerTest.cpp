@@ -1,5 +1,7 @@
 #include "EventsManager.h"
 
+#include "engine/time/Scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -139,6 +141,25 @@ TEST(EventsManager, LongNamesAndTextsAreCutTo127Characters)
     runFrames(1);
     ASSERT_EQ(journal.size(), 1u);
     EXPECT_EQ(journal[0], "a:" + longName.substr(0, 127) + "(0," + std::string(127, 't') + ")");
+}
+
+} // namespace
+
+namespace {
+
+TEST(EventsManager, SchedulerDrivesTheQueueWithTheScaledFrameTime)
+{
+    std::vector<std::string> journal;
+    Recorder a("a", journal);
+    eng::Scheduler& scheduler = eng::Scheduler::shared();
+    manager()->dispatchEvent("test.scheduled", nullptr, 0.02f);
+    scheduler.setTimeScale(0.0f); // the background pause
+    for (int i = 0; i < 10; ++i) scheduler.update(1.0 / 60.0);
+    EXPECT_TRUE(journal.empty());
+    scheduler.setTimeScale(1.0f);
+    scheduler.update(1.0 / 60.0);
+    scheduler.update(1.0 / 60.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:test.scheduled(0,)"}));
 }
 
 } // namespace
