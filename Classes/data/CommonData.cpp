@@ -1,0 +1,104 @@
+// Loading of the level-up and bet tables, their lookups, and map paging.
+#include "CommonData.h"
+
+#include "DataCenter.h"
+#include "ExcelReader.h"
+#include "SettingsKeys.h"
+#include "ZKSceneTools.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxPlayerLevel = 50;
+
+} // namespace
+
+void CommonData::initData()
+{
+    loadData();
+    page = 0;
+}
+
+void CommonData::loadData()
+{
+    ExcelReader levelUpTable(",", "\r\n");
+    levelUpTable.openFile("LevelUpConfig.csv");
+    for (int row = 0; row < kLevelUpRows; ++row) {
+        SLevelUpRecord& record = levelUp[row];
+        record.level = levelUpTable.getIntData(row, 0);
+        record.needExp = levelUpTable.getFloatData(row, 1);
+        record.coinsPerLevel = levelUpTable.getFloatData(row, 2);
+        record.maxBetNumber = levelUpTable.getIntData(row, 3);
+    }
+
+    ExcelReader betTable(",", "\r\n");
+    betTable.openFile("MaxBetConfig.csv");
+    for (int index = 0; index < kBetSteps; ++index) {
+        maxBet[index] = betTable.getFloatData(index, 1);
+        maxBetMulti[index] = betTable.getFloatData(index, 2);
+    }
+
+    // The stored states up to the first open level; a missing key ends the list too.
+    levelStates.clear();
+    for (int level = 1;; ++level) {
+        int state = ZKSceneTools::loadInt(SettingsKeys::levelStateKey(level).c_str());
+        if (state == 0 || state == static_cast<int>(ELevelState::Open)) break;
+        levelStates.push_back(static_cast<ELevelState>(state));
+    }
+}
+
+const SLevelUpRecord& CommonData::levelUpRow(int row) const
+{
+    return levelUp[std::clamp(row, 0, kLevelUpRows - 1)];
+}
+
+float CommonData::getLevelUpNeedExp(int level) const
+{
+    return levelUpRow(level > kMaxPlayerLevel ? kLevelUpRows - 1 : level - 2).needExp;
+}
+
+void CommonData::getLevelUpReward(int level, float& coins, int& maxBetNumber) const
+{
+    const SLevelUpRecord& record = levelUpRow(level > kMaxPlayerLevel - 1 ? kLevelUpRows - 1 : level == 1 ? 0 : level - 2);
+    coins = record.coinsPerLevel;
+    maxBetNumber = record.maxBetNumber;
+}
+
+int CommonData::getMaxBetNumber() const
+{
+    float coins = 0.0f;
+    int maxBetNumber = 0;
+    getLevelUpReward(DataCenter::getInst()->getUserInfo()->getLV(), coins, maxBetNumber);
+    return maxBetNumber;
+}
+
+float CommonData::getMaxBetByIndex(int index) const
+{
+    return index >= 0 && index < kBetSteps ? maxBet[index] : 0.0f;
+}
+
+float CommonData::getMaxBetMultiByIndex(int index) const
+{
+    return index >= 0 && index < kBetSteps ? maxBetMulti[index] : 0.0f;
+}
+
+bool CommonData::nextPage()
+{
+    if (page + 1 > kLastPage) {
+        page = kLastPage;
+        return false;
+    }
+    ++page;
+    return true;
+}
+
+bool CommonData::lastPage()
+{
+    if (page - 1 < 0) {
+        page = 0;
+        return false;
+    }
+    --page;
+    return true;
+}

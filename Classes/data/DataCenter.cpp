@@ -1,0 +1,16 @@
+// Start-up order of the game data: defaults before anything reads the store, tables
+// before the profile that is checked against them.
+#include "DataCenter.h"
+
+#include "OriginData.h"
+
+void DataCenter::initData()
+{
+    OriginData::initData();
+    slotMachineData.initData();
+    lineData.initData();
+    commonData.initData();
+    levelData.initData();
+    statisticsData.initData();
+    userInfo.initData();
+}

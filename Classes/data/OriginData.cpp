@@ -1,0 +1,44 @@
+// First-run install of the profile defaults and the volumes applied at every start.
+#include "OriginData.h"
+
+#include "CommonData.h"
+#include "SettingsKeys.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/store/SettingsStore.h"
+
+void OriginData::initData()
+{
+    eng::SettingsStore& store = eng::SettingsStore::current();
+    if (store.getInt(SettingsKeys::kIsFirstGame) == 0) {
+        installOriginData();
+        store.setInt(SettingsKeys::kIsFirstGame, 1);
+        store.flush();
+    }
+    eng::AudioEngine& audio = eng::AudioEngine::instance();
+    audio.setEffectsVolume(store.getFloat(SettingsKeys::kEffectVolume));
+    audio.setBackgroundMusicVolume(store.getFloat(SettingsKeys::kBgmVolume));
+}
+
+void OriginData::installOriginData()
+{
+    eng::SettingsStore& store = eng::SettingsStore::current();
+    store.setFloat(SettingsKeys::kCoin, 200000.0f);
+    store.setFloat(SettingsKeys::kGem, 20.0f);
+    store.setFloat(SettingsKeys::kExp, 0.0f);
+    store.setFloat(SettingsKeys::kLastBet, 0.0f);
+    store.setInt(SettingsKeys::kLevel, 1);
+    store.setInt(SettingsKeys::kAds, 0);
+    store.setInt(SettingsKeys::kRateState, 0);
+    store.setFloat(SettingsKeys::kOriginCapital, 200000.0f);
+    store.setFloat(SettingsKeys::kWinCaptital, 0.0f);
+    for (int level = 1; level <= 5; ++level) {
+        ELevelState state = level == 1 ? ELevelState::Open : ELevelState::Locked;
+        store.setInt(SettingsKeys::levelStateKey(level), static_cast<int>(state));
+    }
+    store.setFloat(SettingsKeys::kEffectVolume, 1.0f);
+    store.setFloat(SettingsKeys::kBgmVolume, 1.0f);
+    // Far in the past, so the first hour bonus can be collected at once.
+    store.setInt(SettingsKeys::kHourBonusTime, 1);
+    store.flush();
+}

@@ -1,0 +1,11 @@
+// First-run defaults of the player's profile, and the start-of-run settings taken from it.
+#pragma once
+
+class OriginData {
+public:
+    /// Installs the defaults on the very first run, then applies the stored effect and
+    /// music volumes to the audio engine (every run).
+    static void initData();
+    /// Writes every first-run value into the store and flushes it.
+    static void installOriginData();
+};

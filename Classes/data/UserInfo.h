@@ -1,0 +1,47 @@
+// The player's profile: coins, gems, level and experience, the chosen bet, the rating and
+// advertising states. Every field mirrors a settings key and is written through and flushed
+// on each change; coin, gem and level changes are announced as events.
+#pragma once
+
+#include "ECoinSource.h"
+
+class UserInfo {
+public:
+    /// Loads every field from the store.
+    void initData();
+
+    float getCoins() const { return coins; }
+    int getLV() const { return lv; }
+    float getGems() const { return gems; }
+    float getCurEXP() const { return curExp; }
+    int getCurrentBetIndex() const { return currentBetIndex; }
+    int getNeedShowAds() const { return needShowAds; }
+    int getRateState() const { return rateState; }
+
+    /// Sets and saves the selected bet index.
+    void setCurrentBetIndex(int index);
+    /// Sets and saves the advertising flag (-1 once a purchase succeeded).
+    void setNeedShowAds(int value);
+    /// Sets and saves the rating prompt state.
+    void setRateState(int state);
+
+    /// Changes the balance by `delta`, feeding the statistic of `source` first. A change that
+    /// would go below zero is refused (false) and resets the capital statistics. Either way
+    /// the balance is saved and "coin_changed" posted.
+    bool addCoins(float delta, ECoinSource source);
+    /// Changes the gems by `delta` unless that goes below zero; saves and posts
+    /// "gems_changed" only on success.
+    bool addGems(float delta);
+    /// Adds experience, raising as many levels as it pays for ("lv++" once per level).
+    /// True when at least one level was gained.
+    bool addExp(float amount);
+
+private:
+    float coins = 0.0f;
+    int lv = 1;
+    float gems = 0.0f;
+    float curExp = 0.0f;
+    int rateState = 0;
+    int currentBetIndex = 0;
+    int needShowAds = 0;
+};

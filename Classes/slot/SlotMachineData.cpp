@@ -1,0 +1,146 @@
+// Reel model set-up, line evaluation, the grid dump and the Titan's hit.
+#include "SlotMachineData.h"
+
+#include "DataCenter.h"
+#include "ZKTools.h"
+
+#include "engine/base/Log.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxRows = 4;
+
+// Lines in each line set.
+int lineSetSize(ELineType type)
+{
+    switch (type) {
+    case ELineType::Lines50: return 50;
+    case ELineType::Lines30: return 30;
+    case ELineType::Lines25: return 25;
+    }
+    return 0;
+}
+
+} // namespace
+
+void SlotMachineData::initData()
+{
+    for (uint8_t& cell : grid) cell = kSymbolEmpty;
+    results.reserve(kMaxLines);
+    clearChange();
+}
+
+void SlotMachineData::afterInitData()
+{
+    const LevelData* level = DataCenter::getInst()->getLevelData();
+    pairSymbols.clear();
+    plainSymbols.clear();
+    for (uint8_t symbol = 1; symbol <= kLastNormalSymbol; ++symbol) {
+        (level->getReward(symbol, 2) == 0.0f ? plainSymbols : pairSymbols).push_back(symbol);
+    }
+    initColAndRow(level->getRowNumber(), level->getColNumber());
+    buildLineCells();
+}
+
+void SlotMachineData::initColAndRow(int rowCount, int colCount)
+{
+    // The grid holds at most 4 × 5 cells; a table asking for more plays the part that fits.
+    if (rowCount < 0 || rowCount > kMaxRows || colCount < 0 || colCount > kReelCount) {
+        eng::logMessage(eng::LogLevel::Warning, "slot grid %d x %d does not fit 4 x 5", rowCount, colCount);
+    }
+    rows = rowCount < 0 ? 0 : (rowCount > kMaxRows ? kMaxRows : rowCount);
+    cols = colCount < 0 ? 0 : (colCount > kReelCount ? kReelCount : colCount);
+    columnQueues.assign(static_cast<size_t>(cols), std::deque<uint8_t>(static_cast<size_t>(rows), 0));
+}
+
+void SlotMachineData::buildLineCells()
+{
+    DataCenter* data = DataCenter::getInst();
+    const LevelData* level = data->getLevelData();
+    const LineData* lineData = data->getLineData();
+    const ELineType type = level->getLineType();
+    const int lineCount = level->getLineNumber();
+    const int setSize = lineSetSize(type);
+    playedLines = lineCount < 0 ? 0 : (lineCount > setSize ? setSize : lineCount);
+    if (playedLines != lineCount) {
+        eng::logMessage(eng::LogLevel::Warning, "level plays %d lines, its line set has %d", lineCount, setSize);
+    }
+    int offGrid = 0;
+    for (int index = 0; index < playedLines; ++index) {
+        const uint8_t* line = lineData->getLineData(type, index);
+        bool onGrid = line != nullptr;
+        for (int column = 0; column < kReelCount; ++column) {
+            // The 3 × 3 grid has no columns 3 and 4; its lines contribute nothing there.
+            if (type == ELineType::Lines25 && column >= 3) {
+                lineCells[index][column] = kNoCell;
+                continue;
+            }
+            const int row = onGrid ? line[column] - 1 : -1;
+            const int cell = column * rows + row;
+            onGrid = onGrid && row >= 0 && row < rows && cell < kGridCells;
+            lineCells[index][column] = onGrid ? static_cast<uint8_t>(cell) : kNoCell;
+        }
+        lineOnGrid[index] = onGrid;
+        offGrid += onGrid ? 0 : 1;
+    }
+    if (offGrid > 0) eng::logMessage(eng::LogLevel::Warning, "%d pay lines leave the %d-row grid", offGrid, rows);
+}
+
+float SlotMachineData::getMaxWinMulti(int betIndex) const
+{
+    return DataCenter::getInst()->getCommonData()->getMaxBetMultiByIndex(betIndex);
+}
+
+float SlotMachineData::computeRage() const
+{
+    DataCenter* data = DataCenter::getInst();
+    const float won = data->getStatisticsData()->getWinMulti();
+    const float reference = getMaxWinMulti(data->getLevelData()->getBetIndex());
+    float rage = 2.0f * (won / reference);
+    if (rage > 1.0f) rage = 1.0f;
+    // 0 / 0: the statistics were just reset, so the player counts as one who has won nothing.
+    if (std::isnan(rage)) rage = 0.0f;
+    return rage;
+}
+
+void SlotMachineData::analyzeResult()
+{
+    debugShowData();
+    results.clear();
+    const LevelData* level = DataCenter::getInst()->getLevelData();
+    const uint8_t wild = level->getSlotWildIndex();
+    const uint8_t scatter = level->getSlotScatterIndex();
+    for (int index = 0; index < playedLines; ++index) {
+        if (!lineOnGrid[index]) continue;
+        const uint8_t* cells = lineCells[index];
+        uint8_t symbols[kReelCount];
+        for (int column = 0; column < kReelCount; ++column) {
+            symbols[column] = cells[column] == kNoCell ? kSymbolEmpty : grid[cells[column]];
+        }
+        const uint8_t leading = symbols[0];
+        // An empty cell is no symbol: a grid not yet generated wins nothing.
+        if (leading == kSymbolEmpty) continue;
+        const int run = ZKTools::seriesJudge(symbols, wild, scatter);
+        const bool pays = run >= 3 || (run == 2 && level->getReward(leading, 2) != 0.0f);
+        if (pays) results.push_back({leading, static_cast<uint8_t>(index), static_cast<uint8_t>(run)});
+    }
+}
+
+void SlotMachineData::debugShowData() const
+{
+    if (eng::logLevel() > eng::LogLevel::Info) return;
+    for (int row = 0; row < rows; ++row) {
+        ENG_LOG("%02d,%02d,%02d,%02d,%02d", grid[row], grid[rows + row], grid[2 * rows + row],
+                grid[3 * rows + row], grid[4 * rows + row]);
+    }
+}
+
+float SlotMachineData::genEnemyFight() const
+{
+    uint8_t enemyGrid[9] = {};
+    ZKTools::genArray3_3(enemyGrid, pairSymbols, 0, plainSymbols, 100);
+    const float total = ZKTools::analyseArray3_3(enemyGrid);
+    return total * DataCenter::getInst()->getLevelData()->getBet() / 25.0f;
+}

@@ -1,0 +1,150 @@
+// Grid changes after generation: the cascade of falling levels (remove the winning runs,
+// let the rest fall, feed new symbols in at the top), amazing-mode steps and wild grow.
+#include "SlotMachineData.h"
+
+#include "DataCenter.h"
+#include "SlotRage.h"
+#include "ZKTools.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kAmazingLevelsEnd = 4; // levels 4 and 5 have no amazing mode
+constexpr int kScannedCells = 15;    // wild grow looks at cells 0 to 14 on every grid
+
+} // namespace
+
+void SlotMachineData::clearChange()
+{
+    std::memset(eraseFlags, 0, sizeof eraseFlags);
+    std::memset(changeData, 0, sizeof changeData);
+}
+
+uint8_t SlotMachineData::belowBlankNum(int row, int col) const
+{
+    uint8_t count = 0;
+    for (int r = row < 0 ? 0 : row; r < rows; ++r) {
+        const int cell = col * rows + r;
+        if (cell < kCascadeCells && eraseFlags[cell] != 0) ++count;
+    }
+    return count;
+}
+
+void SlotMachineData::copyToChangeData()
+{
+    for (int col = 0; col < cols; ++col) {
+        std::deque<uint8_t>& queue = columnQueues[static_cast<size_t>(col)];
+        for (int row = 0; row < rows; ++row) queue[static_cast<size_t>(row)] = grid[col * rows + row];
+    }
+}
+
+void SlotMachineData::copyToData()
+{
+    for (int col = 0; col < cols; ++col) {
+        const std::deque<uint8_t>& queue = columnQueues[static_cast<size_t>(col)];
+        for (int row = 0; row < rows; ++row) grid[col * rows + row] = queue[static_cast<size_t>(row)];
+    }
+}
+
+bool SlotMachineData::genEraseData()
+{
+    clearChange();
+    // The bookkeeping covers 15 cells: a falling level must be a three-row grid.
+    if (results.empty() || rows != 3 || cols > kReelCount) return false;
+    const LineData* lineData = DataCenter::getInst()->getLineData();
+    for (const Str_SlotResult& record : results) {
+        const uint8_t* line = lineData->getLineData(ELineType::Lines30, record.lineId);
+        for (int column = 0; line != nullptr && column < record.count && column < cols; ++column) {
+            const int row = line[column] - 1;
+            if (row >= 0 && row < rows) eraseFlags[getArrayIndex(row, column)] = 1;
+        }
+    }
+    erase();
+    debugShowData();
+    analyzeResult();
+    return true;
+}
+
+void SlotMachineData::erase()
+{
+    const float rage = computeRage();
+    const int copyChance = rageThreshold(rage, -70.0f, 70.0f);
+    copyToChangeData();
+    for (int col = 0; col < cols; ++col) {
+        std::deque<uint8_t>& queue = columnQueues[static_cast<size_t>(col)];
+        const uint8_t removed = belowBlankNum(0, col);
+        for (int row = 0; row < rows; ++row) {
+            const uint8_t below = belowBlankNum(row + 1, col);
+            const int cell = col * rows + row;
+            uint8_t* change = changeData[cell];
+            if (eraseFlags[cell] == 0) {
+                change[1] = below;
+                continue;
+            }
+            uint8_t fed = 0;
+            // Column 1 tends to copy column 0, which favours a new run from the left.
+            if (col == 1 && copyChance >= ZKTools::randomInt(0, 99)) {
+                const int source = ZKTools::randomInt(0, 2);
+                fed = eraseFlags[source] != 0 ? changeData[source][2] : grid[source];
+            } else {
+                fed = static_cast<uint8_t>(ZKTools::randomInt(1, 9));
+            }
+            change[0] = static_cast<uint8_t>(removed - below);
+            change[1] = removed;
+            change[2] = fed;
+            // Every earlier removal of this column took one entry above this row and put
+            // one at the front, so entry `row` is still this cell's symbol.
+            queue.erase(queue.begin() + row);
+            queue.push_front(fed);
+        }
+    }
+    copyToData();
+}
+
+bool SlotMachineData::isAmazingMode() const
+{
+    const int levelNumber = DataCenter::getInst()->getLevelData()->getCurLevel();
+    if (levelNumber >= kAmazingLevelsEnd) return false;
+    for (int cell = 0; cell < 4; ++cell) {
+        if (grid[cell] != kSymbolKey) return false;
+    }
+    return true;
+}
+
+void SlotMachineData::stepAmazingResult()
+{
+    ZKTools::amazingModeArray4_5(grid, kSymbolWild);
+    analyzeResult();
+}
+
+int SlotMachineData::firstWildCell() const
+{
+    const uint8_t wild = DataCenter::getInst()->getLevelData()->getSlotWildIndex();
+    for (int cell = 0; cell < kScannedCells; ++cell) {
+        if (grid[cell] == wild) return cell;
+    }
+    return -1;
+}
+
+bool SlotMachineData::wildGrow()
+{
+    const int cell = firstWildCell();
+    if (cell <= 0 || rows <= 0) return false;
+    const std::vector<Str_SlotResult> before = results;
+    const int column = cell / rows;
+    const uint8_t wild = grid[cell];
+    for (int row = 0; row < rows; ++row) grid[column * rows + row] = wild;
+    analyzeResult();
+    if (results.size() != before.size()) return true;
+    for (size_t i = 0; i < results.size(); ++i) {
+        if (results[i].count > before[i].count) return true;
+    }
+    return false;
+}
+
+int SlotMachineData::getWildIndex() const
+{
+    const int cell = firstWildCell();
+    return cell < 0 || rows <= 0 ? 0 : cell / rows;
+}

@@ -1,0 +1,33 @@
+// The payout rule of a spin, shared by the reels' win display, the free-spin total and
+// the simulator: each paying line's multiplier pays per line, the bet is spread over all
+// lines, a bought boost of 2 to 5 multiplies the result, and the win decides the
+// five-of-a-kind and big-win celebrations.
+#pragma once
+
+#include "SlotTypes.h"
+
+#include <vector>
+
+/// What one spin pays and which celebrations it earns.
+struct SSpinPayout {
+    float total = 0.0f;       ///< summed reward multipliers of the paying lines
+    float win = 0.0f;         ///< coins won
+    bool fiveOfAKind = false; ///< some line runs through all five columns
+    bool bigWin = false;      ///< the win is at least ten bets
+};
+
+class SlotPayout {
+public:
+    /// Boosts outside 2 to 5 (1 is the normal state) leave the win as it is.
+    static bool isActiveBoost(int boost) { return boost >= 2 && boost <= 5; }
+
+    /// win = total × (bet / lineCount), times an active boost; big win when win / bet ≥ 10.
+    /// A level without lines pays nothing.
+    static SSpinPayout settle(float total, bool fiveOfAKind, float bet, int lineCount, int boost);
+    /// The level's reward multipliers summed over the records of normal symbols (kinds 1
+    /// to 9); wild, scatter and bonus runs pay nothing.
+    static float sumMultipliers(const std::vector<Str_SlotResult>& results);
+    /// Sums the level's reward multipliers over the records of normal symbols (kinds 1 to
+    /// 9; wild, scatter and bonus runs pay nothing), logs each record, and settles.
+    static SSpinPayout compute(const std::vector<Str_SlotResult>& results, float bet, int lineCount, int boost);
+};

@@ -1,0 +1,162 @@
+// Random draws, event counters and grid fillers of the slot logic.
+#include "ZKTools.h"
+
+#include "DataCenter.h"
+
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+// The event counters, by name. Function-local so it exists before any first use.
+std::map<std::string, RandomKindData, std::less<>>& randomKinds()
+{
+    static std::map<std::string, RandomKindData, std::less<>> kinds;
+    return kinds;
+}
+
+// The next threshold of an event counter: min + randomInt(1, 2 × (mean − min)), computed
+// wide so extreme means cannot overflow.
+int drawThreshold(int mean, int min)
+{
+    long long span = 2LL * (static_cast<long long>(mean) - min);
+    if (span > INT_MAX) span = INT_MAX;
+    if (span < INT_MIN) span = INT_MIN;
+    long long threshold = static_cast<long long>(min) + ZKTools::randomInt(1, static_cast<int>(span));
+    return threshold > INT_MAX ? INT_MAX : static_cast<int>(threshold);
+}
+
+// Fills `cells` cells in storage order. A cell takes set B when the draw passes set A's
+// weight (compared unsigned, as the tables' weights are); a chosen set that is empty gives
+// way to the other one, and with both empty the cell keeps its symbol.
+void fillCells(uint8_t* grid, int cells, ByteList setA, int weightA, ByteList setB, int weightB)
+{
+    const int sizeA = static_cast<int>(setA.size());
+    const int sizeB = static_cast<int>(setB.size());
+    const int weightOfA = weightA * sizeA;
+    const int weightTotal = weightB * sizeB + weightOfA;
+    for (int i = 0; i < cells; ++i) {
+        const int draw = ZKTools::randomInt(1, weightTotal);
+        const bool fromB = static_cast<unsigned>(draw) > static_cast<unsigned>(weightOfA);
+        ByteList pick = fromB ? setB : setA;
+        if (pick.empty()) pick = fromB ? setA : setB;
+        if (pick.empty()) continue;
+        grid[i] = pick[static_cast<size_t>(ZKTools::randomInt(0, static_cast<int>(pick.size()) - 1))];
+    }
+}
+
+} // namespace
+
+int ZKTools::randomInt(int lo, int hi)
+{
+    const long draw = lrand48();
+    if (hi < lo) return lo;
+    const long span = static_cast<long>(hi) - lo + 1;
+    return static_cast<int>(lo + draw % span);
+}
+
+bool ZKTools::randomKind(const char* name, int mean, int min)
+{
+    auto& kinds = randomKinds();
+    auto found = kinds.find(std::string_view(name));
+    if (found == kinds.end()) {
+        const int threshold = drawThreshold(mean, min);
+        found = kinds.emplace(name, RandomKindData{threshold, 1}).first;
+    } else {
+        ++found->second.counter;
+    }
+    RandomKindData& kind = found->second;
+    if (kind.counter < kind.threshold) return false;
+    kind.counter = 1;
+    kind.threshold = drawThreshold(mean, min);
+    return true;
+}
+
+RandomKindData* ZKTools::findRandomKind(std::string_view name)
+{
+    auto& kinds = randomKinds();
+    auto found = kinds.find(name);
+    return found == kinds.end() ? nullptr : &found->second;
+}
+
+void ZKTools::genArray4_5(uint8_t* grid, ByteList setA, int weightA, ByteList setB, int weightB)
+{
+    fillCells(grid, 20, setA, weightA, setB, weightB);
+}
+
+void ZKTools::genArray3_5(uint8_t* grid, ByteList setA, int weightA, ByteList setB, int weightB)
+{
+    fillCells(grid, 15, setA, weightA, setB, weightB);
+}
+
+void ZKTools::genArray3_3(uint8_t* grid, ByteList setA, int weightA, ByteList setB, int weightB)
+{
+    fillCells(grid, 9, setA, weightA, setB, weightB);
+    if (randomInt(0, 99) > 32) return;
+    const int from = randomInt(0, 2);
+    const int second = randomInt(3, 5);
+    const int third = randomInt(6, 8);
+    grid[second] = grid[from];
+    grid[third] = grid[from];
+}
+
+void ZKTools::addPicToArray4_5(uint8_t* grid, ByteList columns, uint8_t symbol, int n)
+{
+    if (n <= 0) return;
+    uint8_t cells[kGridCells];
+    int cellCount = 0;
+    for (uint8_t column : columns) {
+        if (column >= kReelCount) continue;
+        for (int row = 0; row < 4; ++row) cells[cellCount++] = static_cast<uint8_t>(column * 4 + row);
+    }
+    // Each pick leaves the list, so the n cells are distinct; the list bounds n.
+    for (int placed = 0; placed < n && cellCount > 0; ++placed) {
+        const int pick = randomInt(0, cellCount - 1);
+        grid[cells[pick]] = symbol;
+        for (int i = pick; i + 1 < cellCount; ++i) cells[i] = cells[i + 1];
+        --cellCount;
+    }
+}
+
+void ZKTools::breakWinArray4_5(uint8_t* grid, const std::set<uint8_t>& winners, ByteList candidates)
+{
+    if (candidates.empty()) return;
+    for (int cell = 8; cell < 12; ++cell) {
+        if (winners.count(grid[cell]) == 0) continue;
+        grid[cell] = candidates[static_cast<size_t>(randomInt(0, static_cast<int>(candidates.size()) - 1))];
+    }
+}
+
+float ZKTools::analyseArray3_3(const uint8_t* grid)
+{
+    DataCenter* data = DataCenter::getInst();
+    const LineData* lines = data->getLineData();
+    const LevelData* level = data->getLevelData();
+    float total = 0.0f;
+    for (int index = 0; index < 25; ++index) {
+        const uint8_t* line = lines->getLineData(ELineType::Lines25, index);
+        uint8_t cells[3];
+        bool onGrid = true;
+        for (int column = 0; column < 3; ++column) {
+            const int row = line[column] - 1;
+            onGrid = onGrid && row >= 0 && row < 3;
+            cells[column] = onGrid ? grid[column * 3 + row] : kSymbolEmpty;
+        }
+        if (!onGrid) continue;
+        const int run = seriesJudge(cells, 255, 255);
+        if (run > 2) total += level->getReward(cells[0], run);
+    }
+    return total;
+}
+
+void ZKTools::amazingModeArray4_5(uint8_t* grid, uint8_t kept)
+{
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        if (grid[cell] == kSymbolKey || grid[cell] == kept) continue;
+        const bool slowColumn = cell >= 4 && cell <= 11;
+        if (randomInt(1, slowColumn ? 3 : 2) == 1) grid[cell] = static_cast<uint8_t>(randomInt(1, 10));
+    }
+}

@@ -1,0 +1,71 @@
+// The random draws and grid helpers of the slot logic. Every random decision goes through
+// randomInt, one draw of the process-wide POSIX 48-bit generator (lrand48) per call, so a
+// run seeded with srand48 is reproduced exactly. randomKind keeps process-wide event
+// counters that fire at randomised intervals; they are created on first use and live for
+// the whole process, across levels.
+#pragma once
+
+#include "SlotTypes.h"
+
+#include <cstdint>
+#include <set>
+#include <span>
+#include <string_view>
+#include <vector>
+
+/// One event counter of randomKind.
+struct RandomKindData {
+    int threshold; ///< the counter value at which the event fires next
+    int counter;   ///< calls counted since the last firing, starting at 1
+};
+
+/// A list of grid bytes (symbols or column numbers); vectors and arrays convert to it.
+using ByteList = std::span<const uint8_t>;
+
+class ZKTools {
+public:
+    /// A uniform integer in [lo, hi]. Always takes one draw; an empty range (hi < lo)
+    /// yields lo.
+    static int randomInt(int lo, int hi);
+    /// Advances the counter `name` and reports whether its event fires on this call. A new
+    /// counter, and every firing, draws the next threshold min + randomInt(1, 2 × (mean − min)).
+    static bool randomKind(const char* name, int mean, int min);
+    /// The counter of `name`, or null when it was never asked. Lets tools and tests
+    /// inspect and steer the counters.
+    static RandomKindData* findRandomKind(std::string_view name);
+
+    /// Fills a 4 × 5 grid cell by cell in storage order, each cell from set A or set B in
+    /// proportion to weight × set size.
+    static void genArray4_5(uint8_t* grid, ByteList setA, int weightA, ByteList setB, int weightB);
+    /// As genArray4_5 over a 3 × 5 grid.
+    static void genArray3_5(uint8_t* grid, ByteList setA, int weightA, ByteList setB, int weightB);
+    /// As genArray4_5 over a 3 × 3 grid; then, one time in three, copies a symbol of column 0
+    /// into one cell each of columns 1 and 2.
+    static void genArray3_3(uint8_t* grid, ByteList setA, int weightA, ByteList setB, int weightB);
+    /// Writes `symbol` into `n` distinct random cells of the listed columns of a four-row grid.
+    static void addPicToArray4_5(uint8_t* grid, ByteList columns, uint8_t symbol, int n);
+    /// Replaces every cell of column 2 of a four-row grid that holds one of `winners` by a
+    /// random candidate; with no candidate the cell keeps its symbol.
+    static void breakWinArray4_5(uint8_t* grid, const std::set<uint8_t>& winners, ByteList candidates);
+
+    /// Length of the run that starts at the first entry: a wild continues a run of any
+    /// leading symbol but the scatter, whose run takes only scatters. 0 for an empty list.
+    /// Inline: line evaluation calls it for every line of every analysis.
+    static int seriesJudge(ByteList symbols, uint8_t wild, uint8_t scatter)
+    {
+        if (symbols.empty()) return 0;
+        const uint8_t first = symbols[0];
+        const int length = static_cast<int>(symbols.size());
+        for (int i = 1; i < length; ++i) {
+            const uint8_t next = symbols[static_cast<size_t>(i)];
+            const bool continues = first == scatter ? next == scatter : (next == first || next == wild);
+            if (!continues) return i;
+        }
+        return length;
+    }
+    /// The summed reward multipliers of the 25 lines of a 3 × 3 grid (no wild, no scatter).
+    static float analyseArray3_3(const uint8_t* grid);
+    /// One amazing-mode step over a four-row grid: symbol 1 and `kept` stay, every other
+    /// cell is redrawn with chance 1 in 3 (columns 1 and 2) or 1 in 2 (the others).
+    static void amazingModeArray4_5(uint8_t* grid, uint8_t kept);
+};

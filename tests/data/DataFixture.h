@@ -1,0 +1,55 @@
+// A fresh game-data world for one test: a new SQLite profile in a temporary folder, the
+// shipped tables on the search path, and DataCenter initialised from both. Events posted
+// during the test are recorded.
+#pragma once
+
+#include "DataCenter.h"
+#include "EventsManager.h"
+#include "TempDir.h"
+
+#include "engine/files/FileUtils.h"
+#include "engine/store/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// Remembers the name of every event it sees.
+class EventRecorder : public IEventsHandler {
+public:
+    EventRecorder()
+        : IEventsHandler(true)
+    {
+    }
+    void onEvent(const char* name, const SEventParameters* /*params*/) override { names.emplace_back(name); }
+    long count(const std::string& name) const { return std::count(names.begin(), names.end(), name); }
+
+    std::vector<std::string> names;
+};
+
+inline const char* const kShippedAssets = SLOTS_SOURCE_DIR "/assets";
+
+class DataFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eng::FileUtils::instance().setSearchPaths({kShippedAssets});
+        std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(profilePath());
+        ASSERT_TRUE(profile);
+        eng::SettingsStore::setCurrent(std::move(profile));
+        data()->initData();
+        events.names.clear();
+    }
+    void TearDown() override { eng::SettingsStore::setCurrent(eng::SettingsStore::createInMemory()); }
+
+    static DataCenter* data() { return DataCenter::getInst(); }
+    static UserInfo* user() { return data()->getUserInfo(); }
+    static eng::SettingsStore& store() { return eng::SettingsStore::current(); }
+    std::string profilePath() const { return dir.file("profile.db"); }
+
+    TempDir dir;
+    EventRecorder events;
+};

@@ -1,0 +1,33 @@
+// Adding up run counts and binning wins.
+#include "SimCounts.h"
+
+void SSimCounts::add(const SSimCounts& other)
+{
+    paidSpins += other.paidSpins;
+    freeSpins += other.freeSpins;
+    hits += other.hits;
+    bigWins += other.bigWins;
+    fiveOfAKinds += other.fiveOfAKinds;
+    freeSpinTriggers += other.freeSpinTriggers;
+    bonusTriggers += other.bonusTriggers;
+    amazingTriggers += other.amazingTriggers;
+    purchases += other.purchases;
+    levelUps += other.levelUps;
+    staked += other.staked;
+    won += other.won;
+    purchased += other.purchased;
+    levelUpRewards += other.levelUpRewards;
+    if (other.biggestWinInBets > biggestWinInBets) biggestWinInBets = other.biggestWinInBets;
+    for (int i = 0; i < kWinBins; ++i) winBins[i] += other.winBins[i];
+    for (int i = 0; i < kCascadeBins; ++i) cascadeDepths[i] += other.cascadeDepths[i];
+}
+
+int winBinOf(double bets)
+{
+    if (bets <= 0.0) return 0;
+    int bin = 1;
+    for (int edge = 1; edge < kWinBins - 1; ++edge) {
+        if (bets >= kWinBinEdges[edge]) bin = edge + 1;
+    }
+    return bin;
+}

@@ -1,0 +1,157 @@
+// The simulated player's spin loop.
+#include "SimPlayer.h"
+
+#include "DataCenter.h"
+#include "SlotMachineData.h"
+#include "SlotPayout.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/store/SettingsStore.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kFreeSpinsGranted = 11;
+constexpr int kFreeSpinTotalDivisor = 50; // the run's last spin is paid over 50 lines
+
+// What the flow reads from a result: the first scatter or bonus record decides.
+enum class ELeadingFeature { None, FreeSpin, Bonus };
+
+ELeadingFeature leadingFeature(const std::vector<Str_SlotResult>& results)
+{
+    for (const Str_SlotResult& record : results) {
+        if (record.picId == kSymbolScatter) return ELeadingFeature::FreeSpin;
+        if (record.picId == kSymbolBonus) return ELeadingFeature::Bonus;
+    }
+    return ELeadingFeature::None;
+}
+
+bool hasBonusRecord(const std::vector<Str_SlotResult>& results)
+{
+    for (const Str_SlotResult& record : results) {
+        if (record.picId == kSymbolBonus) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void SimPlayer::prepareGameData(const SSimOptions& options)
+{
+    eng::setLogLevel(eng::LogLevel::Warning);
+    eng::SettingsStore::setCurrent(eng::SettingsStore::createInMemory());
+    eng::FileUtils::instance().setSearchPaths({SLOTS_TABLES_DIR});
+    DataCenter* data = DataCenter::getInst();
+    data->initData();
+    data->getLevelData()->setLevel(options.level);
+    data->getLevelData()->setBetIndex(options.betIndex);
+}
+
+SimPlayer::SimPlayer()
+    : machine(DataCenter::getInst()->getSlotMachineData()),
+      level(DataCenter::getInst()->getLevelData()),
+      user(DataCenter::getInst()->getUserInfo())
+{
+}
+
+void SimPlayer::coverBet(float bet, SSimCounts& counts)
+{
+    while (user->getCoins() < bet) {
+        user->addCoins(kPurchasePack, ECoinSource::Reward);
+        ++counts.purchases;
+        counts.purchased += kPurchasePack;
+    }
+}
+
+float SimPlayer::settleGrid(int divisor, bool credit, SSimCounts& counts, bool& freeSpinWon)
+{
+    const float bet = level->getBet();
+    float win = 0.0f;
+    int cascades = 0;
+    const bool falling = level->getSlotType() == LevelData::kSlotFall;
+    if (!falling) {
+        if (machine->isAmazingMode()) {
+            ++counts.amazingTriggers;
+            for (int step = 0; step < kAmazingSteps; ++step) machine->stepAmazingResult();
+        }
+        if (level->getCurLevel() == 5) machine->wildGrow();
+    }
+    for (;;) {
+        const SSpinPayout payout = SlotPayout::compute(machine->getResult(), bet, divisor, level->getBoost());
+        win += payout.win;
+        // Each payout is credited as it is shown, before a cascade reads the capital ratio.
+        if (credit && payout.win > 0.0f) user->addCoins(payout.win, ECoinSource::GameWin);
+        counts.bigWins += payout.bigWin ? 1 : 0;
+        counts.fiveOfAKinds += payout.fiveOfAKind ? 1 : 0;
+        if (!falling || cascades >= kMaxCascades || !machine->genEraseData()) break;
+        ++cascades;
+    }
+    if (falling) ++counts.cascadeDepths[cascades < kCascadeBins ? cascades : kCascadeBins - 1];
+    const std::vector<Str_SlotResult>& results = machine->getResult();
+    freeSpinWon = leadingFeature(results) == ELeadingFeature::FreeSpin;
+    counts.freeSpinTriggers += freeSpinWon ? 1 : 0;
+    counts.bonusTriggers += hasBonusRecord(results) ? 1 : 0;
+    return win;
+}
+
+float SimPlayer::playFreeSpins(int granted, SSimCounts& counts)
+{
+    float total = 0.0f;
+    int left = granted;
+    while (left > 0) {
+        --left;
+        ++counts.freeSpins;
+        machine->genResult();
+        bool again = false;
+        total += settleGrid(left > 0 ? level->getLineNumber() : kFreeSpinTotalDivisor, false, counts, again);
+        if (again) left += kFreeSpinsGranted;
+    }
+    return total;
+}
+
+void SimPlayer::play(uint64_t spins, SSimCounts& counts, bool showProgress)
+{
+    const float bet = level->getBet();
+    const uint64_t sampleEvery = spins / kCurvePoints + 1;
+    const uint64_t progressEvery = 1u << 18;
+    for (uint64_t spin = 0; spin < spins; ++spin) {
+        coverBet(bet, counts);
+        user->addCoins(-bet, ECoinSource::Stake);
+        counts.staked += bet;
+        if (user->addExp(bet)) {
+            float coinsPerLevel = 0.0f;
+            int openBets = 0;
+            const int lv = user->getLV();
+            DataCenter::getInst()->getCommonData()->getLevelUpReward(lv, coinsPerLevel, openBets);
+            user->addCoins(static_cast<float>(lv) * coinsPerLevel, ECoinSource::Reward);
+            ++counts.levelUps;
+            counts.levelUpRewards += static_cast<double>(lv) * coinsPerLevel;
+        }
+        machine->genResult();
+        bool freeSpinWon = false;
+        float win = settleGrid(level->getLineNumber(), true, counts, freeSpinWon);
+        // The free-spin run belongs to the paid spin that won it; its total is credited once.
+        if (freeSpinWon) {
+            const float total = playFreeSpins(kFreeSpinsGranted, counts);
+            if (total > 0.0f) user->addCoins(total, ECoinSource::GameWin);
+            win += total;
+        }
+        ++counts.paidSpins;
+        counts.won += win;
+        counts.hits += win > 0.0f ? 1 : 0;
+        const double bets = static_cast<double>(win) / bet;
+        ++counts.winBins[winBinOf(bets)];
+        if (bets > counts.biggestWinInBets) counts.biggestWinInBets = bets;
+        if (spin % sampleEvery == 0 && counts.balancePoints < kCurvePoints) {
+            counts.balance[counts.balancePoints++] = user->getCoins();
+        }
+        if (showProgress && (spin + 1) % progressEvery == 0) {
+            std::fprintf(stderr, "\rspins %llu / %llu (%d%%)", static_cast<unsigned long long>(spin + 1),
+                         static_cast<unsigned long long>(spins), static_cast<int>(100 * (spin + 1) / spins));
+        }
+    }
+    if (showProgress && spins >= progressEvery) std::fprintf(stderr, "\n");
+}

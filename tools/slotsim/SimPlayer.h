@@ -1,0 +1,53 @@
+// One simulated player at one level: every paid spin runs the game's own generator,
+// analysis, payout and cascades, and changes the profile by the game's own rules (stake with
+// coin source 1, wins with source 3, level-up rewards with source 4), so the capital ratio
+// that steers later spins evolves as in play. The spin sequence follows the level's flow:
+//  - the player buys a pack of coins (source 4) whenever the balance cannot cover the bet;
+//  - stake, experience (with its level-up reward), then genResult;
+//  - a normal level: an amazing grid is re-rolled kAmazingSteps times before it is paid;
+//    level 5 grows its wild before the payout; a leading scatter run grants 11 free spins,
+//    a bonus run counts as a bonus trigger (the ball game itself is not played);
+//  - a falling level pays the spin, then cascades and pays again while the grid wins;
+//  - free spins are played without stake, their wins go to the free-spin total, the last
+//    one is paid as the game pays it when the run ends (over 50 lines), and the total is
+//    credited once with source 3.
+// Not simulated: the lamps, sword and treasure pieces, the ball and wheel games, double-up,
+// boosts, and the fight of level 4 (its wins are credited spin by spin).
+#pragma once
+
+#include "SimCounts.h"
+#include "SimOptions.h"
+
+class SlotMachineData;
+class LevelData;
+class UserInfo;
+
+class SimPlayer {
+public:
+    /// Amazing-mode re-rolls before an amazing grid is paid.
+    static constexpr int kAmazingSteps = 3;
+    /// Coins in one bought pack (the first-run balance).
+    static constexpr float kPurchasePack = 200000.0f;
+    /// Safety bound on the cascades of one spin.
+    static constexpr int kMaxCascades = 1000;
+
+    /// Uses the game data as set up by prepareGameData.
+    SimPlayer();
+    /// Plays `spins` paid spins, recording the balance curve along the way.
+    void play(uint64_t spins, SSimCounts& counts, bool showProgress);
+
+    /// Fresh in-memory profile, the shipped tables, level and bet of `options`; silences
+    /// the per-spin diagnostics.
+    static void prepareGameData(const SSimOptions& options);
+
+private:
+    void coverBet(float bet, SSimCounts& counts);
+    /// Everything one generated grid pays, with its cascades, each payout credited at once
+    /// when `credit`; counts the features the grid shows.
+    float settleGrid(int divisor, bool credit, SSimCounts& counts, bool& freeSpinWon);
+    float playFreeSpins(int granted, SSimCounts& counts);
+
+    SlotMachineData* machine;
+    LevelData* level;
+    UserInfo* user;
+};
