@@ -1,0 +1,11 @@
+// Graphviz DOT text of a loaded flow: nodes with their script words, plain edges solid,
+// conditional edges labelled with priority and predicate, dashed edges dashed and
+// labelled with their trigger.
+#pragma once
+
+#include "FlowFile.h"
+
+#include <string>
+
+/// The whole graph as DOT text.
+std::string flowToDot(const SFlowFile& file);
