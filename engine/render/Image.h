@@ -1,0 +1,39 @@
+// Decoded pictures in memory: 8-bit RGBA, straight alpha, rows from the top. What
+// textures keep (so they can be uploaded again after the drawing context is lost), what
+// screenshots are made of, and what tests draw their fixtures into.
+// Depends on SDL2_image inside the .cpp only.
+#pragma once
+
+#include "engine/base/Color.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba; ///< width × height × 4 bytes
+
+    /// A picture of the given size filled with `fill`.
+    static Image filled(int width, int height, Color4B fill);
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    /// The pixel at column x, row y (row 0 at the top); transparent black outside.
+    Color4B pixel(int x, int y) const;
+    void setPixel(int x, int y, Color4B color);
+    /// Fills the rectangle [x, x + w) × [y, y + h), clipped to the picture.
+    void fillRect(int x, int y, int w, int h, Color4B color);
+};
+
+/// Decodes a PNG or JPEG file; false when it cannot be read or decoded.
+bool loadImageFile(const std::string& path, Image& out);
+/// Decodes a PNG or JPEG held in memory.
+bool decodeImage(std::string_view bytes, Image& out);
+/// Writes `image` as a PNG file.
+bool saveImagePng(const Image& image, const std::string& path);
+
+} // namespace eng

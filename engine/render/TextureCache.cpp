@@ -1,0 +1,62 @@
+// Name → texture, loading through FileUtils and SDL2_image.
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+TextureCache& TextureCache::instance()
+{
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::~TextureCache()
+{
+    removeAllTextures();
+}
+
+Texture* TextureCache::addImage(const std::string& name)
+{
+    if (Texture* cached = textureForKey(name)) return cached;
+    if (name.empty()) return nullptr;
+    std::string bytes;
+    if (!FileUtils::instance().readFile(name, bytes)) return nullptr;
+    Image image;
+    if (!decodeImage(bytes, image) || image.empty()) {
+        logMessage(LogLevel::Warning, "\"%s\" is not a picture", name.c_str());
+        return nullptr;
+    }
+    Texture* texture = Texture::create(std::move(image), name);
+    textures_[name] = texture;
+    return texture;
+}
+
+Texture* TextureCache::textureForKey(const std::string& name) const
+{
+    auto found = textures_.find(name);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+void TextureCache::removeUnusedTextures()
+{
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->referenceCount() == 1) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeAllTextures()
+{
+    for (auto& [name, texture] : textures_) texture->release();
+    textures_.clear();
+}
+
+} // namespace eng

@@ -1,0 +1,65 @@
+// The fade between scenes: what is drawn when, who is entered when, and the hand-over.
+#include "RenderFixture.h"
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/TransitionFade.h"
+
+using namespace eng;
+using namespace rendertest;
+
+namespace {
+
+class CountingScene : public Scene {
+public:
+    void onEnter() override
+    {
+        ++enters;
+        Scene::onEnter();
+    }
+    void onEnterTransitionDidFinish() override
+    {
+        ++finished;
+        Scene::onEnterTransitionDidFinish();
+    }
+    int enters = 0;
+    int finished = 0;
+};
+
+} // namespace
+
+TEST_F(RenderTest, FadeGoesThroughBlackAndHandsOver)
+{
+    scene_->addChild(ColorLayer::create(kRed));
+    auto* next = autoreleased(new CountingScene());
+    next->addChild(ColorLayer::create(kGreen));
+    app_->replaceScene(TransitionFade::create(1.f, next));
+    render(); // the transition comes in; the incoming scene enters with it
+    EXPECT_EQ(next->enters, 1);
+    EXPECT_EQ(next->finished, 0);
+    EXPECT_GT(at(500.f, 300.f).r, 200);
+    app_->advance(0.45);
+    const Color4B dark = at(500.f, 300.f);
+    EXPECT_LT(dark.r, 60);
+    EXPECT_EQ(dark.g, 0);
+    app_->advance(0.1);
+    EXPECT_LT(at(500.f, 300.f).g, 60);
+    EXPECT_EQ(at(500.f, 300.f).r, 0);
+    app_->advance(0.5);
+    EXPECT_EQ(app_->getRunningScene(), next);
+    EXPECT_EQ(next->enters, 1);
+    EXPECT_EQ(next->finished, 1);
+    EXPECT_TRUE(near(at(500.f, 300.f), kGreen));
+}
+
+TEST_F(RenderTest, FadeReplacedEarlyTakesItsIncomingSceneAlong)
+{
+    auto* next = new CountingScene(); // kept by the test past the transition's end
+    app_->replaceScene(TransitionFade::create(1.f, next));
+    render();
+    ASSERT_TRUE(next->isRunning());
+    app_->replaceScene(Scene::create());
+    render();
+    EXPECT_FALSE(next->isRunning());
+    EXPECT_EQ(next->finished, 0);
+    next->release();
+}
