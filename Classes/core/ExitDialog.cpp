@@ -1,0 +1,23 @@
+// The exit question and its OK answer.
+#include "ExitDialog.h"
+
+#include "ZKSceneTools.h"
+
+#include "engine/time/App.h"
+
+ExitDialog* ExitDialog::showOn(eng::Node* screen)
+{
+    if (!screen) return nullptr;
+    ExitDialog* dialog = new ExitDialog();
+    // Cancel has nothing to undo: the box closes by itself.
+    dialog->createView("Close Slots Orvane", "Are you sure to exit now?", "common/yes.png", "common/NO.png", dialog,
+                       MESSAGE_BOX_CALLBACK(ExitDialog::onLeaveYes), nullptr, nullptr, false, 30);
+    screen->addChild(dialog, kZOrder, kTag);
+    dialog->setPosition(ZKSceneTools::getMidPos(dialog));
+    return dialog;
+}
+
+void ExitDialog::onLeaveYes()
+{
+    if (eng::App* app = eng::App::instance()) app->end();
+}

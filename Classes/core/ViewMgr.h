@@ -1,0 +1,35 @@
+// The view manager: starts the first full-screen view and swaps screens, at once or
+// through a fade. It remembers which main view is current; the engine's scene tree owns
+// the views, so a current view that is destroyed is forgotten.
+#pragma once
+
+#include "SingletonTemplate.h"
+
+#include <string>
+
+class BaseMainView;
+
+/// How replaceMainView() changes the screen: the transition name and its length.
+struct str_replaceView_param {
+    std::string type = "Fade";
+    float duration = 1.0f;
+};
+
+class ViewMgr : public SingletonTemplate<ViewMgr> {
+public:
+    /// Runs `view` in a new scene as the engine's first scene and makes it current.
+    void startMainView(BaseMainView* view);
+    /// Shows `view` in a new scene instead of the running one (at once for a zero duration,
+    /// else through a fade), makes it current and then posts "main_view_changed".
+    void replaceMainView(BaseMainView* view, const str_replaceView_param& param);
+    /// The current main view, or null before the first start.
+    BaseMainView* getCurrentMainView() const { return currentMainView; }
+    /// Called by a dying main view so that it is no longer reported as current.
+    void forgetMainView(BaseMainView* view);
+
+private:
+    friend class SingletonTemplate<ViewMgr>;
+    ViewMgr() = default;
+
+    BaseMainView* currentMainView = nullptr;  // not owned: the running scene holds it
+};

@@ -1,0 +1,140 @@
+// Fixture of the view-framework tests: an App of the game's design size whose pictures and
+// fonts come from the generated asset folder, stepped in exact 1/60 s frames, with a test
+// screen that counts the touches reaching it and opens the exit dialog on the back key.
+// A renderer can be attached for the tests that look at pixels.
+#pragma once
+
+#include "BasePopView.h"
+#include "BaseView.h"
+#include "ExitDialog.h"
+#include "ViewMgr.h"
+#include "ZKSceneTools.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/MessageBox.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/Menu.h"
+#include "engine/input/MenuItem.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/time/App.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace viewstest {
+
+inline constexpr eng::Vec2 kScreenCentre{568.f, 320.f};
+
+/// A full-screen view with one screen-wide button beneath everything else, at the priority of
+/// an ordinary menu; `destroyed` (when given) turns true when the engine frees the view.
+class TestScreen : public BaseMainView {
+public:
+    static TestScreen* make(bool* destroyed = nullptr)
+    {
+        auto* screen = new TestScreen();
+        screen->destroyed = destroyed;
+        screen->createView();
+        return screen;
+    }
+
+    void setupRequestView() override
+    {
+        eng::MenuItem* everywhere = eng::MenuItem::create();
+        everywhere->setAnchorPoint(eng::Vec2(0.f, 0.f));
+        everywhere->setContentSize(getContentSize());
+        everywhere->setCallback([this](eng::Ref*) { ++touchesBeneath; });
+        addChild(eng::Menu::create({everywhere}));
+    }
+
+    void onBackKey() override { ExitDialog::showOn(this); }
+
+    int touchesBeneath = 0;
+
+protected:
+    ~TestScreen() override
+    {
+        if (destroyed) *destroyed = true;
+    }
+
+private:
+    bool* destroyed = nullptr;
+};
+
+/// The plainest pop-up: the small dialog picture with a close button.
+class TestPopView : public BasePopView {
+public:
+    void setupRequestView() override { setBgAndCloseBtn("common/dig_sm.png", true); }
+};
+
+class ViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eng::FileUtils::instance().setSearchPaths({SLOTS_ASSET_DIR});
+        eng::resetMessageBoxCount();
+        app_ = std::make_unique<eng::App>();
+        app_->setDesignResolutionSize(1136.f, 640.f, eng::ResolutionPolicy::ExactFit);
+    }
+
+    void TearDown() override
+    {
+        app_.reset();
+        eng::AutoreleasePool::instance().drain();
+        eng::TouchDispatcher::instance().removeAllHandlers();
+        EXPECT_EQ(eng::messageBoxCount(), 0) << "a picture of the views is missing";
+    }
+
+    /// Draws every following frame with the software renderer.
+    void attachRenderer()
+    {
+        renderer_ = eng::OffscreenRenderer::create(1136, 640);
+        ASSERT_TRUE(renderer_);
+        app_->setRenderer(renderer_.get());
+    }
+
+    /// Starts a test screen through the view manager.
+    TestScreen* startScreen(bool* destroyed = nullptr)
+    {
+        TestScreen* screen = TestScreen::make(destroyed);
+        ViewMgr::getInst()->startMainView(screen);
+        return screen;
+    }
+
+    /// The pattern every caller follows: build, add to the screen at z-order 10, centre.
+    template <class Pop = TestPopView>
+    Pop* openPopUp(eng::Node* parent, bool modal, EPopEffect effect = EPopEffect::PopIn)
+    {
+        auto* pop = new Pop();
+        pop->createView(effect, modal);
+        parent->addChild(pop, 10);
+        pop->setPosition(ZKSceneTools::getMidPos(pop));
+        return pop;
+    }
+
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) app_->tick(eng::App::kHeadlessFrame);
+    }
+
+    /// One finger down and up at the design point `p`.
+    static void tap(eng::Vec2 p) { eng::TouchDispatcher::instance().tap(p); }
+    /// Taps the middle of `node` wherever it is on screen.
+    static void tapOn(const eng::Node* node)
+    {
+        const eng::Size& size = node->getContentSize();
+        tap(node->convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f)));
+    }
+    /// Where the middle of `node`'s content box is on screen.
+    static eng::Vec2 centreOnScreen(const eng::Node* node)
+    {
+        const eng::Size& size = node->getContentSize();
+        return node->convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f));
+    }
+
+    std::unique_ptr<eng::App> app_;
+    std::unique_ptr<eng::OffscreenRenderer> renderer_;
+};
+
+} // namespace viewstest
