@@ -3,8 +3,10 @@
 #include "ZKImage.h"
 
 #include "engine/base/MessageBox.h"
+#include "engine/files/FileUtils.h"
 
 #include <cstdio>
+#include <string>
 
 void ZKImage::initView()
 {
@@ -14,11 +16,15 @@ void ZKImage::initView()
 void ZKImage::createView(const char* path)
 {
     initView();
-    const char* name = path ? path : "";
-    if (initWithFile(name) || initWithSpriteFrameName(name)) return;
+    const std::string name = path ? path : "";
+    eng::FileUtils& files = eng::FileUtils::instance();
+    // Asking whether the file exists is not a miss, so a frame name costs no missing-file count.
+    if (files.isFileExist(name) && initWithFile(name)) return;
+    if (initWithSpriteFrameName(name)) return;
     initWithTexture(nullptr);
+    files.fullPathForFilename(name); // neither a file nor a frame: a real missing asset
     // The fixed buffer cuts long paths short rather than overrunning.
     char message[64];
-    std::snprintf(message, sizeof message, "Image file \"%s\" was not found!", name);
+    std::snprintf(message, sizeof message, "Image file \"%s\" was not found!", name.c_str());
     eng::showMessageBox(message, "elart");
 }

@@ -99,7 +99,8 @@ void LabelBMFont::layout()
     pageVertices_.resize(font_ ? font_->pages.size() : 0);
     if (!font_) return;
     const FntFile& fnt = font_->description;
-    std::vector<Line> lines;
+    std::vector<Line>& lines = lines_;
+    lines.clear();
     breakLines(lines);
     lineCount_ = lines.size();
     float widest = 0.f;

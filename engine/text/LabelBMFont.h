@@ -53,6 +53,7 @@ private:
     TextAlignment alignment_ = TextAlignment::Left;
     size_t lineCount_ = 0;
     std::vector<std::vector<TexVertex>> pageVertices_; // per page
+    std::vector<Line> lines_; // kept so relaying out a rolling number allocates nothing
 };
 
 } // namespace eng

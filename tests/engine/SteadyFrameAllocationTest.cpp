@@ -1,40 +1,12 @@
 // A steady frame of the scheduler and action manager allocates nothing: running actions,
 // looping sequences, per-frame updates and repeating timers all reuse what they hold.
-// Counting is done by replacing the global operator new for this test binary.
 #include "EngineFixture.h"
 
 #include "engine/actions/Actions.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
-namespace {
-bool counting = false;
-long allocations = 0;
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-// GCC cannot see that these deletes pair with the malloc-based new above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -56,10 +28,10 @@ TEST_F(SteadyFrame, AllocatesNothing)
     }
     frames(30);  // let every vector reach its working size
 
-    counting = true;
+    allocationCounting::enabled = true;
     frames(120);
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    allocationCounting::enabled = false;
+    EXPECT_EQ(allocationCounting::count, 0);
     EXPECT_GT(calls, 0);
 }
 
