@@ -1,0 +1,159 @@
+// The effects queue: five of a kind, big win and level up one after another over the dim
+// layer, duplicates dropped, checkAndExecute re-queueing, and the hand-over to a new screen.
+#include "EffectsFixture.h"
+
+#include "ZKAtlasNumber.h"
+
+using namespace effectstest;
+
+namespace {
+
+// Pop-in, hold and fly-away of a celebration held `hold` seconds.
+int showFrames(double hold)
+{
+    return framesFor(0.1 + hold + 0.2);
+}
+
+const int kCelebrationFrames = showFrames(3.7);
+const int kLevelUpFrames = showFrames(3.5);
+
+double numberOn(eng::Node* board, int tag)
+{
+    auto* number = dynamic_cast<ZKAtlasNumber*>(board ? board->getChildByTag(tag) : nullptr);
+    return number ? number->getValue() : -1.0;
+}
+
+using Kinds = std::vector<int>;
+
+} // namespace
+
+// One spin with a five-symbol line, a win of 12 bets and a level-up the flow pushed before
+// the reels stopped: five of a kind, then the big win, then the level up, the dim layer
+// staying up between them, the sounds queued in the same order.
+TEST_F(EffectsTest, FiveOfAKindBigWinAndPushedLevelUpPlayInOrder)
+{
+    mgr()->pushPlayLevelUp(7);
+    mgr()->playEffect5Kind();
+    mgr()->playEffectBigWin(12000);
+    EXPECT_EQ(queuedKinds(), (Kinds{EGameEffectLevelUp, EGameEffectBigWin}));
+    mgr()->checkAndExecute(); // end of the win display: the level up goes behind the big win
+    EXPECT_EQ(queuedKinds(), (Kinds{EGameEffectBigWin, EGameEffectLevelUp}));
+    EXPECT_EQ(celebrationOnScreen(), "5kind");
+    EXPECT_TRUE(dim()->isVisible());
+    EXPECT_TRUE(mgr()->isBuzy());
+
+    frames(kCelebrationFrames - 1);
+    EXPECT_EQ(celebrationOnScreen(), "5kind");
+    frames(1);
+    ASSERT_EQ(celebrationOnScreen(), "bigwin");
+    EXPECT_TRUE(dim()->isVisible()) << "the dim layer stays up for the next celebration";
+    EXPECT_EQ(queuedKinds(), (Kinds{EGameEffectLevelUp}));
+    eng::Node* bigWin = visibleBoard(kBigWinPicture);
+    EXPECT_EQ(numberOn(bigWin, 22), 0.0);
+    frames(kFramesPerSecond);
+    EXPECT_GT(numberOn(bigWin, 22), 0.0);
+    EXPECT_LT(numberOn(bigWin, 22), 12000.0);
+    frames(kFramesPerSecond);
+    EXPECT_EQ(numberOn(bigWin, 22), 12000.0) << "the win rolls up from 0 over 2 s";
+
+    frames(kCelebrationFrames - 2 * kFramesPerSecond);
+    ASSERT_EQ(celebrationOnScreen(), "levelup");
+    EXPECT_TRUE(mgr()->getQueue().empty());
+    eng::Node* levelUp = visibleBoard(kLevelUpPicture);
+    float coinsPerLevel = 0.f;
+    int maxBetNumber = 0;
+    CommonData* common = DataCenter::getInst()->getCommonData();
+    common->getLevelUpReward(7, coinsPerLevel, maxBetNumber);
+    EXPECT_EQ(numberOn(levelUp, 32), 7.0);
+    EXPECT_EQ(numberOn(levelUp, 34), common->getMaxBetByIndex(maxBetNumber - 1));
+    frames(2 * kFramesPerSecond);
+    EXPECT_EQ(numberOn(levelUp, 33), 7.0 * coinsPerLevel);
+
+    frames(kLevelUpFrames - 2 * kFramesPerSecond);
+    EXPECT_EQ(celebrationOnScreen(), "");
+    EXPECT_FALSE(dim()->isVisible());
+    EXPECT_FALSE(mgr()->isBuzy());
+    EXPECT_EQ(audio_->effectNames(), (std::vector<std::string>{"audio/5ofkind.mp3", "audio/bigwin_sound.mp3",
+                                                               "audio/after_bigwin.mp3", "audio/level_up.mp3"}));
+}
+
+// A second big win asked for while the first is on screen is dropped; a level up pushed
+// meanwhile waits and follows it.
+TEST_F(EffectsTest, DuplicateBigWinIsDroppedAndLevelUpFollows)
+{
+    mgr()->playEffectBigWin(5000);
+    frames(30);
+    mgr()->playEffectBigWin(9000);
+    EXPECT_TRUE(mgr()->getQueue().empty());
+    mgr()->pushPlayLevelUp(4);
+    frames(kCelebrationFrames - 31);
+    EXPECT_EQ(numberOn(visibleBoard(kBigWinPicture), 22), 5000.0);
+    mgr()->checkAndExecute(); // still busy: the level up goes back to wait
+    EXPECT_EQ(queuedKinds(), (Kinds{EGameEffectLevelUp}));
+    frames(1);
+    EXPECT_EQ(celebrationOnScreen(), "levelup");
+}
+
+// checkAndExecute does not look at busy: the request it takes out goes through the
+// celebration's own checks, so the oldest one moves to the back, or is dropped when it is
+// the celebration on screen.
+TEST_F(EffectsTest, CheckAndExecuteWhileBusyRequeuesOrDrops)
+{
+    mgr()->playEffect5Kind();
+    mgr()->pushPlayLevelUp(3);
+    mgr()->playEffectBigWin(800);
+    mgr()->checkAndExecute();
+    EXPECT_EQ(queuedKinds(), (Kinds{EGameEffectBigWin, EGameEffectLevelUp}));
+    mgr()->checkAndExecute();
+    EXPECT_EQ(queuedKinds(), (Kinds{EGameEffectLevelUp, EGameEffectBigWin}));
+    EXPECT_EQ(mgr()->getQueue().back().value, 800);
+    EXPECT_EQ(celebrationOnScreen(), "5kind");
+
+    frames(kCelebrationFrames); // the level up starts; then a big win while it shows
+    ASSERT_EQ(celebrationOnScreen(), "levelup");
+    mgr()->pushPlayLevelUp(4);  // the same celebration, waiting behind the big win
+    mgr()->checkAndExecute();   // big win: busy, back of the queue
+    mgr()->checkAndExecute();   // level up while a level up shows: dropped
+    EXPECT_EQ(queuedKinds(), (Kinds{EGameEffectBigWin}));
+}
+
+// effectOver at the end of the last celebration leaves everything idle, and the same
+// board plays again from its first-use node.
+TEST_F(EffectsTest, EffectOverLeavesIdleAndBoardsAreReused)
+{
+    mgr()->playEffect5Kind();
+    const size_t children = layer_->getChildrenCount();
+    frames(kCelebrationFrames);
+    EXPECT_FALSE(mgr()->isBuzy());
+    EXPECT_FALSE(dim()->isVisible());
+    EXPECT_EQ(celebrationOnScreen(), "");
+
+    mgr()->playEffect5Kind();
+    EXPECT_EQ(celebrationOnScreen(), "5kind");
+    EXPECT_TRUE(dim()->isVisible());
+    EXPECT_EQ(layer_->getChildrenCount(), children) << "the coin spray goes to the screen's layer, the board is reused";
+}
+
+// A new screen's layer: the old boards are forgotten and busy cleared, the waiting requests
+// stay and play on the new layer over its own hidden dim layer.
+TEST_F(EffectsTest, NewEffectLayerKeepsTheQueue)
+{
+    mgr()->playEffect5Kind();
+    mgr()->pushPlayLevelUp(9);
+    eng::Layer* next = eng::Layer::create();
+    screen_->addChild(next);
+    mgr()->setParentNode(next);
+    layer_ = next;
+
+    EXPECT_FALSE(mgr()->isBuzy());
+    ASSERT_EQ(layer_->getChildrenCount(), 1u);
+    EXPECT_FALSE(dim()->isVisible());
+    EXPECT_EQ(dim()->getPosition(), eng::Vec2(0.f, 0.f));
+    EXPECT_EQ(dim()->getOpacity(), 200);
+    EXPECT_EQ(dim()->getColor(), eng::Color3B(0, 0, 0));
+    EXPECT_EQ(queuedKinds(), (Kinds{EGameEffectLevelUp}));
+
+    mgr()->checkAndExecute();
+    EXPECT_EQ(celebrationOnScreen(), "levelup");
+    EXPECT_TRUE(dim()->isVisible());
+}
