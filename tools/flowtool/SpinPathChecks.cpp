@@ -143,7 +143,8 @@ private:
     std::vector<WalkState> forks;
 };
 
-// Reports reel starts that some path reaches without a "genResult" since the last start.
+// Reports reel starts that some path reaches without a "genResult" (or an amazing-mode
+// step, "genAmazingData") since the last start.
 void checkGridDecided(const SFlowFile& file, const ZKFlowNode* start, std::vector<SFlowFinding>& out)
 {
     std::set<std::pair<const ZKFlowNode*, bool>> seen;
@@ -153,7 +154,8 @@ void checkGridDecided(const SFlowFile& file, const ZKFlowNode* start, std::vecto
         auto [node, decided] = pending.back();
         pending.pop_back();
         if (!seen.insert({node, decided}).second) continue;
-        if (runs(node, "genResult")) decided = true;
+        // An amazing-mode step re-rolls the grid it keeps in part: that decides it too.
+        if (runs(node, "genResult") || runs(node, "genAmazingData")) decided = true;
         if (runs(node, "justSpin") || runs(node, "fallSpin")) {
             if (!decided && reported.insert(node).second) {
                 out.push_back({file.rowOf(node), nodeRef(file, node) + " starts the reels with " + quoted(node->getScriptName()) +

@@ -1,0 +1,61 @@
+// The application object's three callbacks, and the start every host shares.
+#include "GameApp.h"
+
+#include "DataCenter.h"
+#include "EventsManager.h"
+#include "LoadingMainView.h"
+#include "ViewMgr.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/time/Scheduler.h"
+
+std::unique_ptr<GameApp> GameApp::startGame(const eng::Size& frameSize)
+{
+    if (eng::App::instance()) {
+        eng::logMessage(eng::LogLevel::Error, "startGame: the application is already running");
+        return nullptr;
+    }
+    auto app = std::make_unique<GameApp>();
+    app->setFrameSize(frameSize);
+    app->launch();
+    return app;
+}
+
+void GameApp::restoreContext()
+{
+    // This engine keeps no shader or primitive state of its own and no observer waits for a
+    // foreground notice: the textures are all a new context needs.
+    restoreTextures();
+}
+
+bool GameApp::applicationDidFinishLaunching()
+{
+    // The surface the host handed over is already this App's frame: nothing else to attach.
+    setAnimationInterval(kFrameInterval);
+    setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ExactFit);
+    DataCenter::getInst()->initData();
+    auto* loading = new LoadingMainView();
+    loading->createView();
+    ViewMgr::getInst()->startMainView(loading);
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground()
+{
+    stopAnimation();
+    // Nothing scheduled, no flow timer and no delayed event may advance while paused.
+    getScheduler().setTimeScale(0.0f);
+    eng::AudioEngine::instance().pauseBackgroundMusic();
+}
+
+void GameApp::applicationWillEnterForeground()
+{
+    startAnimation();
+    getScheduler().setTimeScale(1.0f);
+    eng::AudioEngine::instance().resumeBackgroundMusic();
+    // The level map refreshes its hour-bonus countdown here once it exists.
+    CEventsManager* events = CEventsManager::getInst();
+    events->dispatchEvent("active");
+    events->dispatchEvent("foreground");
+}

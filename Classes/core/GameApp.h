@@ -1,0 +1,37 @@
+// GameApp: the application object the engine drives. Launch sets the frame rate and the
+// design resolution, builds the game data and shows the loading screen; background freezes
+// time and pauses the music; foreground brings both back and tells the game ("active",
+// then "foreground").
+//
+// Hosts (the Android renderer entry, the desktop player, tests) start the game through
+// startGame(), so no host needs JNI to run it.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/time/App.h"
+
+#include <memory>
+
+class GameApp : public eng::App {
+public:
+    /// Design resolution of every screen, in points.
+    static constexpr float kDesignWidth = 1136.0f;
+    static constexpr float kDesignHeight = 640.0f;
+    /// Frame interval the game runs at: 60 frames per second.
+    static constexpr double kFrameInterval = 1.0 / 60.0;
+
+    /// Creates the process's GameApp for a surface of `frameSize` pixels and runs its launch.
+    /// The caller owns the result; a second one while the first lives is refused (null).
+    static std::unique_ptr<GameApp> startGame(const eng::Size& frameSize);
+
+    /// The drawing context was lost and is back: every texture is uploaded again. No game
+    /// state changes.
+    void restoreContext();
+
+    /// Frame rate, design resolution, game data, loading screen; always true.
+    bool applicationDidFinishLaunching() override;
+    /// Stops the frame loop, freezes time, pauses the music.
+    void applicationDidEnterBackground() override;
+    /// Restarts the frame loop and time, resumes the music, posts "active" then "foreground".
+    void applicationWillEnterForeground() override;
+};

@@ -1,0 +1,486 @@
+// The script vocabulary of the slot flows: one table of commands and one of predicates,
+// each searched in a fixed order by the whole name.
+#include "GameFlow.h"
+
+#include "DataCenter.h"
+#include "GameEffectMgr.h"
+#include "GameMainView.h"
+#include "GameSlotMachine.h"
+#include "SpinBtn.h"
+
+#include "engine/audio/AudioEngine.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kWildLevel = 5;
+constexpr int kFightLevel = 4;
+constexpr uint8_t kFreeSpinSymbol = kSymbolScatter;
+constexpr uint8_t kBonusSymbol = kSymbolBonus;
+constexpr float kGemsToTry = 10.0f;
+const eng::Vec2 kWildGrowPoint{-6.0f, 188.0f};
+
+DataCenter* data()
+{
+    return DataCenter::getInst();
+}
+
+float bet()
+{
+    return data()->getLevelData()->getBet();
+}
+
+// Free spins waiting to be played: none until the free-spin game exists.
+int freeSpinsLeft()
+{
+    return 0;
+}
+
+// Lit lamps of falling levels: none until the lamps exist.
+int lampCount()
+{
+    return 0;
+}
+
+bool resultsHold(uint8_t symbol)
+{
+    for (const Str_SlotResult& result : data()->getSlotMachineData()->getResult()) {
+        if (result.picId == symbol) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const GameFlow::CommandEntry GameFlow::kCommands[] = {
+    {"judgeAmazing", &GameFlow::judgeAmazing},
+    {"justSpin", &GameFlow::justSpin},
+    {"judgeFreeSpin", &GameFlow::judgeFreeSpin},
+    {"spendCoin", &GameFlow::spendCoin},
+    {"clearBoost", &GameFlow::clearBoost},
+    {"spendGem", &GameFlow::spendGem},
+    {"judgeAuto", &GameFlow::judgeAuto},
+    {"showFreeSpinButton", &GameFlow::showFreeSpinButton},
+    {"addFreeSpinTimes", &GameFlow::addFreeSpinTimes},
+    {"showFreeSpinEffect", &GameFlow::showFreeSpinEffect},
+    {"showFreeSpinEffectAutoHide", &GameFlow::showFreeSpinEffectAutoHide},
+    {"hideFreeSpinEffect", &GameFlow::hideFreeSpinEffect},
+    {"genResult", &GameFlow::genResult},
+    {"addExp", &GameFlow::addExp},
+    {"setDisturb", &GameFlow::setDisturb},
+    {"startAmazingMode", &GameFlow::startAmazingMode},
+    {"amazingEffect", &GameFlow::amazingEffect},
+    {"genAmazingData", &GameFlow::genAmazingData},
+    {"setInFreeSpinMode", &GameFlow::setInFreeSpinMode},
+    {"setInAutoSpinMode", &GameFlow::setInAutoSpinMode},
+    {"amazingTime++", &GameFlow::amazingTimeStep},
+    {"stopAmazingMode", &GameFlow::stopAmazingMode},
+    {"displaySlotEnd", &GameFlow::displaySlotEnd},
+    {"freeSpin--", &GameFlow::freeSpinStep},
+    {"exitFreeSpinMode", &GameFlow::exitFreeSpinMode},
+    {"end", &GameFlow::end},
+    {"setSlotStateSpinEnd", &GameFlow::setSlotStateSpinEnd},
+    {"fallSpin", &GameFlow::fallSpin},
+    {"addLampsCount", &GameFlow::addLampsCount},
+    {"supplementSpin", &GameFlow::supplementSpin},
+    {"clearLamps", &GameFlow::clearLamps},
+    {"clearLampsNum", &GameFlow::clearLampsNum},
+    {"popAskKeepLamps", &GameFlow::popAskKeepLamps},
+    {"checkInDontAskState", &GameFlow::checkInDontAskState},
+    {"judgeSword", &GameFlow::judgeSword},
+    {"showBunosGame", &GameFlow::showBunosGame},
+    {"setDefaultSpinBtn", &GameFlow::setDefaultSpinBtn},
+    {"showGameOver", &GameFlow::showGameOver},
+    {"restartFight", &GameFlow::restartFight},
+    {"checkFightEnd", &GameFlow::checkFightEnd},
+};
+
+const GameFlow::PredicateEntry GameFlow::kPredicates[] = {
+    {"isAmazing", &GameFlow::isAmazingNow},
+    {"isAuto", &GameFlow::isAutoSet},
+    {"notEnoughCoin", &GameFlow::notEnoughCoin},
+    {"notEnoughGemForBoost", &GameFlow::notEnoughGemForBoost},
+    {"hasFreeSpin", &GameFlow::hasFreeSpinSet},
+    {"isInFreeSpinMode", &GameFlow::isInFreeSpinModeSet},
+    {"isLightHasCombo", &GameFlow::isLightHasCombo},
+    {"amazingTimeOver", &GameFlow::amazingTimeOver},
+    {"useUpFreeSpin", &GameFlow::useUpFreeSpin},
+    {"isWin", &GameFlow::isWin},
+    {"lampsEnoughForFreeSpin", &GameFlow::lampsEnoughForFreeSpin},
+    {"needMoreLamps", &GameFlow::needMoreLamps},
+    {"inDontAskState", &GameFlow::inDontAskState},
+    {"hasBonus", &GameFlow::hasBonusNow},
+    {"hasEnouphGemToTry", &GameFlow::hasEnouphGemToTry},
+    {"level4check", &GameFlow::level4check},
+    {"gameOver", &GameFlow::gameOver},
+};
+
+void GameFlow::init(GameMainView* screen, GameSlotMachine* reels)
+{
+    view = screen;
+    machine = reels;
+    isInFreeSpinMode = false;
+    isAuto = false;
+    amazingCount = 0;
+    hasFreeSpin = false;
+}
+
+void GameFlow::runScript(const char* scriptName, std::vector<std::string>& args)
+{
+    if (!scriptName) return;
+    for (const CommandEntry& command : kCommands) {
+        if (std::strcmp(scriptName, command.name) == 0) {
+            (this->*command.run)(args);
+            return;
+        }
+    }
+}
+
+bool GameFlow::judgeScript(const char* scriptName, std::vector<std::string>& args)
+{
+    if (!scriptName) return true;
+    for (const PredicateEntry& predicate : kPredicates) {
+        if (std::strcmp(scriptName, predicate.name) == 0) return (this->*predicate.judge)(args);
+    }
+    return true;
+}
+
+// ---- commands ----
+
+void GameFlow::judgeAmazing(const std::vector<std::string>&)
+{
+    isAmazing = data()->getSlotMachineData()->isAmazingMode();
+}
+
+void GameFlow::justSpin(const std::vector<std::string>&)
+{
+    if (data()->getLevelData()->getCurLevel() == kWildLevel) {
+        GameEffectMgr::getInst()->playWildGrow(nullptr, eng::Vec2(0.0f, 0.0f));
+        machine->justFallSpin();
+    } else {
+        machine->justSpin();
+    }
+}
+
+void GameFlow::judgeFreeSpin(const std::vector<std::string>&)
+{
+    hasFreeSpin = false;
+    hasBonus = false;
+    for (const Str_SlotResult& result : data()->getSlotMachineData()->getResult()) {
+        if (result.picId == kFreeSpinSymbol) {
+            hasFreeSpin = true;
+            return;
+        }
+        if (result.picId == kBonusSymbol) {
+            hasBonus = true;
+            return;
+        }
+    }
+}
+
+void GameFlow::spendCoin(const std::vector<std::string>&)
+{
+    data()->getUserInfo()->addCoins(-bet(), ECoinSource::Stake);
+    view->refreshCoin();
+}
+
+void GameFlow::clearBoost(const std::vector<std::string>&)
+{
+    view->setBoost(1);
+}
+
+void GameFlow::spendGem(const std::vector<std::string>&)
+{
+    const int boost = data()->getLevelData()->getBoost();
+    if (boost <= 1) return;
+    data()->getUserInfo()->addGems(static_cast<float>(-boost));
+    view->refreshGem();
+}
+
+void GameFlow::judgeAuto(const std::vector<std::string>&)
+{
+    if (spinBtn && spinBtn->getState() == SpinBtn::kStateAutoSpin) {
+        isAuto = true;
+    } else {
+        isAuto = hasFreeSpin || freeSpinsLeft() > 0;
+    }
+}
+
+void GameFlow::showFreeSpinButton(const std::vector<std::string>&)
+{
+    view->showFreeSpinBtn(true);
+}
+
+void GameFlow::addFreeSpinTimes(const std::vector<std::string>&)
+{
+    // The free-spin game takes 11 spins (16 with five lamps lit on falling levels) and the
+    // lamps are cleared here, once both exist.
+}
+
+void GameFlow::showFreeSpinEffect(const std::vector<std::string>&)
+{
+    GameEffectMgr::getInst()->playEffectFreeSpinShow();
+}
+
+void GameFlow::showFreeSpinEffectAutoHide(const std::vector<std::string>&)
+{
+    GameEffectMgr::getInst()->playEffectFreeSpinAuto();
+}
+
+void GameFlow::hideFreeSpinEffect(const std::vector<std::string>&)
+{
+    GameEffectMgr::getInst()->playEffectFreeSpinStart();
+}
+
+void GameFlow::genResult(const std::vector<std::string>&)
+{
+    data()->getSlotMachineData()->genResult();
+}
+
+void GameFlow::addExp(const std::vector<std::string>&)
+{
+    UserInfo* user = data()->getUserInfo();
+    if (user->addExp(bet())) {
+        const int lv = user->getLV();
+        GameEffectMgr::getInst()->pushPlayLevelUp(lv);
+        float coinsPerLevel = 0.0f;
+        int maxBetNumber = 0;
+        data()->getCommonData()->getLevelUpReward(lv, coinsPerLevel, maxBetNumber);
+        user->addCoins(static_cast<float>(lv) * coinsPerLevel, ECoinSource::Reward);
+    }
+    view->delayRefreshExp();
+}
+
+void GameFlow::setDisturb(const std::vector<std::string>& args)
+{
+    // The argument says whether the player may be disturbed again: "true" unlocks the bars.
+    view->setNotDisturb(!(!args.empty() && args[0] == "true"));
+}
+
+void GameFlow::startAmazingMode(const std::vector<std::string>&)
+{
+    view->startAmazingMode();
+}
+
+void GameFlow::amazingEffect(const std::vector<std::string>&)
+{
+    machine->displayAmazingMode();
+}
+
+void GameFlow::genAmazingData(const std::vector<std::string>&)
+{
+    data()->getSlotMachineData()->stepAmazingResult();
+}
+
+void GameFlow::setInFreeSpinMode(const std::vector<std::string>&)
+{
+    isInFreeSpinMode = true;
+}
+
+void GameFlow::setInAutoSpinMode(const std::vector<std::string>&)
+{
+    isAuto = true;
+}
+
+void GameFlow::amazingTimeStep(const std::vector<std::string>&)
+{
+    ++amazingCount;
+}
+
+void GameFlow::stopAmazingMode(const std::vector<std::string>&)
+{
+    amazingCount = 0;
+    view->endAmazingMode();
+    machine->endAmazingMode();
+}
+
+void GameFlow::displaySlotEnd(const std::vector<std::string>&)
+{
+    SlotMachineData* slot = data()->getSlotMachineData();
+    if (data()->getLevelData()->getCurLevel() == kWildLevel && slot->wildGrow()) {
+        GameEffectMgr::getInst()->playWildGrow(machine->getWildGrowParent(slot->getWildIndex()), kWildGrowPoint);
+    }
+    machine->displayWinEffect();
+}
+
+void GameFlow::freeSpinStep(const std::vector<std::string>&)
+{
+    // The free-spin game counts one spin down here once it exists.
+}
+
+void GameFlow::exitFreeSpinMode(const std::vector<std::string>&)
+{
+    machine->exitFreeSpinMode();
+    isInFreeSpinMode = false;
+}
+
+void GameFlow::end(const std::vector<std::string>&)
+{
+    machine->setState(ESlotMachineIdle);
+}
+
+void GameFlow::setSlotStateSpinEnd(const std::vector<std::string>&)
+{
+    machine->setState(ESlotMachineShowingResult);
+}
+
+void GameFlow::fallSpin(const std::vector<std::string>&)
+{
+    machine->justFallSpin();
+}
+
+void GameFlow::addLampsCount(const std::vector<std::string>&)
+{
+    // The lamps light one more here once they exist.
+}
+
+void GameFlow::supplementSpin(const std::vector<std::string>&)
+{
+    data()->getSlotMachineData()->genEraseData();
+    machine->supplementSpin();
+}
+
+void GameFlow::clearLamps(const std::vector<std::string>&)
+{
+    // The lamps go dark here once they exist.
+}
+
+void GameFlow::clearLampsNum(const std::vector<std::string>&)
+{
+    // The lamps' count is cleared here once they exist.
+}
+
+void GameFlow::popAskKeepLamps(const std::vector<std::string>&)
+{
+    // The lamps ask whether to keep them here once they exist.
+}
+
+void GameFlow::checkInDontAskState(const std::vector<std::string>&) {}
+
+void GameFlow::judgeSword(const std::vector<std::string>&)
+{
+    machine->judgeSword();
+}
+
+void GameFlow::showBunosGame(const std::vector<std::string>&)
+{
+    // The ball bonus game opens here once it exists.
+}
+
+void GameFlow::setDefaultSpinBtn(const std::vector<std::string>&)
+{
+    if (spinBtn) spinBtn->setDefaultStyle();
+}
+
+void GameFlow::showGameOver(const std::vector<std::string>&)
+{
+    view->showGameOver();
+}
+
+void GameFlow::restartFight(const std::vector<std::string>&)
+{
+    view->restartFight();
+}
+
+void GameFlow::checkFightEnd(const std::vector<std::string>&)
+{
+    view->checkFightEnd();
+}
+
+// ---- predicates ----
+
+bool GameFlow::isAmazingNow(const std::vector<std::string>&)
+{
+    return data()->getSlotMachineData()->isAmazingMode();
+}
+
+bool GameFlow::isAutoSet(const std::vector<std::string>&)
+{
+    return isAuto;
+}
+
+bool GameFlow::notEnoughCoin(const std::vector<std::string>&)
+{
+    // The coin store opens here for the player once it exists.
+    return data()->getUserInfo()->getCoins() < bet();
+}
+
+bool GameFlow::notEnoughGemForBoost(const std::vector<std::string>&)
+{
+    return data()->getUserInfo()->getGems() < static_cast<float>(data()->getLevelData()->getBoost());
+}
+
+bool GameFlow::hasFreeSpinSet(const std::vector<std::string>&)
+{
+    return hasFreeSpin;
+}
+
+bool GameFlow::isInFreeSpinModeSet(const std::vector<std::string>&)
+{
+    return isInFreeSpinMode;
+}
+
+bool GameFlow::isLightHasCombo(const std::vector<std::string>&)
+{
+    // No lamp can give a free spin before the lamps exist.
+    return false;
+}
+
+bool GameFlow::amazingTimeOver(const std::vector<std::string>& args)
+{
+    const long limit = args.empty() ? 0 : std::strtol(args[0].c_str(), nullptr, 10);
+    return amazingCount > limit;
+}
+
+bool GameFlow::useUpFreeSpin(const std::vector<std::string>&)
+{
+    return freeSpinsLeft() < 1;
+}
+
+bool GameFlow::isWin(const std::vector<std::string>&)
+{
+    return !data()->getSlotMachineData()->getResult().empty();
+}
+
+bool GameFlow::lampsEnoughForFreeSpin(const std::vector<std::string>&)
+{
+    return lampCount() > 3;
+}
+
+bool GameFlow::needMoreLamps(const std::vector<std::string>&)
+{
+    return lampCount() == 3;
+}
+
+bool GameFlow::inDontAskState(const std::vector<std::string>&)
+{
+    // No don't-ask period runs before the lamps exist.
+    return false;
+}
+
+bool GameFlow::hasBonusNow(const std::vector<std::string>&)
+{
+    hasBonus = resultsHold(kBonusSymbol);
+    if (hasBonus) {
+        const bool wildLevel = data()->getLevelData()->getCurLevel() == kWildLevel;
+        eng::AudioEngine::instance().playEffect(wildLevel ? "audio/ready_bonus.mp3" : "audio/bonus_get.mp3");
+    }
+    return hasBonus;
+}
+
+bool GameFlow::hasEnouphGemToTry(const std::vector<std::string>&)
+{
+    return data()->getUserInfo()->getGems() >= kGemsToTry;
+}
+
+bool GameFlow::level4check(const std::vector<std::string>&)
+{
+    return data()->getLevelData()->getCurLevel() == kFightLevel;
+}
+
+bool GameFlow::gameOver(const std::vector<std::string>&)
+{
+    return view->isFightEnd();
+}

@@ -1,0 +1,445 @@
+// The game screen: build order, spin requests, the bars' lock, the sounds of the screen,
+// the amazing-mode look, the double-up return, per-frame update, events and the back key.
+// The coin fly-in lives in GameMainViewCoins.cpp.
+#include "GameMainView.h"
+
+#include "DataCenter.h"
+#include "ExitDialog.h"
+#include "GameBottomView.h"
+#include "GameEffectMgr.h"
+#include "GameFlow.h"
+#include "GameSlotMachine.h"
+#include "GameTopView.h"
+#include "SpinBtn.h"
+#include "ZKAudioTools.h"
+#include "ZKFlowMgr.h"
+#include "ZKImage.h"
+#include "ZKSimpleButton.h"
+#include "ZKTimer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/Menu.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kFightLevel = 4;
+constexpr int kWildLevel = 5;
+
+constexpr float kTopBarY = 562.0f;
+constexpr eng::Vec2 kReelFramePos{157.0f, 72.0f};
+constexpr eng::Vec2 kFightReelFramePos{635.0f, 72.0f};
+constexpr eng::Vec2 kReelsPos{167.0f, 82.0f};
+constexpr eng::Vec2 kFightReelsPos{645.0f, 82.0f};
+// The touch-bonus menu stands at the screen centre, the button below it.
+constexpr eng::Vec2 kScreenCentre{568.0f, 320.0f};
+constexpr eng::Vec2 kTouchBonusPos{0.0f, -180.0f};
+constexpr int kTouchBonusMenuZ = 100;
+constexpr eng::Vec2 kPointHerePos{320.0f, 280.0f};
+constexpr float kExpRefreshDelay = 1.0f;
+
+int currentLevel()
+{
+    return DataCenter::getInst()->getLevelData()->getCurLevel();
+}
+
+int currentSlotType()
+{
+    return DataCenter::getInst()->getLevelData()->getSlotType();
+}
+
+// Plays a level file on the music channel, looping.
+void playLevelMusic(const char* name)
+{
+    char path[kLevelNameSize];
+    localLevelName(path, name);
+    eng::AudioEngine::instance().playBackgroundMusic(path, true);
+}
+
+ZKImage* createImage(const char* path)
+{
+    auto* image = new ZKImage();
+    image->createView(path);
+    return image;
+}
+
+} // namespace
+
+GameMainView::GameMainView()
+    : IEventsHandler(true)
+{
+}
+
+GameMainView::~GameMainView()
+{
+    // A screen destroyed without ever leaving the scene must not leave its flow listed
+    // with a delegate that is about to go.
+    unregisterFlow();
+}
+
+const char* GameMainView::levelFlowName()
+{
+    switch (currentSlotType()) {
+    case LevelData::kSlotNormal:
+        return GameFlow::kSlotFlow;
+    case LevelData::kSlotFall:
+        return GameFlow::kFallSlotFlow;
+    default:
+        return nullptr;
+    }
+}
+
+void GameMainView::setupRequestView()
+{
+    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    frames.addSpriteFramesWithFile("effect/huo.plist", "effect/huo.png");
+    frames.addSpriteFramesWithFile("effect/starlight.plist", "effect/starlight.png");
+
+    const int level = currentLevel();
+    addBackground();
+    // The fight of level 4 places its fighters and pool here once it exists.
+    addReelFrame();
+    popLayer = eng::Layer::create();
+
+    topView = new GameTopView();
+    topView->createView();
+    addChild(topView);
+    topView->setPositionY(kTopBarY);
+    // The hour-bonus panel joins the screen here, at (568, 605), with the hour bonus.
+
+    slotMachine = new GameSlotMachine();
+    slotMachine->createView();
+    addChild(slotMachine);
+    slotMachine->setPosition(level == kFightLevel ? kFightReelsPos : kReelsPos);
+
+    bottomView = new GameBottomView();
+    bottomView->createView();
+    addChild(bottomView);
+
+    addTouchBonusButton();
+    // Falling levels show their sword pieces (level 2) or treasure hunt (level 3) here, and
+    // the double-up, free-spin and ball games build their views into the pop-up layer,
+    // once those games exist.
+    addChild(popLayer);
+    popLayer->setPosition(0.0f, 0.0f);
+
+    notDisturb = false;
+    playBGM();
+    addCoinPool();
+    addEffectLayer();
+    registerFlow();
+
+    scheduleUpdate();
+    setKeypadEnabled(true);
+    // Level 4's Titan attacks every 4.5 s from here once the fight mode exists.
+    elapsed = 0.0;
+    CEventsManager::getInst()->dispatchEvent("enter_main_menu");
+}
+
+void GameMainView::addBackground()
+{
+    char path[kLevelNameSize];
+    std::snprintf(path, sizeof path, "scene/bg%d.jpg", currentLevel());
+    background = createImage(path);
+    background->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
+    background->setPosition(0.0f, 0.0f);
+    addChild(background);
+}
+
+void GameMainView::addReelFrame()
+{
+    char path[kLevelNameSize];
+    localLevelName(path, "background.png");
+    ZKImage* frame = createImage(path);
+    frame->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
+    frame->setPosition(currentLevel() == kFightLevel ? kFightReelFramePos : kReelFramePos);
+    addChild(frame);
+}
+
+void GameMainView::addTouchBonusButton()
+{
+    eng::Menu* menu = eng::Menu::create();
+    menu->setPosition(kScreenCentre);
+    addChild(menu, kTouchBonusMenuZ);
+    touchBonusButton = new ZKSimpleButton();
+    touchBonusButton->createView("common/touchbonus.png", this, ENG_MENU_HANDLER(GameMainView::onClick));
+    touchBonusButton->setPosition(kTouchBonusPos);
+    menu->addChild(touchBonusButton);
+    touchBonusButton->setVisible(false);
+}
+
+void GameMainView::addEffectLayer()
+{
+    eng::Layer* effects = eng::Layer::create();
+    addChild(effects, 0, kEffectLayerTag);
+    effects->setPosition(0.0f, 0.0f);
+    GameEffectMgr::getInst()->setParentNode(effects);
+}
+
+void GameMainView::registerFlow()
+{
+    flowDelegate = std::make_unique<GameFlow>();
+    flowDelegate->init(this, slotMachine);
+    flowDelegate->setSpinBtn(bottomView->getSpinBtn());
+    flowName = levelFlowName();
+    if (flowName) ZKFlowMgr::getInst()->addFlow(flowName, flowDelegate.get());
+}
+
+void GameMainView::unregisterFlow()
+{
+    if (flowName) ZKFlowMgr::getInst()->removeFlowByName(flowName, flowDelegate.get());
+    flowName = nullptr;
+}
+
+void GameMainView::spin()
+{
+    switch (slotMachine->getState()) {
+    case ESlotMachineIdle:
+        if (!flowName) return;
+        slotMachine->setState(ESlotMachineSpinning);
+        ZKFlowMgr::getInst()->runFlow(flowName, flowDelegate.get());
+        return;
+    case ESlotMachineSpinning:
+        // Falling reels and level 5's drop cannot be cut short.
+        if (currentSlotType() == LevelData::kSlotNormal && currentLevel() != kWildLevel) slotMachine->stopSpin();
+        return;
+    default:
+        return;
+    }
+}
+
+void GameMainView::onClick(eng::Ref* sender)
+{
+    if (sender != touchBonusButton) return;
+    // The free-spin game shows its bar here once it exists.
+    playLevelMusic("freespin.mp3");
+    touchBonusButton->setVisible(false);
+    if (flowName) ZKFlowMgr::getInst()->sendMsg(flowName, "onClickFreeSpinStart", flowDelegate.get());
+}
+
+void GameMainView::enableSpinBtn(bool enable)
+{
+    bottomView->enableSpinBtn(enable);
+}
+
+void GameMainView::showFreeSpinBtn(bool show)
+{
+    touchBonusButton->setVisible(show);
+    enableSpinBtn(false);
+}
+
+void GameMainView::startAutoSpinMode()
+{
+    slotMachine->startAutoSpinMode();
+}
+
+void GameMainView::stopAutoSpinMode()
+{
+    slotMachine->endAutoSpinMode();
+}
+
+void GameMainView::setNotDisturb(bool lock)
+{
+    if (lock != notDisturb) {
+        bottomView->setNotDisturb(lock);
+        topView->setNotDisturb(lock);
+        notDisturb = lock;
+    }
+    if (lock) return;
+    // The treasure hunt closes its spin here once it exists.
+    UserInfo* user = DataCenter::getInst()->getUserInfo();
+    if (user->getRateState() == 0 && user->getLV() == 3) user->setRateState(1);
+}
+
+void GameMainView::setCanDouble(bool canDouble)
+{
+    bottomView->setCanDouble(canDouble);
+}
+
+void GameMainView::clearDoubleGame()
+{
+    bottomView->setCanDouble(false);
+    DataCenter::getInst()->getLevelData()->setLastWin(0.0f);
+}
+
+void GameMainView::refreshLastWin(int win)
+{
+    bottomView->refreshLastWin(win);
+}
+
+void GameMainView::refreshGem()
+{
+    bottomView->refreshGem();
+}
+
+void GameMainView::refreshCoin()
+{
+    topView->refreshCoin();
+}
+
+void GameMainView::refreshExp(float /*interval*/)
+{
+    topView->refreshExp();
+}
+
+void GameMainView::delayRefreshExp()
+{
+    scheduleOnce("refresh_exp", [this](float interval) { refreshExp(interval); }, kExpRefreshDelay);
+}
+
+void GameMainView::setBoost(int boost)
+{
+    DataCenter::getInst()->getLevelData()->setBoost(boost);
+    bottomView->setBoost(boost);
+}
+
+void GameMainView::startAmazingMode()
+{
+    background->runAction(eng::RepeatForever::create(eng::Sequence::create({
+        eng::TintTo::create(0.2f, 255, 0, 0),
+        eng::TintTo::create(0.2f, 255, 255, 255),
+        eng::DelayTime::create(1.0f),
+    })));
+    background->runAction(eng::RepeatForever::create(eng::Sequence::create({
+        eng::MoveTo::create(0.03f, eng::Vec2(0.0f, 8.0f)),
+        eng::MoveTo::create(0.03f, eng::Vec2(2.0f, 4.0f)),
+        eng::MoveTo::create(0.03f, eng::Vec2(4.0f, -4.0f)),
+        eng::MoveTo::create(0.03f, eng::Vec2(1.0f, -8.0f)),
+        eng::MoveTo::create(0.03f, eng::Vec2(0.0f, 0.0f)),
+    })));
+    char path[kLevelNameSize];
+    localLevelName(path, "speed_up.mp3");
+    ZKAudioTools::getInst()->addPlayEffect(path);
+}
+
+void GameMainView::endAmazingMode()
+{
+    background->stopAllActions();
+    background->setColor(eng::Color3B(255, 255, 255));
+    background->setPosition(0.0f, 0.0f);
+}
+
+void GameMainView::onDoubleGameOver(int multiplier, float stake)
+{
+    if (multiplier > 1) {
+        const float won = stake * static_cast<float>(multiplier);
+        refreshLastWin(static_cast<int>(won));
+        DataCenter::getInst()->getUserInfo()->addCoins(won, ECoinSource::GameWin);
+        refreshCoin();
+        refreshGem();
+    } else {
+        bottomView->setLastWin(0);
+    }
+    bottomView->setCanDouble(false);
+    playBGM();
+    ZKAudioTools::getInst()->addPlayEffect("audio/back_game.mp3");
+}
+
+void GameMainView::playBGM()
+{
+    playLevelMusic("bgm.mp3");
+}
+
+void GameMainView::playTick()
+{
+    ZKAudioTools::getInst()->addPlayEffect("audio/hour_bonus.mp3");
+}
+
+void GameMainView::playMissSound()
+{
+    ZKAudioTools::getInst()->addPlayEffect("audio/back_game.mp3");
+}
+
+void GameMainView::showPointHere()
+{
+    ZKImage* pointer = createImage("main/you_are_here.png");
+    pointer->setPosition(kPointHerePos);
+    addChild(pointer);
+    pointer->runAction(eng::Sequence::create({
+        eng::Repeat::create(eng::Sequence::create({
+                                eng::CallFunc::create([this] { playTick(); }),
+                                eng::MoveBy::create(0.3f, eng::Vec2(0.0f, 30.0f)),
+                                eng::MoveBy::create(0.3f, eng::Vec2(0.0f, -30.0f)),
+                            }),
+                            4),
+        eng::CallFunc::create([this] { playMissSound(); }),
+        eng::MoveBy::create(0.2f, eng::Vec2(0.0f, -800.0f)),
+    }));
+}
+
+void GameMainView::fight(float win)
+{
+    // Until level 4's fight mode exists there is no pool to fill: the win is paid at once,
+    // as on every other level.
+    if (win <= 0.0f) return;
+    DataCenter::getInst()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
+    refreshCoin();
+}
+
+void GameMainView::checkFightEnd()
+{
+    // No attack is ever pending without the fight mode, so the turn ends at once.
+    ZKFlowMgr::getInst()->sendMsg(GameFlow::kSlotFlow, "fightEnd", flowDelegate.get());
+}
+
+bool GameMainView::isFightEnd() const
+{
+    return false;
+}
+
+void GameMainView::showGameOver()
+{
+    // Nobody can fall before the fight mode exists.
+}
+
+void GameMainView::restartFight()
+{
+    // Nothing to revive before the fight mode exists.
+}
+
+void GameMainView::update(float dt)
+{
+    ZKTimerMgr::getInst()->update(dt);
+    // The lamps' don't-ask period advances here once the lamps exist.
+    elapsed += dt;
+    SEventParameters tick;
+    tick.value = static_cast<int32_t>(elapsed);
+    CEventsManager::getInst()->dispatchEvent("on_tick", &tick);
+}
+
+void GameMainView::onEnterTransitionDidFinish()
+{
+    BaseMainView::onEnterTransitionDidFinish();
+    const int level = currentLevel();
+    if (level >= 1 && level <= 3) {
+        GameEffectMgr::getInst()->playEffectAmazingFire();
+    } else if (level == kFightLevel) {
+        showPointHere();
+    }
+}
+
+void GameMainView::onExit()
+{
+    BaseMainView::onExit();
+    unregisterFlow();
+}
+
+void GameMainView::onBackKey()
+{
+    ExitDialog::showOn(this);
+}
+
+void GameMainView::onEvent(const char* name, const SEventParameters* params)
+{
+    if (std::strcmp(name, "hour_bonus_coins") == 0) {
+        addCoinEffect(params ? static_cast<float>(params->value) : 0.0f);
+    } else if (std::strcmp(name, "foreground") == 0) {
+        // The hour-bonus panel refreshes its countdown here once it exists.
+        elapsed = 0.0;
+    }
+}

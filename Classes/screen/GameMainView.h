@@ -1,0 +1,168 @@
+// GameMainView: the full-screen view of one slot level. It lays out the level's background,
+// reel frame, reels, top and bottom bars, the pop-up layer for dialogs and bonus games and
+// the effect layer, registers the level's flow file with the flow engine through its own
+// GameFlow, and starts that flow when the player spins. The flow, the reels and the bars
+// call back into it for everything visible: coins, experience, the coin fly-in, the bars'
+// not-disturb lock, the amazing-mode look and the touch-bonus button.
+//
+// Ownership: the view belongs to the scene that ViewMgr built for it; its children belong to
+// it through the node tree; the flow delegate is owned here and outlives the flow's listing
+// (the flow is unlisted when the view leaves the scene).
+#pragma once
+
+#include "BaseView.h"
+#include "EventsManager.h"
+#include "LocalLevelName.h"
+
+#include "engine/base/Geometry.h"
+
+#include <array>
+#include <memory>
+
+class GameBottomView;
+class GameFlow;
+class GameSlotMachine;
+class GameTopView;
+class ZKImage;
+class ZKSimpleButton;
+
+namespace eng {
+class Layer;
+} // namespace eng
+
+class GameMainView : public BaseMainView, public IEventsHandler {
+public:
+    /// Tag of the effect layer that GameEffectMgr draws into.
+    static constexpr int kEffectLayerTag = 1111;
+    /// Coins in the fly-in pool.
+    static constexpr int kCoinPoolSize = 20;
+
+    GameMainView();
+
+    /// Builds the whole screen in its fixed order (layout, sounds, flow, per-frame update).
+    void setupRequestView() override;
+
+    /// The spin button was tapped: starts the level's flow when the reels are idle, stops
+    /// them early while they spin on a normal level other than 5, else nothing.
+    void spin();
+    /// The touch-bonus button: free spins start.
+    void onClick(eng::Ref* sender);
+
+    /// Enables or disables the spin button.
+    void enableSpinBtn(bool enable);
+    /// Shows or hides the touch-bonus button; the spin button is disabled either way.
+    void showFreeSpinBtn(bool show);
+    /// The spin button entered or left auto-spin.
+    void startAutoSpinMode();
+    void stopAutoSpinMode();
+    /// Locks (true) or unlocks the bars while a spin runs.
+    void setNotDisturb(bool notDisturb);
+    bool isNotDisturb() const { return notDisturb; }
+    /// Whether the last win may go into the double-up game.
+    void setCanDouble(bool canDouble);
+    /// No double-up for the last win any more.
+    void clearDoubleGame();
+    /// A spin paid `win`: the bottom bar shows it and offers it for the double-up.
+    void refreshLastWin(int win);
+    /// The bottom bar's gem label from the profile.
+    void refreshGem();
+    /// The top bar's coin label rolls to the balance.
+    void refreshCoin();
+    /// Refreshes the experience bar; `interval` is the timer's and is ignored.
+    void refreshExp(float interval);
+    /// refreshExp() once, 1.0 s from now.
+    void delayRefreshExp();
+    /// Sets the boost bought with gems and shows its mark.
+    void setBoost(int boost);
+
+    /// Flies coins from the reels to the coin counter for a win of `coins`.
+    void addCoinEffect(float coins);
+    /// Sends one pooled coin of index `index` along one of the two random paths.
+    void coinJump(ZKImage* sprite, int index);
+
+    /// Amazing mode's background look: tint pulse and shake, and its sound.
+    void startAmazingMode();
+    /// Stops the look and puts the background back.
+    void endAmazingMode();
+
+    /// The double-up game closed with `multiplier` on `stake`.
+    void onDoubleGameOver(int multiplier, float stake);
+
+    /// The level's music, looping.
+    void playBGM();
+    /// The ticking sound of level 4's start pointer.
+    void playTick();
+    /// The sound of the pointer leaving.
+    void playMissSound();
+    /// Level 4's start pointer.
+    void showPointHere();
+
+    /// The hero's turn of level 4's fight for a finished spin's `win`; until the fight mode
+    /// exists it pays the win at once, as the other levels do.
+    void fight(float win);
+    /// The flow's end of a fight turn: sends "fightEnd".
+    void checkFightEnd();
+    /// True when one of the fighters is down.
+    bool isFightEnd() const;
+    /// Shows a fight's result once a fighter is down.
+    void showGameOver();
+    /// Both fighters back to full strength, the pool empty.
+    void restartFight();
+
+    /// The parent of every dialog and bonus-game view opened during play.
+    eng::Layer* getPopLayer() const { return popLayer; }
+    /// The screen's flow delegate (owned by the screen).
+    GameFlow* getFlowDelegate() const { return flowDelegate.get(); }
+    GameSlotMachine* getSlotMachine() const { return slotMachine; }
+    GameTopView* getTopView() const { return topView; }
+    GameBottomView* getBottomView() const { return bottomView; }
+    ZKSimpleButton* getTouchBonusButton() const { return touchBonusButton; }
+    const std::array<ZKImage*, kCoinPoolSize>& getCoinSprites() const { return coinSprites; }
+    ZKImage* getBackground() const { return background; }
+    /// Seconds since the screen started or last came back from the background.
+    float getElapsed() const { return static_cast<float>(elapsed); }
+    /// The flow file of the current level's slot type, or null for a type without one.
+    static const char* levelFlowName();
+
+    /// Flow timers, elapsed time and "on_tick", once per frame.
+    void update(float dt) override;
+    /// After the entering transition: the level's opening effect.
+    void onEnterTransitionDidFinish() override;
+    /// Unlists the level's flow.
+    void onExit() override;
+    /// The exit dialog.
+    void onBackKey() override;
+    /// "hour_bonus_coins" flies coins in; "foreground" restarts the seconds count.
+    void onEvent(const char* name, const SEventParameters* params) override;
+
+protected:
+    ~GameMainView() override;
+
+private:
+    void addBackground();
+    void addReelFrame();
+    void addTouchBonusButton();
+    void addCoinPool();
+    void addEffectLayer();
+    void registerFlow();
+    /// Unlists the level's flow (nothing when it is not listed).
+    void unregisterFlow();
+    /// Where flown coins land: the coin counter, or level 4's fight pool.
+    eng::Vec2 coinDestination() const;
+
+    GameTopView* topView = nullptr;         // child
+    GameBottomView* bottomView = nullptr;   // child
+    GameSlotMachine* slotMachine = nullptr; // child
+    eng::Layer* popLayer = nullptr;         // child
+    ZKImage* background = nullptr;          // child
+    bool notDisturb = false;
+    ZKSimpleButton* touchBonusButton = nullptr;   // in its own menu, a child
+    std::array<ZKImage*, kCoinPoolSize> coinSprites{}; // children
+    std::unique_ptr<GameFlow> flowDelegate;
+    // The flow file registered for this screen: the current level may change before the
+    // screen leaves (the next screen is built first), so it is not looked up again.
+    const char* flowName = nullptr;
+    // Summed in double: float sums of 1/60 s fall short of whole seconds by a rounding
+    // error and would show each new second a frame late.
+    double elapsed = 0.0;
+};

@@ -1,0 +1,12 @@
+// The current level's file names.
+#include "LocalLevelName.h"
+
+#include "DataCenter.h"
+
+#include <cstdio>
+
+void localLevelName(char* buffer, const char* name)
+{
+    const int level = DataCenter::getInst()->getLevelData()->getCurLevel();
+    std::snprintf(buffer, kLevelNameSize, "theme/%d/%s", level, name ? name : "");
+}
