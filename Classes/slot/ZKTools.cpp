@@ -82,6 +82,11 @@ RandomKindData* ZKTools::findRandomKind(std::string_view name)
     return found == kinds.end() ? nullptr : &found->second;
 }
 
+void ZKTools::resetRandomKinds()
+{
+    randomKinds().clear();
+}
+
 void ZKTools::genArray4_5(uint8_t* grid, ByteList setA, int weightA, ByteList setB, int weightB)
 {
     fillCells(grid, 20, setA, weightA, setB, weightB);

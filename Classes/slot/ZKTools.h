@@ -33,6 +33,9 @@ public:
     /// The counter of `name`, or null when it was never asked. Lets tools and tests
     /// inspect and steer the counters.
     static RandomKindData* findRandomKind(std::string_view name);
+    /// Forgets every counter, as a new process starts without them (hosts that boot the
+    /// game more than once in one process, such as the desktop test harness).
+    static void resetRandomKinds();
 
     /// Fills a 4 × 5 grid cell by cell in storage order, each cell from set A or set B in
     /// proportion to weight × set size.

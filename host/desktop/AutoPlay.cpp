@@ -1,0 +1,81 @@
+// The held finger of --autoplay, and its answers where the flow waits for the player.
+#include "AutoPlay.h"
+
+#include "GameBottomView.h"
+#include "GameMainView.h"
+#include "GameSession.h"
+#include "LightAskPop.h"
+#include "SpinBtn.h"
+#include "ZKSimpleButton.h"
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Layer.h"
+
+namespace {
+
+// Longer than the button's 1.5 s hold: a hold the button dropped (it was disabled
+// meanwhile) is given up and tried again.
+constexpr int kGiveUpFrames = 150;
+
+SpinBtn* spinButton(GameMainView& screen)
+{
+    return screen.getBottomView() ? screen.getBottomView()->getSpinBtn() : nullptr;
+}
+
+eng::Vec2 middleOf(const eng::Node& node)
+{
+    const eng::Size& size = node.getContentSize();
+    return node.convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f));
+}
+
+} // namespace
+
+void AutoPlay::update(GameSession& session)
+{
+    GameMainView* screen = session.gameScreen();
+    if (!screen) return;
+    answerPrompts(*screen, kFinger);
+    holdSpinButton(session);
+}
+
+void AutoPlay::answerPrompts(GameMainView& screen, int finger)
+{
+    eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
+    if (ZKSimpleButton* touchBonus = screen.getTouchBonusButton(); touchBonus && touchBonus->isVisibleInHierarchy()) {
+        touches.tap(middleOf(*touchBonus), finger);
+    }
+    if (!screen.getPopLayer()) return;
+    for (eng::Node* child : screen.getPopLayer()->getChildren()) {
+        auto* question = dynamic_cast<LightAskPop*>(child);
+        if (question && question->getCloseButton()) {
+            touches.tap(middleOf(*question->getCloseButton()), finger); // the question leaves the layer
+            return;
+        }
+    }
+}
+
+void AutoPlay::holdSpinButton(GameSession& session)
+{
+    SpinBtn* button = session.gameScreen() ? spinButton(*session.gameScreen()) : nullptr;
+    eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
+    switch (phase_) {
+    case Phase::WaitForButton:
+        if (!button || !button->isEnable() || !button->isVisibleInHierarchy()) return;
+        at_ = middleOf(*button);
+        touches.touchBegan(kFinger, at_);
+        heldFrames_ = 0;
+        phase_ = Phase::Holding;
+        return;
+    case Phase::Holding:
+        ++heldFrames_;
+        if (button && button->getState() == SpinBtn::kStateAutoSpin) {
+            touches.touchEnded(kFinger, at_);
+            phase_ = Phase::Engaged;
+        } else if (!button || heldFrames_ > kGiveUpFrames) {
+            touches.touchCancelled(kFinger, at_);
+            phase_ = Phase::WaitForButton;
+        }
+        return;
+    case Phase::Engaged: return;
+    }
+}

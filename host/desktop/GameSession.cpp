@@ -1,0 +1,141 @@
+// Boot, frame and tear-down of one desktop run of the game.
+#include "GameSession.h"
+
+#include "CurrentGameScreen.h"
+#include "GameApp.h"
+#include "GameMainView.h"
+#include "LoadingMainView.h"
+#include "ZKTools.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/base/MessageBox.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/App.h"
+#include "engine/time/Scheduler.h"
+
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+bool openProfile(const SessionSettings& settings, std::string& error)
+{
+    if (settings.createProfileFolder) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(settings.profilePath).parent_path(), ignored);
+    }
+    std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::openFile(settings.profilePath);
+    if (!store) {
+        error = "cannot open the profile " + settings.profilePath;
+        return false;
+    }
+    eng::SettingsStore::setCurrent(std::move(store));
+    return true;
+}
+
+void installAudio(std::unique_ptr<eng::AudioDevice> device, eng::RecordingAudioDevice*& recorder)
+{
+    if (!device) {
+        auto recording = std::make_unique<eng::RecordingAudioDevice>();
+        recorder = recording.get();
+        device = std::move(recording);
+    }
+    eng::AudioEngine::instance().setDevice(std::move(device));
+}
+
+} // namespace
+
+std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::string& error)
+{
+    if (eng::App::instance()) {
+        error = "a game is already running in this process";
+        return nullptr;
+    }
+    std::unique_ptr<GameSession> session(new GameSession());
+    session->log_ = std::make_unique<LogTap>(settings.echoLevel, settings.keepLog);
+    SpinTracker& spins = session->spins_;
+    session->log_->setListener([&spins](eng::LogLevel, std::string_view line) { spins.onLogLine(line); });
+
+    eng::FileUtils::instance().setSearchPaths({settings.assetDir});
+    if (!openProfile(settings, error)) return nullptr;
+    installAudio(std::move(settings.audio), session->recorder_);
+    session->host_.install();
+    // A background run left behind must not freeze this one.
+    eng::Scheduler::shared().setTimeScale(1.0f);
+
+    // A game starts as a new process does: no event counter of an earlier game in this one.
+    ZKTools::resetRandomKinds();
+    session->seed_ = settings.seed ? *settings.seed : static_cast<long>(eng::Clock::now());
+    srand48(session->seed_);
+    LoadingMainView::setStartLevelOverride(settings.startLevel);
+    session->missesAtStart_ = eng::FileUtils::instance().missCount();
+    session->boxesAtStart_ = eng::messageBoxCount();
+
+    session->app_ = GameApp::startGame(settings.frameSize);
+    if (!session->app_) {
+        error = "the game did not start";
+        return nullptr;
+    }
+    return session;
+}
+
+GameSession::~GameSession()
+{
+    app_.reset();
+    eng::AutoreleasePool::instance().drain();
+    eng::TouchDispatcher::instance().removeAllHandlers();
+    LoadingMainView::setStartLevelOverride(0);
+    // The profile file is closed and the recorder goes with its engine slot.
+    eng::SettingsStore::setCurrent(eng::SettingsStore::createInMemory());
+    eng::AudioEngine::instance().setDevice(std::make_unique<eng::RecordingAudioDevice>());
+    if (log_) log_->setListener({});
+}
+
+bool GameSession::frame()
+{
+    if (hasThrown()) return false;
+    try {
+        app_->tick(eng::App::kHeadlessFrame);
+        return true;
+    } catch (const std::exception& failure) {
+        thrown_ = failure.what();
+    } catch (...) {
+        thrown_ = "an exception that is not a std::exception";
+    }
+    if (thrown_.empty()) thrown_ = "an exception without a message";
+    return false;
+}
+
+bool GameSession::advance(double seconds)
+{
+    const auto count = static_cast<int64_t>(seconds / eng::App::kHeadlessFrame + 0.5);
+    for (int64_t i = 0; i < count; ++i) {
+        if (!frame()) return false;
+    }
+    return true;
+}
+
+int GameSession::missingFiles() const
+{
+    return eng::FileUtils::instance().missCount() - missesAtStart_;
+}
+
+int GameSession::messageBoxes() const
+{
+    return eng::messageBoxCount() - boxesAtStart_;
+}
+
+GameMainView* GameSession::gameScreen() const
+{
+    GameMainView* screen = currentGameScreen();
+    if (!screen || !app_ || app_->getRunningScene() != screen->getParent()) return nullptr;
+    return screen;
+}

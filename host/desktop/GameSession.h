@@ -1,0 +1,91 @@
+// One run of the whole game on the desktop, shared by the player and the end-to-end
+// harness: the asset folder as search path, the profile opened from its file, the desktop
+// host answering the game's messages, a sound device (a recording one unless a real one is
+// handed in), the log tap and the spin tracker; then the game starts through its entry
+// point, GameApp::startGame, and runs frame by frame. The session remembers the missing-file
+// and message-box counters at its start so that it can tell what this run added.
+//
+// Ownership: the session owns the GameApp, the host and the log tap; the sound device and
+// the store pass to the engine. Only one session may live at a time (one GameApp per process).
+#pragma once
+
+#include "DesktopHost.h"
+#include "LogTap.h"
+#include "SpinTracker.h"
+
+#include "engine/base/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class GameApp;
+class GameMainView;
+
+namespace eng {
+class AudioDevice;
+class RecordingAudioDevice;
+} // namespace eng
+
+struct SessionSettings {
+    std::string assetDir;
+    std::string profilePath;
+    /// Creates the profile's folder first (for the default place under the user's data).
+    bool createProfileFolder = false;
+    /// Seeds the game's generator; without one the clock does, as a phone's first start does.
+    std::optional<long> seed;
+    /// 1 to 5: the level the loading screen opens instead of the game's own start.
+    int startLevel = 0;
+    bool keepLog = false;
+    eng::LogLevel echoLevel = eng::LogLevel::Warning;
+    /// The sound output; null records instead of playing.
+    std::unique_ptr<eng::AudioDevice> audio;
+    eng::Size frameSize{1136.f, 640.f};
+};
+
+class GameSession {
+public:
+    /// Starts the game. Null, with `error` saying why, when the profile cannot be opened or
+    /// another game is running in the process.
+    static std::unique_ptr<GameSession> start(SessionSettings settings, std::string& error);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    GameApp& app() const { return *app_; }
+    DesktopHost& host() { return host_; }
+    LogTap& log() { return *log_; }
+    SpinTracker& spins() { return spins_; }
+    /// The recording sound device, or null when real sound plays.
+    eng::RecordingAudioDevice* recordedAudio() const { return recorder_; }
+    long seed() const { return seed_; }
+
+    /// One frame of exactly 1/60 s. False when the frame threw; the session is then unusable
+    /// and thrownMessage() says what happened.
+    bool frame();
+    /// Frames of 1/60 s until `seconds` of game time have passed or a frame threw.
+    bool advance(double seconds);
+    bool hasThrown() const { return !thrown_.empty(); }
+    const std::string& thrownMessage() const { return thrown_; }
+
+    /// Files asked for and not found, and message boxes shown, since the session started.
+    int missingFiles() const;
+    int messageBoxes() const;
+
+    /// The game screen once it is on show (its fade over), else null.
+    GameMainView* gameScreen() const;
+
+private:
+    GameSession() = default;
+
+    std::unique_ptr<LogTap> log_;
+    DesktopHost host_;
+    SpinTracker spins_;
+    std::unique_ptr<GameApp> app_;
+    eng::RecordingAudioDevice* recorder_ = nullptr; // owned by the audio engine
+    std::string thrown_;
+    long seed_ = 0;
+    int missesAtStart_ = 0;
+    int boxesAtStart_ = 0;
+};

@@ -1,0 +1,197 @@
+// The frame loop of slots-orvane, its screenshots, its spin lines and its summary.
+#include "Player.h"
+
+#include "AutoPlay.h"
+#include "GameApp.h"
+#include "GameSession.h"
+
+#include "DataCenter.h"
+
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/WindowInput.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/WindowRenderer.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1136;
+constexpr int kHeight = 640;
+
+// Keeps frames at the game's interval of wall time; a loop that fell far behind starts
+// counting afresh instead of racing to catch up.
+class FramePacer {
+public:
+    explicit FramePacer(double interval) : interval_(interval), start_(WallClock::now()) {}
+
+    void waitForNextFrame()
+    {
+        ++frames_;
+        const auto due = start_ + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(interval_ * frames_));
+        const auto now = WallClock::now();
+        if (now < due) {
+            std::this_thread::sleep_until(due);
+        } else if (now - due > std::chrono::milliseconds(250)) {
+            start_ = now;
+            frames_ = 0;
+        }
+    }
+
+private:
+    double interval_;
+    WallClock::time_point start_;
+    int64_t frames_ = 0;
+};
+
+// --screenshot-every: a numbered PNG every so many frames of game time.
+class PeriodicScreenshots {
+public:
+    PeriodicScreenshots(double seconds, std::string dir)
+        : everyFrames_(seconds > 0.0 ? static_cast<int64_t>(seconds * 60.0 + 0.5) : 0), dir_(std::move(dir))
+    {
+        if (everyFrames_ < 1 && seconds > 0.0) everyFrames_ = 1;
+        std::error_code ignored;
+        if (everyFrames_ > 0) std::filesystem::create_directories(dir_, ignored);
+    }
+
+    /// After frame `frame`; false when a due picture could not be written.
+    bool afterFrame(GameApp& app, int64_t frame)
+    {
+        if (everyFrames_ == 0 || frame % everyFrames_ != 0) return true;
+        char name[32];
+        std::snprintf(name, sizeof name, "shot-%05" PRId64 ".png", frame / everyFrames_);
+        const std::string path = (std::filesystem::path(dir_) / name).string();
+        if (app.saveScreenshot(path)) return true;
+        std::fprintf(stderr, "slots-orvane: cannot write %s\n", path.c_str());
+        return false;
+    }
+
+private:
+    int64_t everyFrames_;
+    std::string dir_;
+};
+
+std::unique_ptr<eng::Renderer> createRenderer(bool headless)
+{
+    if (headless) return eng::OffscreenRenderer::create(kWidth, kHeight);
+    return eng::WindowRenderer::create("Slots Orvane", kWidth, kHeight);
+}
+
+SessionSettings sessionSettings(const PlayerOptions& options)
+{
+    SessionSettings settings;
+    settings.assetDir = options.assetDir.empty() ? defaultAssetDir() : options.assetDir;
+    settings.profilePath = options.profilePath.empty() ? defaultProfilePath() : options.profilePath;
+    settings.createProfileFolder = options.profilePath.empty();
+    settings.seed = options.seed;
+    settings.startLevel = options.level;
+    settings.echoLevel = options.verbose ? eng::LogLevel::Info : eng::LogLevel::Warning;
+    if (!options.headless) settings.audio = eng::createMixerAudioDevice();
+    return settings;
+}
+
+void printSpin(const SpinRecord& spin)
+{
+    std::printf("spin %d: level %d, bet %.0f, win %.0f, coins %.0f, gems %.0f, level-up %s\n", spin.number, spin.level,
+                spin.bet, spin.win, spin.coins, spin.gems, spin.levelsGained > 0 ? "yes" : "no");
+    std::fflush(stdout);
+}
+
+// The last frame as a PNG: an off-screen frame is there already, a window's is read back
+// while the next frame is drawn.
+bool saveLastFrame(GameSession& session, bool headless, const std::string& path)
+{
+    if (!session.app().saveScreenshot(path)) return false;
+    if (!headless) session.frame();
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+void printSummary(GameSession& session, bool headless, int64_t frames, double wallSeconds)
+{
+    SpinTracker& spins = session.spins();
+    UserInfo* user = DataCenter::getInst()->getUserInfo();
+    std::printf("summary: %zu spins, level %d, staked %.0f, won %.0f, rewards %.0f, coins %.0f, gems %.0f, "
+                "player level %d, seed %ld\n",
+                spins.spins().size(), DataCenter::getInst()->getLevelData()->getCurLevel(), spins.totalStakes(),
+                spins.totalWins(), spins.totalRewards(), user->getCoins(), user->getGems(), user->getLV(), session.seed());
+    std::printf("health: missing files %d, message boxes %d, frame errors %d\n", session.missingFiles(),
+                session.messageBoxes(), session.hasThrown() ? 1 : 0);
+    const double fps = wallSeconds > 0.0 ? static_cast<double>(frames) / wallSeconds : 0.0;
+    std::printf("timing: %s, %" PRId64 " frames (%.1f s of game time) in %.2f s of wall time, %.1f frames per second\n",
+                headless ? "headless" : "window", frames, static_cast<double>(frames) / 60.0, wallSeconds, fps);
+    for (const std::string& name : eng::FileUtils::instance().missedNames()) std::printf("missing: %s\n", name.c_str());
+    if (session.hasThrown()) std::printf("frame error: %s\n", session.thrownMessage().c_str());
+}
+
+} // namespace
+
+int runPlayer(const PlayerOptions& options)
+{
+    std::unique_ptr<eng::Renderer> renderer = createRenderer(options.headless);
+    if (!renderer) {
+        std::fprintf(stderr, "slots-orvane: %s\n",
+                     options.headless ? "cannot create the off-screen surface" : "cannot open a window (no display? try --headless)");
+        return kExitRunFailed;
+    }
+    std::string error;
+    std::unique_ptr<GameSession> session = GameSession::start(sessionSettings(options), error);
+    if (!session) {
+        std::fprintf(stderr, "slots-orvane: %s\n", error.c_str());
+        return kExitRunFailed;
+    }
+    GameApp& app = session->app();
+    app.setRenderer(renderer.get());
+    session->spins().setListener(printSpin);
+
+    const std::optional<double> seconds = options.headless && !options.seconds ? kDefaultHeadlessSeconds : options.seconds;
+    const int64_t frameLimit = seconds ? static_cast<int64_t>(*seconds * 60.0 + 0.5) : -1;
+    const bool paced = !(options.headless && options.fast);
+    FramePacer pacer(app.getAnimationInterval());
+    PeriodicScreenshots periodic(options.screenshotEvery, options.screenshotDir);
+    AutoPlay autoPlay;
+    bool purchased = options.purchaseCoins == 0;
+    bool screenshotsOk = true;
+
+    const WallClock::time_point wallStart = WallClock::now();
+    int64_t frames = 0;
+    while (frameLimit < 0 || frames < frameLimit) {
+        if (!options.headless && !eng::pumpWindowEvents(*renderer)) break;
+        if (!session->frame()) break;
+        ++frames;
+        if (!options.headless) app.setFrameSize(renderer->viewport().frameSize());
+        if (app.isEnding()) break;
+        if (options.autoplay) autoPlay.update(*session);
+        if (!purchased && session->gameScreen()) {
+            session->host().simulateCoinPurchase(options.purchaseCoins);
+            purchased = true;
+        }
+        screenshotsOk = periodic.afterFrame(app, frames) && screenshotsOk;
+        if (paced) pacer.waitForNextFrame();
+    }
+    const double wallSeconds = std::chrono::duration<double>(WallClock::now() - wallStart).count();
+
+    if (!options.screenshot.empty() && !session->hasThrown()) {
+        if (saveLastFrame(*session, options.headless, options.screenshot)) {
+            std::printf("screenshot: %s\n", options.screenshot.c_str());
+        } else {
+            std::fprintf(stderr, "slots-orvane: cannot write the screenshot %s\n", options.screenshot.c_str());
+            screenshotsOk = false;
+        }
+    }
+    printSummary(*session, options.headless, frames, wallSeconds);
+    const bool healthy = !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0;
+    // The game must let go of the renderer before it is destroyed.
+    app.setRenderer(nullptr);
+    session.reset();
+    return healthy && screenshotsOk ? kExitOk : kExitRunFailed;
+}

@@ -1,0 +1,47 @@
+// The command line of slots-orvane: what to run (window or headless, how long, which level,
+// auto-spin), where the assets and the profile are, the seed, and the screenshots to take.
+// Every option is checked here, once; the rest of the player trusts what it gets.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PlayerOptions {
+    bool headless = false;
+    std::string assetDir;      ///< empty: the asset folder beside the executable
+    std::string profilePath;   ///< empty: the profile under the user's data folder
+    int level = 0;             ///< 0: the game's own start (level 2); 1 to 5 open that level
+    std::optional<double> seconds;  ///< game time to run; headless runs default to 60 s
+    bool autoplay = false;     ///< hold the spin button into auto-spin
+    std::optional<long> seed;  ///< seeds the game's generator at start
+    std::string screenshot;    ///< the last frame as a PNG
+    double screenshotEvery = 0.0;   ///< seconds of game time between periodic screenshots
+    std::string screenshotDir;
+    bool fast = false;         ///< headless frames as fast as the machine allows
+    int purchaseCoins = 0;     ///< coins the host "sells" once the game screen is up
+    bool verbose = false;      ///< echo the game's diagnostics too
+    bool help = false;
+};
+
+/// What parsing gave: the options, or the reason they are unusable.
+struct PlayerOptionsResult {
+    PlayerOptions options;
+    std::string error;  ///< empty when the options are good
+};
+
+/// Parses the arguments after the program name.
+PlayerOptionsResult parsePlayerOptions(const std::vector<std::string>& args);
+
+/// The option summary printed by --help and after a bad option.
+std::string playerUsage();
+
+/// Headless runs last this long unless --seconds says otherwise.
+inline constexpr double kDefaultHeadlessSeconds = 60.0;
+
+/// The profile's default place: $XDG_DATA_HOME/slots-orvane/profile.db, else
+/// ~/.local/share/slots-orvane/profile.db, else profile.db in the working folder.
+std::string defaultProfilePath();
+
+/// The asset folder beside the executable (build/bin/../assets, or assets/ next to it).
+std::string defaultAssetDir();

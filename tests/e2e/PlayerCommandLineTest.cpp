@@ -1,0 +1,155 @@
+// The slots-orvane executable as a user runs it: bad options are refused with a message
+// and status 2, a headless run prints one line per spin and a summary and exits 0, an
+// unusable profile fails the run, and a simulated purchase reaches the balance.
+#include "PlayerOptions.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace e2e {
+namespace {
+
+struct PlayerRun {
+    int status = -1;
+    std::string output; // stdout and stderr together
+};
+
+PlayerRun runPlayer(const std::string& arguments)
+{
+    PlayerRun run;
+    const std::string command = std::string(SLOTS_PLAYER) + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> chunk{};
+    size_t got = 0;
+    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) run.output.append(chunk.data(), got);
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+std::string headless(const TempDir& dir, const std::string& more)
+{
+    return "--headless --fast --assets " + std::string(SLOTS_ASSET_DIR) + " --profile " + dir.file("profile.db") + " " + more;
+}
+
+TEST(PlayerCommandLine, BadOptionsAreRefusedWithAMessageAndStatusTwo)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"--level 6", "--level takes a level from 1 to 5"},
+        {"--level two", "--level takes a level from 1 to 5"},
+        {"--seconds -1", "--seconds takes a positive number"},
+        {"--seconds", "--seconds needs a value"},
+        {"--seed 1x", "--seed takes a whole number"},
+        {"--assets /no/such/folder", "is not a folder"},
+        {"--screenshot-every 0 shots", "--screenshot-every takes a positive number"},
+        {"--fast", "--fast only applies to --headless"},
+        {"--wobble", "unknown option '--wobble'"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const PlayerRun run = runPlayer(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_NE(run.output.find(message), std::string::npos) << arguments << " said:\n" << run.output;
+        EXPECT_NE(run.output.find("usage: slots-orvane"), std::string::npos) << arguments;
+    }
+}
+
+TEST(PlayerCommandLine, AHeadlessAutoplayRunPrintsEverySpinAndASummary)
+{
+    TempDir dir;
+    const std::string shot = dir.file("last.png");
+    const std::string shots = dir.file("every");
+    const PlayerRun run = runPlayer(headless(dir, "--autoplay --seconds 20 --seed 3 --level 1 --screenshot " + shot +
+                                                " --screenshot-every 5 " + shots));
+    ASSERT_EQ(run.status, 0) << run.output;
+    int spins = 0;
+    bool timed = false;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        int number = 0, level = 0;
+        float bet = 0, win = 0, coins = 0, gems = 0;
+        char levelUp[4] = {};
+        if (std::sscanf(line.c_str(), "spin %d: level %d, bet %f, win %f, coins %f, gems %f, level-up %3s", &number, &level,
+                        &bet, &win, &coins, &gems, levelUp) == 7) {
+            ++spins;
+            EXPECT_EQ(number, spins) << line;
+            EXPECT_EQ(level, 1) << line;
+            EXPECT_TRUE(std::string(levelUp) == "yes" || std::string(levelUp) == "no") << line;
+        }
+        long long frames = 0;
+        double gameSeconds = 0, wallSeconds = 0, fps = 0;
+        if (std::sscanf(line.c_str(), "timing: headless, %lld frames (%lf s of game time) in %lf s of wall time, %lf frames per second",
+                        &frames, &gameSeconds, &wallSeconds, &fps) == 4) {
+            timed = true;
+            EXPECT_EQ(frames, 1200);
+            EXPECT_DOUBLE_EQ(gameSeconds, 20.0);
+            EXPECT_GT(fps, 0.0);
+        }
+    }
+    EXPECT_GE(spins, 3) << run.output;
+    EXPECT_TRUE(timed) << run.output;
+    EXPECT_NE(run.output.find("summary: " + std::to_string(spins) + " spins, level 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("health: missing files 0, message boxes 0, frame errors 0"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    for (const char* name : {"shot-00001.png", "shot-00002.png", "shot-00003.png", "shot-00004.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(shots + "/" + name)) << name;
+    }
+}
+
+TEST(PlayerCommandLine, TheSameSeedPlaysTheSameGame)
+{
+    TempDir first;
+    TempDir second;
+    const PlayerRun a = runPlayer(headless(first, "--autoplay --seconds 15 --seed 99"));
+    const PlayerRun b = runPlayer(headless(second, "--autoplay --seconds 15 --seed 99"));
+    ASSERT_EQ(a.status, 0);
+    const auto spinsOf = [](const std::string& output) { return output.substr(0, output.find("timing:")); };
+    EXPECT_EQ(spinsOf(a.output), spinsOf(b.output));
+}
+
+TEST(PlayerCommandLine, AProfileThatCannotBeOpenedFailsTheRun)
+{
+    TempDir dir;
+    const PlayerRun run = runPlayer("--headless --fast --seconds 1 --assets " + std::string(SLOTS_ASSET_DIR) +
+                              " --profile " + dir.file("no/such/folder/profile.db"));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("cannot open the profile"), std::string::npos) << run.output;
+}
+
+TEST(PlayerCommandLine, MissingAssetsFailTheRunAndAreNamed)
+{
+    TempDir dir;
+    const PlayerRun run = runPlayer("--headless --fast --seconds 1 --assets " + dir.path() + " --profile " + dir.file("profile.db"));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(run.output.find("health: missing files 0"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("missing: loading/loading.jpg"), std::string::npos) << run.output;
+}
+
+TEST(PlayerCommandLine, ASimulatedPurchaseCreditsTheCoins)
+{
+    TempDir dir;
+    const PlayerRun run = runPlayer(headless(dir, "--seconds 3 --purchase 12345 --verbose"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("add coins 12345"), std::string::npos);
+    EXPECT_NE(run.output.find("coins 212345"), std::string::npos) << run.output;
+}
+
+TEST(PlayerCommandLine, TheDefaultProfileLivesUnderTheUsersDataFolder)
+{
+    ::setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(defaultProfilePath(), "/data/home/slots-orvane/profile.db");
+    ::setenv("XDG_DATA_HOME", "relative", 1);
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(defaultProfilePath(), "/home/player/.local/share/slots-orvane/profile.db");
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+} // namespace
+} // namespace e2e
