@@ -5,6 +5,8 @@
 #include "GameEffectBoard.h"
 #include "GameEffectMgr.h"
 
+#include "FreeSpinGame.h"
+
 #include "MessageBoxPopView.h"
 #include "ZKImage.h"
 
@@ -41,16 +43,9 @@ enum : int {
 const eng::Vec2 kFightWonMessagePos{-340.f, -230.f};
 constexpr int kFightWonTextSize = 60;
 
-/// Free spins left in the current run. Free spins (FreeSpinGame) plug in here; until they
-/// exist no run is ever under way.
-int freeSpinsLeft()
-{
-    return 0;
-}
-
 const char* bannerPicture()
 {
-    return freeSpinsLeft() < kBigBannerFreeSpins ? "effect/10freespins.png" : "effect/15freespins.png";
+    return FreeSpinGame::getInst()->getFreeSpinTimes() < kBigBannerFreeSpins ? "effect/10freespins.png" : "effect/15freespins.png";
 }
 
 eng::Node* createBanner(eng::Node* parent)

@@ -3,9 +3,11 @@
 #include "GameFlow.h"
 
 #include "DataCenter.h"
+#include "FreeSpinGame.h"
 #include "GameEffectMgr.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
+#include "LightGame.h"
 #include "SpinBtn.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -21,6 +23,8 @@ constexpr uint8_t kFreeSpinSymbol = kSymbolScatter;
 constexpr uint8_t kBonusSymbol = kSymbolBonus;
 constexpr float kGemsToTry = 10.0f;
 const eng::Vec2 kWildGrowPoint{-6.0f, 188.0f};
+constexpr int kFreeSpinsGranted = 11;
+constexpr int kFreeSpinsAllLamps = 16; // falling levels with all five lamps lit
 
 DataCenter* data()
 {
@@ -32,16 +36,14 @@ float bet()
     return data()->getLevelData()->getBet();
 }
 
-// Free spins waiting to be played: none until the free-spin game exists.
 int freeSpinsLeft()
 {
-    return 0;
+    return FreeSpinGame::getInst()->getFreeSpinTimes();
 }
 
-// Lit lamps of falling levels: none until the lamps exist.
 int lampCount()
 {
-    return 0;
+    return LightGame::getInst()->getLightNum();
 }
 
 bool resultsHold(uint8_t symbol)
@@ -215,8 +217,13 @@ void GameFlow::showFreeSpinButton(const std::vector<std::string>&)
 
 void GameFlow::addFreeSpinTimes(const std::vector<std::string>&)
 {
-    // The free-spin game takes 11 spins (16 with five lamps lit on falling levels) and the
-    // lamps are cleared here, once both exist.
+    if (data()->getLevelData()->getSlotType() != LevelData::kSlotFall) {
+        FreeSpinGame::getInst()->addFreeSpinTimes(kFreeSpinsGranted);
+        return;
+    }
+    FreeSpinGame::getInst()->addFreeSpinTimes(lampCount() >= LightGame::kMaxLights ? kFreeSpinsAllLamps
+                                                                                  : kFreeSpinsGranted);
+    LightGame::getInst()->clearLightNum();
 }
 
 void GameFlow::showFreeSpinEffect(const std::vector<std::string>&)
@@ -307,7 +314,7 @@ void GameFlow::displaySlotEnd(const std::vector<std::string>&)
 
 void GameFlow::freeSpinStep(const std::vector<std::string>&)
 {
-    // The free-spin game counts one spin down here once it exists.
+    FreeSpinGame::getInst()->onFreeSpin();
 }
 
 void GameFlow::exitFreeSpinMode(const std::vector<std::string>&)
@@ -333,7 +340,7 @@ void GameFlow::fallSpin(const std::vector<std::string>&)
 
 void GameFlow::addLampsCount(const std::vector<std::string>&)
 {
-    // The lamps light one more here once they exist.
+    LightGame::getInst()->light();
 }
 
 void GameFlow::supplementSpin(const std::vector<std::string>&)
@@ -344,17 +351,17 @@ void GameFlow::supplementSpin(const std::vector<std::string>&)
 
 void GameFlow::clearLamps(const std::vector<std::string>&)
 {
-    // The lamps go dark here once they exist.
+    LightGame::getInst()->clearLight();
 }
 
 void GameFlow::clearLampsNum(const std::vector<std::string>&)
 {
-    // The lamps' count is cleared here once they exist.
+    LightGame::getInst()->clearLightNum();
 }
 
 void GameFlow::popAskKeepLamps(const std::vector<std::string>&)
 {
-    // The lamps ask whether to keep them here once they exist.
+    LightGame::getInst()->popAskMenu();
 }
 
 void GameFlow::checkInDontAskState(const std::vector<std::string>&) {}
@@ -424,8 +431,7 @@ bool GameFlow::isInFreeSpinModeSet(const std::vector<std::string>&)
 
 bool GameFlow::isLightHasCombo(const std::vector<std::string>&)
 {
-    // No lamp can give a free spin before the lamps exist.
-    return false;
+    return LightGame::getInst()->isFreeOnce();
 }
 
 bool GameFlow::amazingTimeOver(const std::vector<std::string>& args)
@@ -456,8 +462,7 @@ bool GameFlow::needMoreLamps(const std::vector<std::string>&)
 
 bool GameFlow::inDontAskState(const std::vector<std::string>&)
 {
-    // No don't-ask period runs before the lamps exist.
-    return false;
+    return LightGame::getInst()->isInDontAskState();
 }
 
 bool GameFlow::hasBonusNow(const std::vector<std::string>&)

@@ -5,11 +5,13 @@
 
 #include "DataCenter.h"
 #include "ExitDialog.h"
+#include "FreeSpinGame.h"
 #include "GameBottomView.h"
 #include "GameEffectMgr.h"
 #include "GameFlow.h"
 #include "GameSlotMachine.h"
 #include "GameTopView.h"
+#include "LightGame.h"
 #include "SpinBtn.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
@@ -123,10 +125,11 @@ void GameMainView::setupRequestView()
 
     addTouchBonusButton();
     // Falling levels show their sword pieces (level 2) or treasure hunt (level 3) here, and
-    // the double-up, free-spin and ball games build their views into the pop-up layer,
-    // once those games exist.
+    // the double-up and ball games build their views into the pop-up layer, once those
+    // games exist.
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
+    FreeSpinGame::getInst()->createView(popLayer);
 
     notDisturb = false;
     playBGM();
@@ -216,7 +219,7 @@ void GameMainView::spin()
 void GameMainView::onClick(eng::Ref* sender)
 {
     if (sender != touchBonusButton) return;
-    // The free-spin game shows its bar here once it exists.
+    FreeSpinGame::getInst()->show();
     playLevelMusic("freespin.mp3");
     touchBonusButton->setVisible(false);
     if (flowName) ZKFlowMgr::getInst()->sendMsg(flowName, "onClickFreeSpinStart", flowDelegate.get());
@@ -405,7 +408,7 @@ void GameMainView::restartFight()
 void GameMainView::update(float dt)
 {
     ZKTimerMgr::getInst()->update(dt);
-    // The lamps' don't-ask period advances here once the lamps exist.
+    LightGame::getInst()->update(dt);
     elapsed += dt;
     SEventParameters tick;
     tick.value = static_cast<int32_t>(elapsed);

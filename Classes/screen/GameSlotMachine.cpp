@@ -5,11 +5,13 @@
 
 #include "DataCenter.h"
 #include "ECoinSource.h"
+#include "FreeSpinGame.h"
 #include "GameEffectMgr.h"
 #include "GameFlow.h"
 #include "GameMainView.h"
 #include "GameSlotIcon.h"
 #include "GameSlotItem.h"
+#include "LightGame.h"
 #include "LocalLevelName.h"
 #include "SlotPayout.h"
 #include "ZKAudioTools.h"
@@ -101,7 +103,7 @@ void GameSlotMachine::createView()
     frameNode = eng::DrawNode::create();
     addChild(frameNode, 1);
     createByData();
-    // The lamps over the reels of falling levels plug in here (LightGame::show).
+    if (levelData()->getSlotType() == LevelData::kSlotFall) LightGame::getInst()->show(this);
 }
 
 void GameSlotMachine::createByData()
@@ -192,8 +194,8 @@ void GameSlotMachine::stopSpin()
 
 void GameSlotMachine::justFallSpin()
 {
-    // Treasure hunt (TreasureGame::onStartSpin) and lamps (LightGame::setFreeOnce(false))
-    // plug in here.
+    // Treasure hunt (TreasureGame::onStartSpin) plugs in here.
+    LightGame::getInst()->setFreeOnce(false);
     const float delay = levelData()->getCurLevel() == kWildGrowLevel ? kFallStartDelayLevel5 : kFallStartDelay;
     std::vector<eng::FiniteTimeAction*> steps;
     for (size_t col = 0; col < items.size(); ++col) {
@@ -251,8 +253,8 @@ void GameSlotMachine::supplementSpin()
     const float rowStep = static_cast<float>(level->getRowStep());
     const uint8_t* change = slotData()->getChangeData();
     GameMainView* view = mainView();
-    // The lamps count (LightGame::getLightNum) moves the target once lamps exist.
-    const int lamps = 0;
+    // Removed symbols fly towards the next lamp to light.
+    const int lamps = LightGame::getInst()->getLightNum();
     const eng::Vec2 lampsTarget(static_cast<float>(lamps * 160 + 245), 100.0f);
     for (size_t col = 0; col < items.size(); ++col) {
         GameSlotItem* item = items[col];
@@ -316,7 +318,7 @@ void GameSlotMachine::displayWinEffect()
     GameEffectMgr* effects = GameEffectMgr::getInst();
     if (payout.fiveOfAKind) effects->playEffect5Kind();
     if (payout.bigWin) effects->playEffectBigWin(static_cast<int>(payout.win));
-    // Lamps lose their combo here (LightGame::clearCombo) once they exist.
+    if (!slotData()->getResult().empty()) LightGame::getInst()->clearCombo();
     startLineCycle();
     creditWin(payout.win);
     effects->checkAndExecute();
@@ -334,7 +336,11 @@ void GameSlotMachine::creditWin(float win)
         }
         return;
     }
-    // While free spins are left (FreeSpinGame) the win goes to the run's total instead.
+    FreeSpinGame* freeSpins = FreeSpinGame::getInst();
+    if (freeSpins->getFreeSpinTimes() > 0) {
+        freeSpins->addTotalWin(win);
+        return;
+    }
     DataCenter::getInst()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
     if (!view) return;
     if (win > 0.0f) {
@@ -358,9 +364,9 @@ void GameSlotMachine::exitFreeSpinMode()
     const auto& results = slotData()->getResult();
     float last = SlotPayout::sumMultipliers(results) * level->getBet() / kFreeSpinLineCount;
     if (SlotPayout::isActiveBoost(level->getBoost())) last *= static_cast<float>(level->getBoost());
-    // The free-spin game keeps the run's running total (FreeSpinGame::addTotalWin and
-    // getTotalWin); until it exists the run is this last result alone.
-    const float total = last;
+    FreeSpinGame* freeSpins = FreeSpinGame::getInst();
+    freeSpins->addTotalWin(last);
+    const float total = freeSpins->getTotalWin();
     DataCenter::getInst()->getUserInfo()->addCoins(total, ECoinSource::GameWin);
     GameMainView* view = mainView();
     if (view && total > 0.0f) {
@@ -372,6 +378,7 @@ void GameSlotMachine::exitFreeSpinMode()
     }
     if (total > 0.0f) GameEffectMgr::getInst()->playEffectFreeSpinWin(static_cast<int>(total));
     startLineCycle();
+    freeSpins->hide();
     char music[kLevelNameSize];
     localLevelName(music, "bgm.mp3");
     eng::AudioEngine::instance().playBackgroundMusic(music, true);

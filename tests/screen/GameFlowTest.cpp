@@ -125,8 +125,9 @@ TEST_F(GameFlowTest, NotEnoughCoinComparesTheBalanceWithTheBet)
     const float bet = data()->getLevelData()->getBet();
     ASSERT_GT(bet, 0.0f);
     ASSERT_TRUE(user()->addCoins(bet - user()->getCoins(), ECoinSource::GameWin));
+    const size_t popsBefore = view->getPopLayer()->getChildrenCount();
     EXPECT_FALSE(judge("notEnoughCoin"));
-    EXPECT_EQ(view->getPopLayer()->getChildrenCount(), 0u);
+    EXPECT_EQ(view->getPopLayer()->getChildrenCount(), popsBefore);
     ASSERT_TRUE(user()->addCoins(-1.0f, ECoinSource::GameWin));
     EXPECT_TRUE(judge("notEnoughCoin"));
 }

@@ -7,9 +7,11 @@
 #include "GameFlow.h"
 #include "GameSlotIcon.h"
 #include "GameSlotItem.h"
+#include "LightAskPop.h"
 #include "SlotPayout.h"
 #include "SpinBtn.h"
 #include "ZKImage.h"
+#include "ZKSimpleButton.h"
 #include "ZKTools.h"
 
 #include <algorithm>
@@ -198,11 +200,30 @@ TEST_F(SpinTest, AutoSpinKeepsSpinningUntilItsButtonIsTouched)
 
 TEST_F(SpinTest, EveryLevelsFlowReachesItsEnd)
 {
+    // Where the flow waits for the player, the player answers: the lamps question with its
+    // close button, a won free-spin run with the touch-bonus button (the run then plays out).
+    auto answerWhileRunning = [this](GameMainView* view) {
+        return frameWhen(
+            [view] {
+                if (view->getTouchBonusButton()->isVisible()) {
+                    eng::TouchDispatcher::instance().tap(centreOf(view->getTouchBonusButton()));
+                }
+                for (eng::Node* child : view->getPopLayer()->getChildren()) {
+                    if (auto* question = dynamic_cast<LightAskPop*>(child)) {
+                        eng::TouchDispatcher::instance().tap(centreOf(question->getCloseButton()));
+                        break;
+                    }
+                }
+                return view->getSlotMachine()->getState() == ESlotMachineIdle;
+            },
+            60 * 120);
+    };
     for (int level = 1; level <= 5; ++level) {
         GameMainView* view = openLevel(level);
         const eng::Vec2 button = spinButton(view);
         for (int spin = 0; spin < 6; ++spin) {
-            tapAndFinish(view, button);
+            eng::TouchDispatcher::instance().tap(button);
+            ASSERT_NE(answerWhileRunning(view), 0) << "the spin never reached \"end\" on level " << level;
             EXPECT_FALSE(view->isNotDisturb()) << "level " << level;
         }
     }

@@ -1,0 +1,55 @@
+// The free-spin bar: background picture and the two digit labels.
+#include "FreeSpinGameView.h"
+
+#include "FreeSpinGame.h"
+#include "UIFactory.h"
+#include "ZKAtlasNumber.h"
+
+namespace {
+
+constexpr const char* kBackground = "common/free_spins.png";
+constexpr const char* kDigits = "main/number.png";
+constexpr float kDigitWidth = 20.f;
+constexpr float kDigitHeight = 25.f;
+const eng::Vec2 kTimesPos{466.f, 23.f};
+const eng::Vec2 kTotalPos{928.f, 22.f};
+const eng::Vec2 kCentred{0.5f, 0.5f};
+// What the bar reads before the run's first spin replaces it.
+constexpr int kShownTimesAtStart = 10;
+
+} // namespace
+
+void FreeSpinGameView::setupRequestView()
+{
+    setBgAndCloseBtn(kBackground, false);
+    UIFactory* factory = UIFactory::getInst();
+    timesNumber = factory->createAtlasNumber(kDigits, kDigitWidth, kDigitHeight, this, EAtlasPlain, kTimesPos, kCentred);
+    totalNumber = factory->createAtlasNumber(kDigits, kDigitWidth, kDigitHeight, this, EAtlasComma, kTotalPos, kCentred);
+    resetView();
+}
+
+void FreeSpinGameView::resetView()
+{
+    setFreeSpinTimes(kShownTimesAtStart);
+    setTotalWin(0);
+}
+
+void FreeSpinGameView::setFreeSpinTimes(int times)
+{
+    timesNumber->immediatelySetValue(times);
+}
+
+void FreeSpinGameView::setTotalWin(int win)
+{
+    totalNumber->immediatelySetValue(win);
+}
+
+void FreeSpinGameView::onHide()
+{
+    setVisible(false);
+}
+
+FreeSpinGameView::~FreeSpinGameView()
+{
+    FreeSpinGame::getInst()->forgetView(this);
+}

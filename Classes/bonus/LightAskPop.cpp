@@ -1,0 +1,111 @@
+// The lamps question: its layout and its answers.
+#include "LightAskPop.h"
+
+#include "BonusScreen.h"
+#include "DataCenter.h"
+#include "GameFlow.h"
+#include "LightGame.h"
+#include "UIFactory.h"
+#include "ZKFlowMgr.h"
+#include "ZKLabel.h"
+#include "ZKSimpleButton.h"
+
+#include "engine/input/Menu.h"
+#include "engine/input/MenuItem.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kBackground = "common/dlg_big.png";
+constexpr const char* kFont = "main/hot_font.fnt";
+constexpr const char* kUnticked = "common/icon_unselect.png";
+constexpr const char* kTicked = "common/icon_select.png";
+constexpr const char* kUseButton = "main/use_now.png";
+constexpr size_t kTickedIndex = 1;
+
+constexpr int kTitleSize = 40;
+constexpr int kTextSize = 30;
+constexpr float kMessageWidth = 600.f;
+const eng::Vec2 kTitlePos{348.f, 439.f};
+const eng::Vec2 kMessagePos{350.f, 266.f};
+const eng::Vec2 kCheckTextPos{239.f, 147.f};
+const eng::Vec2 kCheckBoxPos{437.f, 149.f};
+const eng::Vec2 kUseButtonPos{350.f, 58.f};
+const eng::Vec2 kCentred{0.5f, 0.5f};
+
+constexpr const char* kMessageFormat =
+    "You have light 3 lamps.Do you want to use %d gems to get one more spin? If you win, you will get 10 free spins.";
+
+ZKLabel* addLabel(eng::Node* parent, const char* text, int size, const eng::Vec2& position)
+{
+    auto* label = new ZKLabel();
+    label->createView(text, kFont, size);
+    parent->addChild(label);
+    label->setPosition(position);
+    return label;
+}
+
+} // namespace
+
+void LightAskPop::setupRequestView()
+{
+    setBgAndCloseBtn(kBackground, true);
+    addLabel(this, "Light Lamps", kTitleSize, kTitlePos);
+    message = addLabel(this, "...", kTextSize, kMessagePos);
+    message->setWidth(kMessageWidth);
+    addLabel(this, "Don't ask within 15 minutes", kTextSize, kCheckTextPos);
+
+    checkBox = eng::MenuItemToggle::create({eng::MenuItemSprite::createWithFiles(kUnticked),
+                                            eng::MenuItemSprite::createWithFiles(kTicked)},
+                                           this, ENG_MENU_HANDLER(LightAskPop::onClick));
+    checkBox->setPosition(kCheckBoxPos);
+    popMenu->addChild(checkBox);
+
+    useButton = UIFactory::getInst()->createSimpleButton(kUseButton, popMenu, kUseButtonPos, kCentred);
+    useButton->setTarget(this, ENG_MENU_HANDLER(LightAskPop::onClick));
+}
+
+void LightAskPop::setGemNeed(int gems)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, kMessageFormat, gems);
+    message->setString(text);
+}
+
+void LightAskPop::onClick(eng::Ref* sender)
+{
+    if (sender == useButton) {
+        buyExtraSpin();
+    } else if (closeButton && sender == closeButton) {
+        answer("chooseNo");
+    } else {
+        return; // the check box: its picture is all that changes
+    }
+    if (checkBox->getSelectedIndex() == kTickedIndex) LightGame::getInst()->startTimeDontAsk();
+    removeFromParent();
+}
+
+void LightAskPop::buyExtraSpin()
+{
+    LightGame* lamps = LightGame::getInst();
+    const int need = lamps->getRetryNeedGem();
+    UserInfo* user = DataCenter::getInst()->getUserInfo();
+    if (user->getGems() < static_cast<float>(need) || !user->addGems(-static_cast<float>(need))) {
+        answer("chooseNo");
+        return;
+    }
+    if (GameMainView* screen = gameScreenOf(this)) screen->refreshGem();
+    // The extra spin starts inside the trigger and clears freeOnce as every falling spin
+    // does; marking it afterwards is what makes this very spin the bought one.
+    answer("chooseYes");
+    lamps->combo();
+    lamps->setFreeOnce(true);
+}
+
+void LightAskPop::answer(const char* trigger)
+{
+    GameMainView* screen = gameScreenOf(this);
+    if (!screen) return;
+    ZKFlowMgr::getInst()->sendMsg(GameFlow::kFallSlotFlow, trigger, screen->getFlowDelegate());
+}

@@ -1,0 +1,78 @@
+// The lamp count, the lamp sounds, the silent period and opening the question.
+#include "LightGame.h"
+
+#include "CurrentGameScreen.h"
+#include "LightAskPop.h"
+#include "LightGameView.h"
+#include "ZKSceneTools.h"
+
+#include "engine/audio/AudioEngine.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kLightSound = "audio/light%d.mp3";
+constexpr const char* kLightOffSound = "audio/light_off.mp3";
+
+} // namespace
+
+void LightGame::show(eng::Node* layer)
+{
+    auto* lamps = new LightGameView();
+    lamps->initView();
+    if (layer) layer->addChild(lamps);
+    view = layer ? lamps : nullptr;
+    lightNum = 0;
+}
+
+void LightGame::light()
+{
+    if (lightNum >= kMaxLights) return;
+    if (view) view->light(lightNum);
+    lightNum += 1;
+    char sound[32];
+    std::snprintf(sound, sizeof sound, kLightSound, static_cast<int>(lightNum));
+    eng::AudioEngine::instance().playEffect(sound, false);
+}
+
+void LightGame::clearLight()
+{
+    if (!view) return;
+    const bool wasLit = view->hasOneLight();
+    view->clearLight();
+    if (wasLit) eng::AudioEngine::instance().playEffect(kLightOffSound, false);
+}
+
+void LightGame::startTimeDontAsk()
+{
+    dontAsk = true;
+    comboCount = 0;
+}
+
+void LightGame::update(float dt)
+{
+    if (!dontAsk) return;
+    if (dontAskElapsed < kDontAskSeconds) {
+        dontAskElapsed += dt;
+    } else {
+        dontAskElapsed = 0.f;
+        dontAsk = false;
+    }
+}
+
+void LightGame::popAskMenu()
+{
+    GameMainView* screen = currentGameScreen();
+    if (!screen) return; // no screen to ask on and no flow waiting for the answer
+    auto* pop = new LightAskPop();
+    pop->createView(EPopEffect::PopIn, true);
+    pop->setPosition(ZKSceneTools::getMidPos(pop));
+    screen->getPopLayer()->addChild(pop);
+    pop->setGemNeed(getRetryNeedGem());
+}
+
+void LightGame::forgetView(const LightGameView* gone)
+{
+    if (view == gone) view = nullptr;
+}

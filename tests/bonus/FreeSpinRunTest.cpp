@@ -1,0 +1,104 @@
+// Free spins through the real flow files: a scatter win on a normal level grants the run,
+// the touch-bonus button starts it, the flow plays it without taps and credits the total
+// once; on a falling level the lamps grant 11 or 16 spins.
+#include "BonusFixture.h"
+
+#include "GameFlow.h"
+#include "ZKAtlasNumber.h"
+#include "ZKSimpleButton.h"
+#include "ZKTools.h"
+
+#include <set>
+
+using bonustest::BonusTest;
+using screentest::EventRecorder;
+
+namespace {
+
+class FreeSpinRunTest : public BonusTest {
+protected:
+    /// The last background music the game asked for.
+    std::string lastMusic() const
+    {
+        std::string name;
+        for (const eng::AudioRequest& request : audio->requests()) {
+            if (request.kind == eng::AudioRequest::Kind::PlayMusic) name = request.name;
+        }
+        return name;
+    }
+};
+
+TEST_F(FreeSpinRunTest, AScatterWinGrantsElevenSpinsThatPlayByThemselvesAndPayTheirTotalOnce)
+{
+    GameMainView* view = openLevel(1);
+    const eng::Vec2 spinButton = centreOf(view->getBottomView()->getSpinBtn());
+    tapAndFinish(view, spinButton); // the generator's counters exist from the first spin on
+    RandomKindData* scatter = ZKTools::findRandomKind("freespin");
+    ASSERT_NE(scatter, nullptr);
+    scatter->counter = scatter->threshold - 1;
+
+    eng::TouchDispatcher::instance().tap(spinButton);
+    ZKSimpleButton* touchBonus = view->getTouchBonusButton();
+    ASSERT_NE(frameWhen([touchBonus] { return touchBonus->isVisible(); }), 0) << "no touch-bonus button";
+    EXPECT_EQ(freeSpins()->getFreeSpinTimes(), 11);
+    EXPECT_FALSE(freeSpins()->isShown()) << "the bar waits for the button";
+    EXPECT_FALSE(spinButtonEnabled(view));
+    frames(60 * 5);
+    EXPECT_EQ(freeSpins()->getFreeSpinTimes(), 11) << "the run waits for the player";
+
+    EventRecorder events;
+    const float coinsBeforeRun = user()->getCoins();
+    eng::TouchDispatcher::instance().tap(centreOf(touchBonus));
+    EXPECT_TRUE(freeSpins()->isShown());
+    EXPECT_FALSE(touchBonus->isVisible());
+    EXPECT_EQ(lastMusic(), "theme/1/freespin.mp3");
+
+    std::set<int> spinsLeftSeen;
+    bool paidDuringRun = false;
+    const int framesToEnd = frameWhen(
+        [&] {
+            spinsLeftSeen.insert(freeSpins()->getFreeSpinTimes());
+            paidDuringRun = paidDuringRun || (freeSpins()->isShown() && user()->getCoins() != coinsBeforeRun);
+            return view->getSlotMachine()->getState() == ESlotMachineIdle;
+        },
+        60 * 120);
+    ASSERT_NE(framesToEnd, 0) << "the run never reached its end";
+    // Eleven spins used: the first already inside the tap, the last leaving none.
+    EXPECT_EQ(spinsLeftSeen, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_FALSE(paidDuringRun) << "no stake and no win reaches the coins while the run lasts";
+    EXPECT_EQ(std::count(events.names.begin(), events.names.end(), "coin_changed"), 1) << "one credit";
+    const double shownTotal = barOf(view)->getTotalNumber()->getValue();
+    EXPECT_NEAR(user()->getCoins() - coinsBeforeRun, shownTotal, 1.0);
+    EXPECT_FALSE(freeSpins()->isShown());
+    EXPECT_EQ(freeSpins()->getTotalWin(), 0.f);
+    EXPECT_TRUE(spinButtonEnabled(view));
+    EXPECT_EQ(lastMusic(), "theme/1/bgm.mp3");
+
+    frames(31);
+    EXPECT_FALSE(barOf(view)->isVisible()) << "the bar slid out";
+    EXPECT_EQ(barOf(view)->getPosition(), eng::Vec2(0.f, FreeSpinGame::kHiddenY));
+}
+
+TEST_F(FreeSpinRunTest, OnAFallingLevelFourLampsGrantElevenSpinsAndFiveGrantSixteen)
+{
+    GameMainView* view = openLevel(2);
+    GameFlow* flow = view->getFlowDelegate();
+    std::vector<std::string> none;
+    struct Case {
+        int lamps;
+        int granted;
+    };
+    for (const Case& c : {Case{4, 11}, Case{5, 16}}) {
+        const int before = freeSpins()->getFreeSpinTimes();
+        lamps()->clearLight();
+        lamps()->clearLightNum();
+        for (int i = 0; i < c.lamps; ++i) flow->runScript("addLampsCount", none);
+        EXPECT_TRUE(flow->judgeScript("lampsEnoughForFreeSpin", none));
+        flow->runScript("addFreeSpinTimes", none);
+        EXPECT_EQ(freeSpins()->getFreeSpinTimes() - before, c.granted) << c.lamps << " lamps";
+        EXPECT_EQ(lamps()->getLightNum(), 0);
+        EXPECT_TRUE(lamps()->getView()->hasOneLight()) << "the lamps stay lit until \"clearLamps\"";
+    }
+}
+
+} // namespace
