@@ -116,7 +116,10 @@ void ZKLabel::setFontType(const char* fontName)
 void ZKLabel::setWidth(float width)
 {
     if (auto* bm = dynamic_cast<eng::LabelBMFont*>(innerNode_)) {
-        bm->setLineWidth(width);
+        // The inner label is scaled to the font size; its line width is in its own units,
+        // so the wrap lands at `width` points on screen.
+        const float scale = bm->getScaleX();
+        bm->setLineWidth(scale > 0.f ? width / scale : width);
         refreshContentSize();
     } else if (auto* ttf = dynamic_cast<eng::LabelTTF*>(innerNode_)) {
         ttf->setDimensions(eng::Size(width, kSystemBoxHeight));

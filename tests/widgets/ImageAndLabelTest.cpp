@@ -118,8 +118,9 @@ TEST_F(WidgetTest, BitmapFontLineIsScaledToTheFontSize)
     EXPECT_EQ(made->getString(), "0000");
     EXPECT_EQ(made->getContentSize(), eng::Size(20.f, 40.f));
 
-    // The line width is in the font's own pixels: "00 00" breaks into two lines of a 25-pixel box.
-    made->setWidth(25.f);
+    // The line width is in screen points: 12.5 points are 25 pixels of the half-scaled font,
+    // so "00 00" breaks into two lines.
+    made->setWidth(12.5f);
     made->setString("00 00");
     EXPECT_EQ(made->getContentSize(), eng::Size(12.5f, 80.f));
 }
