@@ -3,6 +3,13 @@
 # Strict warnings for the project's own code; third-party headers come in as SYSTEM.
 function(slots_strict_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  # GCC 12 reports impossible sizes and overlaps inside inlined std::string and
+  # std::vector code at -O3 (its known -Wrestrict / -Wstringop-* false positives); they
+  # stay warnings there instead of stopping an optimised build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overread
+                                             -Wno-error=stringop-overflow)
+  endif()
 endfunction()
 
 # A GoogleTest executable linked like every project test (game + engine + gtest_main),
