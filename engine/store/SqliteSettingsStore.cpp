@@ -22,22 +22,26 @@ public:
         sqlite3_close(db_);
     }
 
-    /// Opens the database and loads every row; false when the file is not a usable store.
-    bool open(const std::string& path)
+    enum class OpenResult { Ready, NotAStore, Unusable };
+
+    /// Opens the database and loads every row. NotAStore: the file is there but SQLite
+    /// reads it as damaged or foreign; Unusable: it cannot be opened at all (a folder, a
+    /// missing parent, no permission).
+    OpenResult open(const std::string& path)
     {
         if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-            return false;
+            return OpenResult::Unusable;
         sqlite3_busy_timeout(db_, 2000);
         const char* setup =
             "PRAGMA journal_mode=WAL;"
             "PRAGMA synchronous=NORMAL;"
             "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value);";
-        if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-        if (!loadRows()) return false;
+        if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK || !loadRows()) return failure();
         const char* upsert =
             "INSERT INTO settings(key, value) VALUES(?1, ?2) "
             "ON CONFLICT(key) DO UPDATE SET value = excluded.value;";
-        return sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr) == SQLITE_OK;
+        if (sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr) != SQLITE_OK) return failure();
+        return OpenResult::Ready;
     }
 
     void flush() override
@@ -65,6 +69,12 @@ protected:
     }
 
 private:
+    OpenResult failure() const
+    {
+        const int code = sqlite3_errcode(db_) & 0xff;
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? OpenResult::NotAStore : OpenResult::Unusable;
+    }
+
     bool loadRows()
     {
         sqlite3_stmt* select = nullptr;
@@ -113,13 +123,18 @@ std::unique_ptr<SettingsStore> g_current;
 
 std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path)
 {
+    using OpenResult = SqliteSettingsStore::OpenResult;
     auto store = std::make_unique<SqliteSettingsStore>();
-    if (store->open(path)) return store;
-    store.reset();
-    moveAside(path);
-    store = std::make_unique<SqliteSettingsStore>();
-    if (store->open(path)) return store;
-    logMessage(LogLevel::Error, "settings: cannot create a store at \"%s\"", path.c_str());
+    OpenResult result = store->open(path);
+    if (result == OpenResult::NotAStore) {
+        // Only a file SQLite itself rejects is moved aside; anything else stays untouched.
+        store.reset();
+        moveAside(path);
+        store = std::make_unique<SqliteSettingsStore>();
+        result = store->open(path);
+    }
+    if (result == OpenResult::Ready) return store;
+    logMessage(LogLevel::Error, "settings: cannot open a store at \"%s\"", path.c_str());
     return nullptr;
 }
 

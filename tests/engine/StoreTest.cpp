@@ -107,9 +107,17 @@ TEST(SettingsStore, CorruptFileIsMovedAsideAndReplaced)
     EXPECT_EQ(reopened->getInt("lv"), 3);
 }
 
-TEST(SettingsStore, UnwritableFolderGivesNoStore)
+TEST(SettingsStore, PathsThatCannotHoldAStoreGiveNoStoreAndAreLeftAlone)
 {
     EXPECT_EQ(SettingsStore::openFile("/nonexistent-folder/profile.db"), nullptr);
+
+    TempDir dir;
+    const std::string folder = dir.file("profile.db");
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder + "/keep.txt") << "mine";
+    EXPECT_EQ(SettingsStore::openFile(folder), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/keep.txt")) << "a folder is never moved aside";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 } // namespace
