@@ -1,15 +1,21 @@
 // The surface side of the Android host: the entries of the project's renderer class
-// com.lumenforge.OrvaneRenderer. The host calls nativeInit whenever its surface is created,
+// com.lumenforge.OrvaneRenderer. The host first tells the game where its asset folder and
+// profile file are (nativeSetPaths), then calls nativeInit whenever its surface is created,
 // nativeRender once per frame, the pause / resume pair with the activity, the touch entries
 // with surface pixels (origin top left) and nativeKeyBack for the back button.
+#include "DataCenter.h"
 #include "GameApp.h"
 
+#include "engine/base/Log.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 
 #include <jni.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -17,6 +23,8 @@ using FrameClock = std::chrono::steady_clock;
 
 FrameClock::time_point lastFrame;
 bool hadFrame = false;
+// The profile file nativeSetPaths opened; empty while the profile lives in memory only.
+std::string profileFile;
 
 GameApp* runningApp()
 {
@@ -34,6 +42,59 @@ double frameSeconds(const GameApp& app)
     return seconds;
 }
 
+// The characters of a Java string; empty for null (or when the VM has no memory for them,
+// in which case its exception is pending for the caller).
+std::string javaText(JNIEnv* env, jstring text)
+{
+    if (!text) return {};
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (!chars) return {};
+    std::string copy(chars);
+    env->ReleaseStringUTFChars(text, chars);
+    return copy;
+}
+
+// Checks the host's two paths once, here, and points the game at them. Each refusal is
+// logged as an error.
+bool setPaths(const std::string& assets, const std::string& profile)
+{
+    using eng::LogLevel;
+    if (runningApp()) {
+        eng::logMessage(LogLevel::Error, "nativeSetPaths: the game is already running; paths are set before nativeInit");
+        return false;
+    }
+    std::error_code ignored;
+    if (assets.empty() || !std::filesystem::is_directory(assets, ignored)) {
+        eng::logMessage(LogLevel::Error, "nativeSetPaths: no asset folder at \"%s\"", assets.c_str());
+        return false;
+    }
+    if (profile.empty()) {
+        eng::logMessage(LogLevel::Error, "nativeSetPaths: no profile file was given");
+        return false;
+    }
+    if (!GameApp::useGameFiles(assets, profile)) {
+        eng::logMessage(LogLevel::Error, "nativeSetPaths: cannot open the profile \"%s\"; the player's progress cannot be kept",
+                        profile.c_str());
+        return false;
+    }
+    profileFile = profile;
+    return true;
+}
+
+// What the game started on: the one line that tells a host developer the profile is the
+// right one, and kept.
+void logStartedProfile()
+{
+    if (profileFile.empty()) {
+        eng::logMessage(eng::LogLevel::Warning,
+                        "nativeInit: no profile file was set (nativeSetPaths); the player's progress lives in memory "
+                        "and is lost when the process ends");
+    }
+    const UserInfo* user = DataCenter::getInst()->getUserInfo();
+    ENG_LOG("nativeInit: the game started on the profile \"%s\": %.0f coins, player level %d, %.0f experience",
+            profileFile.empty() ? "(memory)" : profileFile.c_str(), user->getCoins(), user->getLV(), user->getCurEXP());
+}
+
 eng::Vec2 designPoint(const GameApp& app, jfloat x, jfloat y)
 {
     return app.frameToDesign(eng::Vec2(static_cast<float>(x), static_cast<float>(y)));
@@ -42,6 +103,15 @@ eng::Vec2 designPoint(const GameApp& app, jfloat x, jfloat y)
 } // namespace
 
 extern "C" {
+
+/// Where the game reads its package files and keeps the player's profile; called before
+/// nativeInit. False (logged as an error) when a path is missing or the profile cannot be
+/// opened, so that the host can tell the player.
+JNIEXPORT jboolean JNICALL Java_com_lumenforge_OrvaneRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring assetsDir,
+                                                                             jstring profilePath)
+{
+    return setPaths(javaText(env, assetsDir), javaText(env, profilePath)) ? JNI_TRUE : JNI_FALSE;
+}
 
 /// The surface exists: the first time the game starts; later the lost context is restored.
 JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height)
@@ -53,6 +123,7 @@ JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeInit(JNIEnv*, jc
     // The one application object of the process: it lives until the process ends, after
     // the singletons it would reach if it were torn down.
     GameApp::startGame(eng::Size(static_cast<float>(width), static_cast<float>(height))).release();
+    logStartedProfile();
 }
 
 /// One frame.

@@ -1,4 +1,4 @@
-// The application object's three callbacks, and the start every host shares.
+// The application object's three callbacks, and the file set-up and start every host shares.
 #include "GameApp.h"
 
 #include "DataCenter.h"
@@ -8,7 +8,18 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/time/Scheduler.h"
+
+bool GameApp::useGameFiles(const std::string& assetDir, const std::string& profilePath)
+{
+    std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::openFile(profilePath);
+    if (!store) return false;
+    eng::SettingsStore::setCurrent(std::move(store));
+    eng::FileUtils::instance().setSearchPaths({assetDir});
+    return true;
+}
 
 std::unique_ptr<GameApp> GameApp::startGame(const eng::Size& frameSize)
 {

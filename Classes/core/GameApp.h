@@ -3,14 +3,15 @@
 // time and pauses the music; foreground brings both back and tells the game ("active",
 // then "foreground").
 //
-// Hosts (the Android renderer entry, the desktop player, tests) start the game through
-// startGame(), so no host needs JNI to run it.
+// Hosts (the Android renderer entry, the desktop player, tests) point the game at its files
+// with useGameFiles() and start it through startGame(), so no host needs JNI to run it.
 #pragma once
 
 #include "engine/base/Geometry.h"
 #include "engine/time/App.h"
 
 #include <memory>
+#include <string>
 
 class GameApp : public eng::App {
 public:
@@ -19,6 +20,11 @@ public:
     static constexpr float kDesignHeight = 640.0f;
     /// Frame interval the game runs at: 60 frames per second.
     static constexpr double kFrameInterval = 1.0 / 60.0;
+
+    /// Makes `assetDir` the one folder package files are read from and the SQLite file at
+    /// `profilePath` the settings store that holds the player's profile. False, with nothing
+    /// changed, when the profile cannot be opened there (a folder, or no folder to hold it).
+    static bool useGameFiles(const std::string& assetDir, const std::string& profilePath);
 
     /// Creates the process's GameApp for a surface of `frameSize` pixels and runs its launch.
     /// The caller owns the result; a second one while the first lives is refused (null).

@@ -26,19 +26,15 @@
 
 namespace {
 
-bool openProfile(const SessionSettings& settings, std::string& error)
+bool useFiles(const SessionSettings& settings, std::string& error)
 {
     if (settings.createProfileFolder) {
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(settings.profilePath).parent_path(), ignored);
     }
-    std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::openFile(settings.profilePath);
-    if (!store) {
-        error = "cannot open the profile " + settings.profilePath;
-        return false;
-    }
-    eng::SettingsStore::setCurrent(std::move(store));
-    return true;
+    if (GameApp::useGameFiles(settings.assetDir, settings.profilePath)) return true;
+    error = "cannot open the profile " + settings.profilePath;
+    return false;
 }
 
 void installAudio(std::unique_ptr<eng::AudioDevice> device, eng::RecordingAudioDevice*& recorder)
@@ -64,8 +60,7 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
     SpinTracker& spins = session->spins_;
     session->log_->setListener([&spins](eng::LogLevel, std::string_view line) { spins.onLogLine(line); });
 
-    eng::FileUtils::instance().setSearchPaths({settings.assetDir});
-    if (!openProfile(settings, error)) return nullptr;
+    if (!useFiles(settings, error)) return nullptr;
     installAudio(std::move(settings.audio), session->recorder_);
     session->host_.install();
     // A background run left behind must not freeze this one.

@@ -1,0 +1,295 @@
+package com.lumenforge;
+
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Arrays;
+import java.util.Comparator;
+import java.util.List;
+import java.util.concurrent.TimeUnit;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+import java.util.stream.Collectors;
+import java.util.stream.Stream;
+
+/**
+ * Smoke test of libslots_orvane.so in a real JVM, driving it as a phone's host does.
+ *
+ * <p>Usage: {@code java -Dslots.library=<path of the library> -cp <classes>
+ * com.lumenforge.HostSmokeTest <asset folder> <temp folder>}. Exit status 0 when every check
+ * holds, 1 with a message at the first that fails.
+ *
+ * <p>Each scenario runs in a JVM of its own whose standard error, where the library logs (a
+ * phone's logcat), goes to a file: the log is all a host sees of the game, and a new process
+ * is the only honest restart.
+ * <ul>
+ * <li>play: refused paths, the first start on a fresh profile file, a spin, pause and resume,
+ *     a lost context restored, a second spin, then the back key (the exit dialog opens);</li>
+ * <li>restart: a new process on the same profile file must start with what play left;</li>
+ * <li>memory: a start without paths runs on a profile in memory and warns once.</li>
+ * </ul>
+ */
+public final class HostSmokeTest {
+    private static final int WIDTH = 1136;
+    private static final int HEIGHT = 640;
+    // The spin button's centre is design point (1077, 62) from the bottom left; the surface is
+    // the design size and touches count from its top left.
+    private static final float SPIN_X = 1077f;
+    private static final float SPIN_Y = HEIGHT - 62f;
+    private static final int FINGER = 0;
+    private static final long FRAME_MILLIS = 16;
+    private static final String STAKE_TAKEN = "flow exectue spendCoin";
+    // The flow's last word: the reels are idle again and take the next tap.
+    private static final String SPIN_OVER = "flow exectue end";
+    private static final double TAP_LIMIT_SECONDS = 5;
+    private static final double SPIN_LIMIT_SECONDS = 30;
+    private static final long RUN_LIMIT_SECONDS = 120;
+    private static final String REFUSAL = "[error] nativeSetPaths:";
+    private static final String NOT_KEPT = "[warning] nativeInit: no profile file was set";
+    private static final String MISSING_FILE = "file not found";
+    private static final String IN_MEMORY = "(memory)";
+    private static final Pattern STARTED = Pattern.compile("nativeInit: the game started on the profile \"(.*)\": "
+            + "(-?\\d+) coins, player level (\\d+), (-?\\d+) experience");
+
+    /** What the game said it started on. */
+    private record Profile(String file, long coins, int playerLevel, long experience) {}
+
+    private static final class CheckFailed extends RuntimeException {
+        private static final long serialVersionUID = 1L;
+
+        CheckFailed(String message) {
+            super(message);
+        }
+    }
+
+    private HostSmokeTest() {}
+
+    public static void main(String[] args) {
+        try {
+            if (args.length == 4 && args[0].equals("--scenario")) {
+                runScenario(args[1], Path.of(args[2]), Path.of(args[3]));
+            } else if (args.length == 2) {
+                runAll(Path.of(args[0]).toAbsolutePath(), Path.of(args[1]).toAbsolutePath());
+                System.out.println("HostSmokeTest: all checks passed");
+            } else {
+                throw new CheckFailed("usage: HostSmokeTest <asset folder> <temp folder>");
+            }
+        } catch (CheckFailed failure) {
+            System.err.println("HostSmokeTest: FAILED: " + failure.getMessage());
+            System.exit(1);
+        } catch (Exception | UnsatisfiedLinkError failure) {
+            System.err.println("HostSmokeTest: FAILED: " + failure);
+            System.exit(1);
+        }
+        System.exit(0);
+    }
+
+    // ---- the parent: one JVM per scenario, then the checks on their logs
+
+    private static void runAll(Path assets, Path tempRoot) throws Exception {
+        Files.createDirectories(tempRoot);
+        Path run = Files.createTempDirectory(tempRoot, "run-");
+        String profile = profileOf(run);
+
+        List<String> play = runJvm("play", assets, run, run);
+        long refusals = count(play, REFUSAL);
+        long expected = refusedPaths(assets, run).length + 1;
+        check(refusals == expected,
+                "play: " + expected + " refused nativeSetPaths calls should each log an error, " + refusals + " did");
+        checkNoMissingFiles("play", play);
+        Profile first = startedOn("play", play);
+        check(first.file().equals(profile), "play: the game started on " + first.file() + ", not on " + profile);
+
+        List<String> restart = runJvm("restart", assets, run, run);
+        Profile again = startedOn("restart", restart);
+        check(again.file().equals(profile), "restart: the game started on " + again.file() + ", not on " + profile);
+        // Two paid spins always move the balance, the experience or the player level.
+        check(!again.equals(first), "restart: the new process started with " + again
+                + ", what the first start had before two spins: the profile did not keep them");
+        check(count(restart, NOT_KEPT) == 0, "restart: warned that the profile will not persist");
+
+        // Without a search folder the game reads its files from the working folder.
+        List<String> memory = runJvm("memory", assets, run, assets);
+        check(count(memory, NOT_KEPT) == 1, "memory: a start without nativeSetPaths should warn once that the profile "
+                + "will not persist; it warned " + count(memory, NOT_KEPT) + " times");
+        check(startedOn("memory", memory).file().equals(IN_MEMORY), "memory: the game did not start on a profile in memory");
+        checkNoMissingFiles("memory", memory);
+
+        deleteTree(run);
+    }
+
+    /** Runs one scenario in a new JVM in `workingDir` and gives its log; a failed run fails the test. */
+    private static List<String> runJvm(String scenario, Path assets, Path run, Path workingDir) throws Exception {
+        Path log = logOf(run, scenario);
+        Path java = Path.of(System.getProperty("java.home"), "bin", "java");
+        String library = System.getProperty(OrvaneRenderer.LIBRARY_PROPERTY, "");
+        ProcessBuilder builder = new ProcessBuilder(java.toString(), "-D" + OrvaneRenderer.LIBRARY_PROPERTY + "=" + library,
+                "-cp", System.getProperty("java.class.path"), HostSmokeTest.class.getName(), "--scenario", scenario,
+                assets.toString(), run.toString());
+        builder.directory(workingDir.toFile()).redirectErrorStream(true).redirectOutput(log.toFile());
+        Process process = builder.start();
+        if (!process.waitFor(RUN_LIMIT_SECONDS, TimeUnit.SECONDS)) {
+            process.destroyForcibly();
+            throw new CheckFailed(scenario + ": still running after " + RUN_LIMIT_SECONDS + " s; its log is " + log);
+        }
+        List<String> lines = readLog(log);
+        check(process.exitValue() == 0, scenario + ": the JVM ended with status " + process.exitValue() + "; its log ("
+                + log + ") ends:\n" + String.join("\n", lines.subList(Math.max(0, lines.size() - 30), lines.size())));
+        return lines;
+    }
+
+    private static Profile startedOn(String scenario, List<String> log) {
+        for (String line : log) {
+            Matcher started = STARTED.matcher(line);
+            if (started.find()) {
+                return new Profile(started.group(1), Long.parseLong(started.group(2)), Integer.parseInt(started.group(3)),
+                        Long.parseLong(started.group(4)));
+            }
+        }
+        throw new CheckFailed(scenario + ": nativeInit did not log what profile the game started on");
+    }
+
+    private static void checkNoMissingFiles(String scenario, List<String> log) {
+        List<String> missing = log.stream().filter(line -> line.contains(MISSING_FILE)).collect(Collectors.toList());
+        check(missing.isEmpty(), scenario + ": the game missed package files:\n" + String.join("\n", missing));
+    }
+
+    // ---- the scenarios, each in its own JVM
+
+    private static void runScenario(String scenario, Path assets, Path run) throws Exception {
+        OrvaneRenderer.loadLibrary();
+        switch (scenario) {
+            case "play" -> play(assets, run);
+            case "restart" -> restart(assets, run);
+            case "memory" -> memory();
+            default -> throw new CheckFailed("no scenario " + scenario);
+        }
+    }
+
+    /** Paths nativeSetPaths must refuse, as {asset folder, profile} pairs. */
+    private static String[][] refusedPaths(Path assets, Path run) {
+        String assetDir = assets.toString();
+        String profile = profileOf(run);
+        return new String[][] {
+            {null, profile},
+            {"", profile},
+            {run.resolve("no-assets").toString(), profile},
+            {assetDir, null},
+            {assetDir, ""},
+            {assetDir, run.resolve("no-folder").resolve("profile.db").toString()},
+            {assetDir, folderProfileOf(run).toString()},
+        };
+    }
+
+    private static void play(Path assets, Path run) throws Exception {
+        Path folder = Files.createDirectories(folderProfileOf(run));
+        for (String[] paths : refusedPaths(assets, run)) {
+            check(!OrvaneRenderer.nativeSetPaths(paths[0], paths[1]), "nativeSetPaths accepted " + Arrays.toString(paths));
+        }
+        check(Files.isDirectory(folder) && isEmpty(folder), "a folder given as the profile was changed");
+        setPaths(assets, run);
+        OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
+        check(!OrvaneRenderer.nativeSetPaths(assets.toString(), profileOf(run)), "nativeSetPaths accepted while the game runs");
+        render(3.0); // the loading screen, its fade, the game screen of level 2
+
+        Path log = logOf(run, "play");
+        spin(log);
+        OrvaneRenderer.nativeOnPause();
+        Thread.sleep(200);
+        OrvaneRenderer.nativeOnResume();
+        OrvaneRenderer.nativeInit(WIDTH, HEIGHT); // the context was lost meanwhile
+        render(1.0);
+        spin(log); // the game went on
+        OrvaneRenderer.nativeKeyBack(); // the exit dialog opens and waits for the player
+        render(1.0);
+    }
+
+    private static void restart(Path assets, Path run) throws Exception {
+        setPaths(assets, run);
+        OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
+        render(2.0);
+    }
+
+    private static void memory() throws Exception {
+        OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
+        render(2.0);
+        OrvaneRenderer.nativeInit(WIDTH, HEIGHT); // a restored context does not warn again
+        render(0.5);
+    }
+
+    private static void setPaths(Path assets, Path run) {
+        check(OrvaneRenderer.nativeSetPaths(assets.toString(), profileOf(run)),
+                "nativeSetPaths refused the asset folder " + assets + " and the profile " + profileOf(run));
+    }
+
+    /** Taps the spin button and renders until the spin it started is over. */
+    private static void spin(Path log) throws Exception {
+        long stakes = count(readLog(log), STAKE_TAKEN);
+        long over = count(readLog(log), SPIN_OVER);
+        OrvaneRenderer.nativeTouchesBegin(FINGER, SPIN_X, SPIN_Y);
+        OrvaneRenderer.nativeTouchesEnd(FINGER, SPIN_X, SPIN_Y);
+        renderUntil(log, STAKE_TAKEN, stakes, TAP_LIMIT_SECONDS,
+                "a tap on the spin button at surface pixel (" + SPIN_X + ", " + SPIN_Y + ") started no spin");
+        renderUntil(log, SPIN_OVER, over, SPIN_LIMIT_SECONDS, "the spin was not over after " + SPIN_LIMIT_SECONDS + " s");
+    }
+
+    /** Renders until the log holds more than `before` lines with `text`. */
+    private static void renderUntil(Path log, String text, long before, double limitSeconds, String failure)
+            throws Exception {
+        long deadline = System.nanoTime() + (long) (limitSeconds * 1e9);
+        while (count(readLog(log), text) <= before) {
+            check(System.nanoTime() < deadline, failure);
+            render(0.1);
+        }
+    }
+
+    /** Frames for `seconds` of wall time, about 60 a second: the library times frames by the clock. */
+    private static void render(double seconds) throws InterruptedException {
+        long end = System.nanoTime() + (long) (seconds * 1e9);
+        while (System.nanoTime() < end) {
+            OrvaneRenderer.nativeRender();
+            Thread.sleep(FRAME_MILLIS);
+        }
+    }
+
+    // ---- small helpers
+
+    private static String profileOf(Path run) {
+        return run.resolve("profile.db").toString();
+    }
+
+    private static Path folderProfileOf(Path run) {
+        return run.resolve("profile-folder");
+    }
+
+    private static Path logOf(Path run, String scenario) {
+        return run.resolve(scenario + ".log");
+    }
+
+    private static List<String> readLog(Path log) throws IOException {
+        return Arrays.asList(new String(Files.readAllBytes(log), StandardCharsets.UTF_8).split("\n"));
+    }
+
+    private static long count(List<String> log, String text) {
+        return log.stream().filter(line -> line.contains(text)).count();
+    }
+
+    private static boolean isEmpty(Path folder) throws IOException {
+        try (Stream<Path> entries = Files.list(folder)) {
+            return entries.findAny().isEmpty();
+        }
+    }
+
+    private static void deleteTree(Path root) throws IOException {
+        try (Stream<Path> paths = Files.walk(root)) {
+            for (Path path : paths.sorted(Comparator.reverseOrder()).collect(Collectors.toList())) {
+                Files.delete(path);
+            }
+        }
+    }
+
+    private static void check(boolean holds, String failure) {
+        if (!holds) throw new CheckFailed(failure);
+    }
+}
