@@ -3,11 +3,10 @@
 // every reward, spin by spin.
 #include "E2eSupport.h"
 
+#include "AutoPlay.h"
 #include "DataCenter.h"
 #include "GameMainView.h"
-#include "LightAskPop.h"
 #include "SpinBtn.h"
-#include "ZKSimpleButton.h"
 
 #include <cmath>
 
@@ -15,21 +14,6 @@ namespace e2e {
 namespace {
 
 constexpr size_t kSpins = 200;
-
-/// The player's part where the flow waits for one: a won free-spin run is started with the
-/// touch-bonus button, and the lamps question is answered with its close button.
-void answerPrompts(GameHarness& game)
-{
-    GameMainView* screen = game.gameScreen();
-    if (!screen) return;
-    if (screen->getTouchBonusButton()->isVisible()) game.tap(*screen->getTouchBonusButton());
-    for (eng::Node* child : screen->getPopLayer()->getChildren()) {
-        if (auto* question = dynamic_cast<LightAskPop*>(child)) {
-            game.tap(*question->getCloseButton()); // the question leaves the layer
-            return;
-        }
-    }
-}
 
 class LevelRun : public ::testing::TestWithParam<int> {};
 
@@ -43,7 +27,9 @@ TEST_P(LevelRun, TwoHundredAutoSpinsKeepTheLedgerExact)
     // Generous: a spin with a long cascade and its celebrations takes well under 30 s.
     ASSERT_TRUE(game.runUntil(
         [&] {
-            answerPrompts(game);
+            // The player's part where the flow waits: a won free-spin run is started and the
+            // lamps question is closed, as --autoplay does.
+            if (GameMainView* screen = game.gameScreen()) AutoPlay::answerPrompts(*screen, AutoPlay::kFinger);
             return game.spinCount() >= kSpins;
         },
         30.0 * kSpins))
