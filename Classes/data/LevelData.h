@@ -14,6 +14,14 @@ public:
     /// Slot types: spinning reels, or symbols falling in cascades.
     static constexpr int kSlotNormal = 0;
     static constexpr int kSlotFall = 1;
+    /// The five levels and the features that set them apart.
+    static constexpr int kFirstLevel = 1;
+    static constexpr int kLastLevel = 5;
+    static constexpr int kAmazingLevel = 1;  ///< amazing mode
+    static constexpr int kSwordLevel = 2;    ///< sword pieces and the wheel
+    static constexpr int kTreasureLevel = 3; ///< treasure hunt
+    static constexpr int kFightLevel = 4;    ///< the fight against the Titan
+    static constexpr int kWildLevel = 5;     ///< the growing wild column and falling reels
 
     /// Boost 1, normal slot type; no level is loaded until setLevel.
     void initData();

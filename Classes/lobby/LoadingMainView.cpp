@@ -19,8 +19,6 @@ namespace {
 constexpr const char* kSplash = "loading/loading.jpg";
 constexpr const char* kSignFrames[] = {"loading/loading01.png", "loading/loading02.png", "loading/loading03.png"};
 constexpr float kSignFrameTime = 0.3f;
-constexpr int kFirstLevel = 1;
-constexpr int kLastLevel = 5;
 
 // The loading sign's pictures as animation frames; a missing picture is left out.
 std::vector<eng::Ref*> signFrames()
@@ -41,7 +39,7 @@ int LoadingMainView::startLevelOverride = 0;
 
 void LoadingMainView::setStartLevelOverride(int level)
 {
-    startLevelOverride = level >= kFirstLevel && level <= kLastLevel ? level : 0;
+    startLevelOverride = level >= LevelData::kFirstLevel && level <= LevelData::kLastLevel ? level : 0;
 }
 
 int LoadingMainView::getStartLevel()

@@ -19,7 +19,6 @@ constexpr const char* kDigits = "main/number.png";
 constexpr float kDigitWidth = 20.0f;
 constexpr float kDigitHeight = 25.0f;
 constexpr float kRowY = 33.0f;
-constexpr int kFightLevel = 4;
 constexpr int kLowestBoostMark = 2;
 constexpr int kHighestBoostMark = 5;
 constexpr eng::Color3B kDoubleDisabledColor{100, 100, 100};
@@ -58,7 +57,7 @@ void GameBottomView::createView()
     lastWinLabel = static_cast<CommaAtlasNumber*>(createNumber(this, EAtlasComma, 724.0f, kRowY));
     doubleBtn = factory->createSimpleButton("common/double.png", menu, eng::Vec2(937.0f, kRowY), kCentre);
     doubleBtn->setDisabledColor(kDoubleDisabledColor);
-    doubleBtn->setVisible(level()->getCurLevel() != kFightLevel);
+    doubleBtn->setVisible(level()->getCurLevel() != LevelData::kFightLevel);
 
     spinBtn = new SpinBtn();
     spinBtn->createView();

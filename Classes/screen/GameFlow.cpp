@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kWildLevel = 5;
-constexpr int kFightLevel = 4;
 constexpr uint8_t kFreeSpinSymbol = kSymbolScatter;
 constexpr uint8_t kBonusSymbol = kSymbolBonus;
 constexpr float kGemsToTry = 10.0f;
@@ -158,7 +156,7 @@ void GameFlow::judgeAmazing(const std::vector<std::string>&)
 
 void GameFlow::justSpin(const std::vector<std::string>&)
 {
-    if (data()->getLevelData()->getCurLevel() == kWildLevel) {
+    if (data()->getLevelData()->getCurLevel() == LevelData::kWildLevel) {
         GameEffectMgr::getInst()->playWildGrow(nullptr, eng::Vec2(0.0f, 0.0f));
         machine->justFallSpin();
     } else {
@@ -306,7 +304,7 @@ void GameFlow::stopAmazingMode(const std::vector<std::string>&)
 void GameFlow::displaySlotEnd(const std::vector<std::string>&)
 {
     SlotMachineData* slot = data()->getSlotMachineData();
-    if (data()->getLevelData()->getCurLevel() == kWildLevel && slot->wildGrow()) {
+    if (data()->getLevelData()->getCurLevel() == LevelData::kWildLevel && slot->wildGrow()) {
         GameEffectMgr::getInst()->playWildGrow(machine->getWildGrowParent(slot->getWildIndex()), kWildGrowPoint);
     }
     machine->displayWinEffect();
@@ -469,7 +467,7 @@ bool GameFlow::hasBonusNow(const std::vector<std::string>&)
 {
     hasBonus = resultsHold(kBonusSymbol);
     if (hasBonus) {
-        const bool wildLevel = data()->getLevelData()->getCurLevel() == kWildLevel;
+        const bool wildLevel = data()->getLevelData()->getCurLevel() == LevelData::kWildLevel;
         eng::AudioEngine::instance().playEffect(wildLevel ? "audio/ready_bonus.mp3" : "audio/bonus_get.mp3");
     }
     return hasBonus;
@@ -482,7 +480,7 @@ bool GameFlow::hasEnouphGemToTry(const std::vector<std::string>&)
 
 bool GameFlow::level4check(const std::vector<std::string>&)
 {
-    return data()->getLevelData()->getCurLevel() == kFightLevel;
+    return data()->getLevelData()->getCurLevel() == LevelData::kFightLevel;
 }
 
 bool GameFlow::gameOver(const std::vector<std::string>&)

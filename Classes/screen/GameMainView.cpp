@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr int kFightLevel = 4;
-constexpr int kWildLevel = 5;
 
 constexpr float kTopBarY = 562.0f;
 constexpr eng::Vec2 kReelFramePos{157.0f, 72.0f};
@@ -117,7 +115,7 @@ void GameMainView::setupRequestView()
     slotMachine = new GameSlotMachine();
     slotMachine->createView();
     addChild(slotMachine);
-    slotMachine->setPosition(level == kFightLevel ? kFightReelsPos : kReelsPos);
+    slotMachine->setPosition(level == LevelData::kFightLevel ? kFightReelsPos : kReelsPos);
 
     bottomView = new GameBottomView();
     bottomView->createView();
@@ -160,7 +158,7 @@ void GameMainView::addReelFrame()
     localLevelName(path, "background.png");
     ZKImage* frame = createImage(path);
     frame->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
-    frame->setPosition(currentLevel() == kFightLevel ? kFightReelFramePos : kReelFramePos);
+    frame->setPosition(currentLevel() == LevelData::kFightLevel ? kFightReelFramePos : kReelFramePos);
     addChild(frame);
 }
 
@@ -209,7 +207,7 @@ void GameMainView::spin()
         return;
     case ESlotMachineSpinning:
         // Falling reels and level 5's drop cannot be cut short.
-        if (currentSlotType() == LevelData::kSlotNormal && currentLevel() != kWildLevel) slotMachine->stopSpin();
+        if (currentSlotType() == LevelData::kSlotNormal && currentLevel() != LevelData::kWildLevel) slotMachine->stopSpin();
         return;
     default:
         return;
@@ -421,7 +419,7 @@ void GameMainView::onEnterTransitionDidFinish()
     const int level = currentLevel();
     if (level >= 1 && level <= 3) {
         GameEffectMgr::getInst()->playEffectAmazingFire();
-    } else if (level == kFightLevel) {
+    } else if (level == LevelData::kFightLevel) {
         showPointHere();
     }
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kFightLevel = 4;
-constexpr int kWildLevel = 5;
 constexpr int kFewestCoins = 3;
 constexpr int kCoinsPerBet = 5;
 constexpr eng::Vec2 kCoinStart{500.0f, 120.0f};
@@ -35,14 +33,14 @@ void GameMainView::addCoinPool()
 
 eng::Vec2 GameMainView::coinDestination() const
 {
-    return DataCenter::getInst()->getLevelData()->getCurLevel() == kFightLevel ? kFightPool : kCoinCounter;
+    return DataCenter::getInst()->getLevelData()->getCurLevel() == LevelData::kFightLevel ? kFightPool : kCoinCounter;
 }
 
 void GameMainView::addCoinEffect(float coins)
 {
     if (coins <= 0.0f) return;
     LevelData* level = DataCenter::getInst()->getLevelData();
-    const bool flies = level->getCurLevel() != kWildLevel;
+    const bool flies = level->getCurLevel() != LevelData::kWildLevel;
     if (flies) ZKAudioTools::getInst()->addPlayEffect("audio/coin_fly.mp3");
     ZKAudioTools::getInst()->addPlayEffect("audio/drop_coin.mp3");
     if (!flies) return;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kWildGrowLevel = 5;
 // Dip at the end of a normal stop.
 constexpr float kDipTime = 0.1f;
 constexpr float kDipHeight = -50.0f;
@@ -80,7 +79,7 @@ void GameSlotItem::createView(int rows, float height, GameSlotMachine* owner)
     level = levelData->getCurLevel();
     rowStep = static_cast<float>(levelData->getRowStep());
     speed = static_cast<float>(levelData->getSpinSpeed());
-    dropsSymbols = levelData->getSlotType() == LevelData::kSlotFall || level == kWildGrowLevel;
+    dropsSymbols = levelData->getSlotType() == LevelData::kSlotFall || level == LevelData::kWildLevel;
     const int count = std::max(0, dropsSymbols ? rows : rows + 1);
     for (int i = 0; i < count; ++i) {
         auto* icon = new GameSlotIcon();
@@ -182,7 +181,7 @@ void GameSlotItem::update(float /*dt*/)
 
 void GameSlotItem::fallSpin(const uint8_t* bytes, int n, float duration)
 {
-    const bool grows = level == kWildGrowLevel;
+    const bool grows = level == LevelData::kWildLevel;
     for (int i = 0; i < getIconCount(); ++i) {
         GameSlotIcon* icon = icons[static_cast<size_t>(i)];
         icon->stopAllActions();
@@ -210,7 +209,7 @@ void GameSlotItem::onFallSpinEnd()
     if (state != EItemSpinning) return;
     state = EItemStopping;
     restingIcons = 0;
-    const bool grows = level == kWildGrowLevel;
+    const bool grows = level == LevelData::kWildLevel;
     const int count = getIconCount();
     const float drop = (kDropInRows - static_cast<float>(count)) * rowStep;
     for (int i = 0; i < count; ++i) {
@@ -252,7 +251,7 @@ void GameSlotItem::onSpinOver()
 
 void GameSlotItem::playReelStopSound()
 {
-    if (level == kWildGrowLevel) playLevelSound("reel_stop.mp3");
+    if (level == LevelData::kWildLevel) playLevelSound("reel_stop.mp3");
 }
 
 void GameSlotItem::playLevelSound(const char* name)

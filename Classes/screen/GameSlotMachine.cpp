@@ -28,11 +28,6 @@
 
 namespace {
 
-constexpr int kAmazingLevel = 1;
-constexpr int kFightLevel = 4;
-constexpr int kWildGrowLevel = 5;
-constexpr int kSwordLevel = 2;
-constexpr int kTreasureLevel = 3;
 // The amazing-mode grid is the four-row grid of five columns.
 constexpr int kAmazingRows = 4;
 constexpr int kAmazingCols = 5;
@@ -167,7 +162,7 @@ void GameSlotMachine::justSpin()
         sequence->setTag(kSpinSequenceTag);
         runAction(sequence);
     }
-    if (level->getCurLevel() == kAmazingLevel && ZKTools::randomInt(1, 3) == 1) playLevelEffectNow("velmar_spin_2.mp3");
+    if (level->getCurLevel() == LevelData::kAmazingLevel && ZKTools::randomInt(1, 3) == 1) playLevelEffectNow("velmar_spin_2.mp3");
     stopWinEffect();
 }
 
@@ -196,7 +191,7 @@ void GameSlotMachine::justFallSpin()
 {
     // Treasure hunt (TreasureGame::onStartSpin) plugs in here.
     LightGame::getInst()->setFreeOnce(false);
-    const float delay = levelData()->getCurLevel() == kWildGrowLevel ? kFallStartDelayLevel5 : kFallStartDelay;
+    const float delay = levelData()->getCurLevel() == LevelData::kWildLevel ? kFallStartDelayLevel5 : kFallStartDelay;
     std::vector<eng::FiniteTimeAction*> steps;
     for (size_t col = 0; col < items.size(); ++col) {
         items[col]->setReadySpinState();
@@ -328,7 +323,7 @@ void GameSlotMachine::creditWin(float win)
 {
     GameMainView* view = mainView();
     const int level = levelData()->getCurLevel();
-    if (level == kFightLevel) {
+    if (level == LevelData::kFightLevel) {
         if (view) {
             view->fight(win);
             view->refreshLastWin(static_cast<int>(win));
@@ -347,7 +342,7 @@ void GameSlotMachine::creditWin(float win)
         view->refreshCoin();
         view->refreshLastWin(static_cast<int>(win));
         view->addCoinEffect(win);
-        if (level == kWildGrowLevel) {
+        if (level == LevelData::kWildLevel) {
             char name[16];
             std::snprintf(name, sizeof name, "win%ld.mp3", 1 + lrand48() % 3);
             playLevelEffectNow(name);
@@ -390,7 +385,7 @@ void GameSlotMachine::judgeSword()
     const int level = levelData()->getCurLevel();
     // Sword pieces (SwordGame, level 2) and map pieces (TreasureGame, level 3) plug in
     // here; until then no piece is gained and the flow goes on at once.
-    if (level == kSwordLevel || level == kTreasureLevel) sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
+    if (level == LevelData::kSwordLevel || level == LevelData::kTreasureLevel) sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
 }
 
 // ---- winning lines ----

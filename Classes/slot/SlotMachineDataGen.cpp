@@ -18,8 +18,6 @@ constexpr uint8_t kFirstColumn[] = {0};
 constexpr uint8_t kRightColumns[] = {1, 2, 3, 4};
 constexpr uint8_t kLastThreeColumns[] = {2, 3, 4};
 
-constexpr int kNoWinLevel = 4;  // the fight level has no poor wins on three rows
-constexpr int kWildLevel = 5;   // wild grow instead of amazing mode and free wilds
 
 } // namespace
 
@@ -44,12 +42,12 @@ void SlotMachineData::genResult()
             return;
         }
         const bool bonus = ZKTools::randomKind("bonusGame", 40, 10);
-        if (levelNumber != kWildLevel && amazing) {
+        if (levelNumber != LevelData::kWildLevel && amazing) {
             genAmazingResult();
             amazingPlaced = true;
         } else if (bonus) {
             genBonusResult();
-        } else if (levelNumber == kWildLevel) {
+        } else if (levelNumber == LevelData::kWildLevel) {
             if (ZKTools::randomInt(0, 99) < rageThreshold(rage, 40.0f, 50.0f)) {
                 analyzeResult();
                 genLoseResult();
@@ -83,7 +81,7 @@ void SlotMachineData::genResult()
     if (results.empty()) {
         if (rowCount == 4 && !amazingPlaced) {
             if (ZKTools::randomInt(0, 99) < rageThreshold(rage, -21.0f, 43.0f)) genPoorWin(ELineType::Lines50);
-        } else if (rowCount == 3 && levelNumber != kNoWinLevel) {
+        } else if (rowCount == 3 && levelNumber != LevelData::kFightLevel /* no poor wins on the fight level */) {
             if (ZKTools::randomInt(0, 99) < rageThreshold(rage, -23.0f, 30.0f)) genPoorWin(ELineType::Lines30);
         }
     }
