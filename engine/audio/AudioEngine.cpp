@@ -33,24 +33,34 @@ void AudioEngine::setDevice(std::unique_ptr<AudioDevice> device)
     device_->setEffectsVolume(effectsVolume_);
 }
 
-std::string AudioEngine::resolve(const char* name)
+const AudioEngine::SoundFile& AudioEngine::resolve(const char* name)
 {
-    std::string path;
-    if (name && *name) path = FileUtils::instance().fullPathForFilename(name);
-    if (!path.empty()) return path;
-    ++missing_;
-    std::string key = name ? name : "";
-    if (loggedMissing_.insert(key).second) {
-        logMessage(LogLevel::Warning, "sound file \"%s\" not found", key.c_str());
+    const std::string_view key = name ? name : "";
+    FileUtils& files = FileUtils::instance();
+    if (foundGeneration_ != files.searchPathsGeneration()) {
+        found_.clear();
+        foundGeneration_ = files.searchPathsGeneration();
     }
-    return path;
+    if (auto it = found_.find(key); it != found_.end()) return it->second;
+    std::string path = key.empty() ? std::string() : files.fullPathForFilename(std::string(key));
+    if (!path.empty()) {
+        std::string file(key);
+        return found_.emplace(file, SoundFile{file, std::move(path)}).first->second;
+    }
+    ++missing_;
+    if (loggedMissing_.insert(std::string(key)).second) {
+        logMessage(LogLevel::Warning, "sound file \"%.*s\" not found", static_cast<int>(key.size()), key.data());
+    }
+    miss_.name.assign(key);
+    miss_.path.clear();
+    return miss_;
 }
 
 void AudioEngine::playBackgroundMusic(const char* name, bool loop)
 {
-    std::string path = resolve(name);
-    musicPlaying_ = !path.empty();
-    device_->playMusic(name ? name : "", path, loop);
+    const SoundFile& sound = resolve(name);
+    musicPlaying_ = !sound.path.empty();
+    device_->playMusic(sound.name, sound.path, loop);
 }
 
 void AudioEngine::pauseBackgroundMusic() { device_->pauseMusic(); }
@@ -71,8 +81,8 @@ void AudioEngine::setBackgroundMusicVolume(float volume)
 
 void AudioEngine::playEffect(const char* name, bool loop)
 {
-    std::string path = resolve(name);
-    device_->playEffect(name ? name : "", path, loop);
+    const SoundFile& sound = resolve(name);
+    device_->playEffect(sound.name, sound.path, loop);
 }
 
 void AudioEngine::setEffectsVolume(float volume)

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioDevice.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -44,9 +45,19 @@ public:
 
 private:
     AudioEngine();
-    std::string resolve(const char* name);
+    struct SoundFile {
+        std::string name;
+        std::string path; ///< empty when the file is missing
+    };
+    /// The cached name and path of a sound; a missing one is counted and has no path.
+    const SoundFile& resolve(const char* name);
 
     std::unique_ptr<AudioDevice> device_;
+    // Names found once keep their path, so replaying a sound costs no file lookup and no
+    // string copies; misses are not cached (each is counted, and a file may appear later).
+    std::map<std::string, SoundFile, std::less<>> found_;
+    unsigned foundGeneration_ = 0; // the search folders found_ was filled under
+    SoundFile miss_;
     std::unordered_set<std::string> loggedMissing_;
     int missing_ = 0;
     float musicVolume_ = 1.0f;

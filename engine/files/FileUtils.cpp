@@ -33,11 +33,13 @@ FileUtils& FileUtils::instance()
 void FileUtils::setSearchPaths(std::vector<std::string> paths)
 {
     paths_ = std::move(paths);
+    ++generation_;
 }
 
 void FileUtils::addSearchPath(const std::string& path)
 {
     paths_.push_back(path);
+    ++generation_;
 }
 
 std::string FileUtils::locate(const std::string& name) const

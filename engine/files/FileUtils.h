@@ -17,6 +17,8 @@ public:
     /// Appends one search folder.
     void addSearchPath(const std::string& path);
     const std::vector<std::string>& searchPaths() const { return paths_; }
+    /// Changes whenever the search folders change, so callers can drop paths they cached.
+    unsigned searchPathsGeneration() const { return generation_; }
 
     /// The full path of `name`, or "" (a counted miss) when no search folder has it.
     /// Absolute paths are checked as they stand.
@@ -39,6 +41,7 @@ private:
     std::vector<std::string> paths_;
     std::vector<std::string> missedNames_;
     int misses_ = 0;
+    unsigned generation_ = 0;
 };
 
 } // namespace eng

@@ -134,3 +134,21 @@ TEST_F(AudioTest, MixerDeviceRunsOnTheDummyDriver)
     audio.stopBackgroundMusic();
     EXPECT_EQ(audio.missingSoundCount(), 0);
 }
+
+TEST_F(AudioTest, SoundsAreLookedUpAgainWhenTheSearchFoldersChange)
+{
+    auto& audio = AudioEngine::instance();
+    FileUtils& files = FileUtils::instance();
+    const std::vector<std::string> folders = files.searchPaths();
+    audio.playEffect("click.mp3"); // found, and remembered
+    files.setSearchPaths({"/nonexistent-folder"});
+    audio.playEffect("click.mp3"); // a remembered path from other folders would still "find" it
+    files.setSearchPaths(folders);
+    audio.playEffect("click.mp3");
+    const auto& r = recorder_->requests();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_TRUE(r[0].found);
+    EXPECT_FALSE(r[1].found);
+    EXPECT_TRUE(r[2].found);
+    EXPECT_EQ(audio.missingSoundCount(), 1);
+}
