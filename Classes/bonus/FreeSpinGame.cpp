@@ -3,6 +3,7 @@
 
 #include "BonusScreen.h"
 #include "FreeSpinGameView.h"
+#include "PlayCounters.h"
 
 #include "engine/actions/Actions.h"
 
@@ -62,6 +63,7 @@ void FreeSpinGame::show()
 void FreeSpinGame::hide()
 {
     if (!shown) return;
+    PlayCounters::getInst()->note(EPlayedFeature::FreeSpins);
     totalWin = 0.f;
     shown = false;
     if (view) slideTo(kHiddenY, true);

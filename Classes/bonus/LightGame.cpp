@@ -4,6 +4,7 @@
 #include "CurrentGameScreen.h"
 #include "LightAskPop.h"
 #include "LightGameView.h"
+#include "PlayCounters.h"
 #include "ZKSceneTools.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -70,6 +71,7 @@ void LightGame::popAskMenu()
     pop->setPosition(ZKSceneTools::getMidPos(pop));
     screen->getPopLayer()->addChild(pop);
     pop->setGemNeed(getRetryNeedGem());
+    PlayCounters::getInst()->note(EPlayedFeature::Lamps);
 }
 
 void LightGame::forgetView(const LightGameView* gone)

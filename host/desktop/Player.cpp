@@ -6,6 +6,7 @@
 #include "GameSession.h"
 
 #include "DataCenter.h"
+#include "PlayCounters.h"
 
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/files/FileUtils.h"
@@ -124,6 +125,7 @@ void printSummary(GameSession& session, bool headless, int64_t frames, double wa
                 "player level %d, seed %ld\n",
                 spins.spins().size(), DataCenter::getInst()->getLevelData()->getCurLevel(), spins.totalStakes(),
                 spins.totalWins(), spins.totalRewards(), user->getCoins(), user->getGems(), user->getLV(), session.seed());
+    std::printf("features: %s\n", PlayCounters::getInst()->describe().c_str());
     std::printf("health: missing files %d, message boxes %d, frame errors %d\n", session.missingFiles(),
                 session.messageBoxes(), session.hasThrown() ? 1 : 0);
     const double fps = wallSeconds > 0.0 ? static_cast<double>(frames) / wallSeconds : 0.0;
