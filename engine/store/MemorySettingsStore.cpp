@@ -72,4 +72,66 @@ bool MemorySettingsStore::has(const std::string& key) const
     return find(key) != nullptr;
 }
 
+void MemorySettingsStore::putRecord(StoredRecord record)
+{
+    const long long id = record.id;
+    records_[id] = std::move(record);
+}
+
+const StoredRecord* MemorySettingsStore::findRecord(long long id) const
+{
+    auto it = records_.find(id);
+    return it == records_.end() ? nullptr : &it->second;
+}
+
+long long MemorySettingsStore::appendRecord(const std::string& kind, const std::string& body)
+{
+    const long long id = nextRecordId();
+    putRecord(StoredRecord{id, kind, false, body});
+    return id;
+}
+
+bool MemorySettingsStore::updateRecord(long long id, const std::string& body, bool settled)
+{
+    auto it = records_.find(id);
+    if (it == records_.end()) return false;
+    it->second.body = body;
+    it->second.settled = settled;
+    return true;
+}
+
+std::vector<StoredRecord> MemorySettingsStore::openRecords() const
+{
+    std::vector<StoredRecord> open;
+    for (const auto& [id, record] : records_) {
+        if (!record.settled) open.push_back(record);
+    }
+    return open;
+}
+
+std::vector<StoredRecord> MemorySettingsStore::latestRecords(const std::string& kind, int limit) const
+{
+    std::vector<StoredRecord> latest;
+    for (auto it = records_.rbegin(); it != records_.rend() && static_cast<int>(latest.size()) < limit; ++it) {
+        if (it->second.kind == kind) latest.push_back(it->second);
+    }
+    return latest;
+}
+
+std::vector<long long> MemorySettingsStore::recordsBeyond(const std::string& kind, int keep) const
+{
+    std::vector<long long> beyond;
+    int newer = 0;
+    for (auto it = records_.rbegin(); it != records_.rend(); ++it) {
+        if (it->second.kind != kind) continue;
+        if (newer++ >= keep && it->second.settled) beyond.push_back(it->first);
+    }
+    return beyond;
+}
+
+void MemorySettingsStore::trimRecords(const std::string& kind, int keep)
+{
+    for (long long id : recordsBeyond(kind, keep)) eraseRecord(id);
+}
+
 } // namespace eng

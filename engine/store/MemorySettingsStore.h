@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.h"
 
 #include <map>
+#include <vector>
 
 namespace eng {
 
@@ -25,14 +26,30 @@ public:
     void setString(const std::string& key, const std::string& value) override { put(key, value); }
     void flush() override {}
 
+    long long appendRecord(const std::string& kind, const std::string& body) override;
+    bool updateRecord(long long id, const std::string& body, bool settled) override;
+    std::vector<StoredRecord> openRecords() const override;
+    std::vector<StoredRecord> latestRecords(const std::string& kind, int limit) const override;
+    void trimRecords(const std::string& kind, int keep) override;
+
 protected:
     /// Stores one value; backends that persist override and call this for the cache.
     virtual void put(const std::string& key, SettingValue value);
     /// The cached value of `key`, or null.
     const SettingValue* find(const std::string& key) const;
+    /// Caches one record as it is stored (loading, or after a backend wrote it).
+    void putRecord(StoredRecord record);
+    /// The id the next appended record gets.
+    long long nextRecordId() const { return records_.empty() ? 1 : records_.rbegin()->first + 1; }
+    /// The cached record `id`, or null.
+    const StoredRecord* findRecord(long long id) const;
+    /// Ids of the settled records of `kind` older than its newest `keep` records.
+    std::vector<long long> recordsBeyond(const std::string& kind, int keep) const;
+    void eraseRecord(long long id) { records_.erase(id); }
 
 private:
     std::map<std::string, SettingValue, std::less<>> values_;
+    std::map<long long, StoredRecord> records_;
 };
 
 } // namespace eng

@@ -1,13 +1,26 @@
 // The key-value settings store that holds the player's profile. Typed get with a
-// default, set, flush. Backends: SQLite on disk (every set is committed before it
-// returns, so a killed process loses nothing) and a plain in-memory map (simulators,
-// tests that need no file).
+// default, set, flush. Beside the values it keeps a log of records (the game's journal of
+// spins and feature games): each record has a kind, a text body and a settled flag.
+// Backends: SQLite on disk (every change is committed before it returns, so a killed
+// process loses nothing) and a plain in-memory map (simulators, tests that need no file).
+//
+// Changes that belong together are grouped in a Transaction: they reach the disk together
+// or, when the process dies first, not at all.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
+
+/// One record of the store's log.
+struct StoredRecord {
+    long long id = 0;  ///< larger than the id of every record appended before it
+    std::string kind;  ///< what the record is about ("spin", "free-spins" ...)
+    bool settled = false;
+    std::string body;
+};
 
 class SettingsStore {
 public:
@@ -29,6 +42,30 @@ public:
     /// Makes everything set so far durable (a no-op where sets already are).
     virtual void flush() = 0;
 
+    /// Appends an unsettled record and returns its id.
+    virtual long long appendRecord(const std::string& kind, const std::string& body) = 0;
+    /// Rewrites the body and settled flag of record `id`; false when there is no such record.
+    virtual bool updateRecord(long long id, const std::string& body, bool settled) = 0;
+    /// Every unsettled record of any kind, oldest first.
+    virtual std::vector<StoredRecord> openRecords() const = 0;
+    /// The newest `limit` records of `kind`, newest first.
+    virtual std::vector<StoredRecord> latestRecords(const std::string& kind, int limit) const = 0;
+    /// Deletes the settled records of `kind` that are older than its newest `keep` records.
+    virtual void trimRecords(const std::string& kind, int keep) = 0;
+
+    /// Groups every change made while it lives into one commit. Transactions nest: only
+    /// the outermost one commits.
+    class Transaction {
+    public:
+        explicit Transaction(SettingsStore& store = current());
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        SettingsStore& store_;
+    };
+
     /// The store the game uses. An in-memory store is created when the host installed none.
     static SettingsStore& current();
     /// Installs the store the game uses from now on; the previous one is destroyed.
@@ -40,6 +77,12 @@ public:
     static std::unique_ptr<SettingsStore> openFile(const std::string& path);
     /// A fresh store that lives in memory only.
     static std::unique_ptr<SettingsStore> createInMemory();
+
+protected:
+    /// Opens a group of changes (nested calls join the open group).
+    virtual void beginTransaction() {}
+    /// Closes the group opened by the matching beginTransaction(); the outermost commits.
+    virtual void commitTransaction() {}
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
-// The SQLite backend of the settings store: one table of key / value rows, every set an
-// upsert committed before it returns (write-ahead log, so a commit costs no fsync), gets
-// answered from the in-memory copy loaded at open.
+// The SQLite backend of the settings store: one table of key / value rows and one of
+// journal records, every change committed before it returns (write-ahead log, so a commit
+// costs no fsync) unless a transaction groups it with others; gets are answered from the
+// in-memory copy loaded at open.
 #include "engine/store/MemorySettingsStore.h"
 
 #include "engine/base/Clock.h"
@@ -18,7 +19,8 @@ class SqliteSettingsStore final : public MemorySettingsStore {
 public:
     ~SqliteSettingsStore() override
     {
-        sqlite3_finalize(upsert_);
+        if (transactionDepth_ > 0) sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr);
+        for (sqlite3_stmt* statement : {upsert_, insertRecord_, updateRecord_, deleteRecord_}) sqlite3_finalize(statement);
         sqlite3_close(db_);
     }
 
@@ -35,13 +37,52 @@ public:
         const char* setup =
             "PRAGMA journal_mode=WAL;"
             "PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value);";
-        if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK || !loadRows()) return failure();
+            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value);"
+            "CREATE TABLE IF NOT EXISTS journal(id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL,"
+            " settled INTEGER NOT NULL DEFAULT 0, body TEXT NOT NULL);";
+        if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK || !loadRows() || !loadRecords())
+            return failure();
         const char* upsert =
             "INSERT INTO settings(key, value) VALUES(?1, ?2) "
             "ON CONFLICT(key) DO UPDATE SET value = excluded.value;";
-        if (sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr) != SQLITE_OK) return failure();
+        if (!prepare(upsert, upsert_) ||
+            !prepare("INSERT INTO journal(kind, settled, body) VALUES(?1, 0, ?2);", insertRecord_) ||
+            !prepare("UPDATE journal SET body = ?2, settled = ?3 WHERE id = ?1;", updateRecord_) ||
+            !prepare("DELETE FROM journal WHERE id = ?1;", deleteRecord_))
+            return failure();
         return OpenResult::Ready;
+    }
+
+    long long appendRecord(const std::string& kind, const std::string& body) override
+    {
+        // SQLite picks the id, so a record skipped at load (unreadable) is never reused.
+        sqlite3_reset(insertRecord_);
+        bindText(insertRecord_, 1, kind);
+        bindText(insertRecord_, 2, body);
+        const long long id = step(insertRecord_, "journal record") ? sqlite3_last_insert_rowid(db_) : nextRecordId();
+        putRecord(StoredRecord{id, kind, false, body});
+        return id;
+    }
+
+    bool updateRecord(long long id, const std::string& body, bool settled) override
+    {
+        if (!findRecord(id)) return false;
+        sqlite3_reset(updateRecord_);
+        sqlite3_bind_int64(updateRecord_, 1, id);
+        bindText(updateRecord_, 2, body);
+        sqlite3_bind_int(updateRecord_, 3, settled ? 1 : 0);
+        step(updateRecord_, "journal record");
+        return MemorySettingsStore::updateRecord(id, body, settled);
+    }
+
+    void trimRecords(const std::string& kind, int keep) override
+    {
+        for (long long id : recordsBeyond(kind, keep)) {
+            sqlite3_reset(deleteRecord_);
+            sqlite3_bind_int64(deleteRecord_, 1, id);
+            step(deleteRecord_, "journal record");
+            eraseRecord(id);
+        }
     }
 
     void flush() override
@@ -51,6 +92,19 @@ public:
     }
 
 protected:
+    void beginTransaction() override
+    {
+        if (transactionDepth_++ == 0 && sqlite3_exec(db_, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK)
+            logMessage(LogLevel::Error, "settings: cannot begin a transaction: %s", sqlite3_errmsg(db_));
+    }
+
+    void commitTransaction() override
+    {
+        if (transactionDepth_ == 0 || --transactionDepth_ > 0) return;
+        if (sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+            logMessage(LogLevel::Error, "settings: cannot commit: %s", sqlite3_errmsg(db_));
+    }
+
     void put(const std::string& key, SettingValue value) override
     {
         sqlite3_reset(upsert_);
@@ -69,6 +123,23 @@ protected:
     }
 
 private:
+    bool prepare(const char* sql, sqlite3_stmt*& statement)
+    {
+        return sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK;
+    }
+
+    static void bindText(sqlite3_stmt* statement, int index, const std::string& text)
+    {
+        sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+
+    bool step(sqlite3_stmt* statement, const char* what)
+    {
+        if (sqlite3_step(statement) == SQLITE_DONE) return true;
+        logMessage(LogLevel::Error, "settings: cannot write a %s: %s", what, sqlite3_errmsg(db_));
+        return false;
+    }
+
     OpenResult failure() const
     {
         const int code = sqlite3_errcode(db_) & 0xff;
@@ -97,8 +168,33 @@ private:
         return rc == SQLITE_DONE;
     }
 
+    /// Loads the journal; a record whose kind or body is not text is left in the file,
+    /// logged and skipped.
+    bool loadRecords()
+    {
+        sqlite3_stmt* select = nullptr;
+        if (!prepare("SELECT id, kind, settled, body FROM journal ORDER BY id;", select)) return false;
+        int rc;
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+            const long long id = sqlite3_column_int64(select, 0);
+            if (sqlite3_column_type(select, 1) != SQLITE_TEXT || sqlite3_column_type(select, 3) != SQLITE_TEXT) {
+                logMessage(LogLevel::Error, "settings: journal record %lld cannot be read; skipped", id);
+                continue;
+            }
+            putRecord(StoredRecord{id, reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
+                                   sqlite3_column_int(select, 2) != 0,
+                                   reinterpret_cast<const char*>(sqlite3_column_text(select, 3))});
+        }
+        sqlite3_finalize(select);
+        return rc == SQLITE_DONE;
+    }
+
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* insertRecord_ = nullptr;
+    sqlite3_stmt* updateRecord_ = nullptr;
+    sqlite3_stmt* deleteRecord_ = nullptr;
+    int transactionDepth_ = 0;
 };
 
 /// Renames a damaged store (and its log files) out of the way, keeping it for inspection.
@@ -141,6 +237,17 @@ std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path)
 std::unique_ptr<SettingsStore> SettingsStore::createInMemory()
 {
     return std::make_unique<MemorySettingsStore>();
+}
+
+SettingsStore::Transaction::Transaction(SettingsStore& store)
+    : store_(store)
+{
+    store_.beginTransaction();
+}
+
+SettingsStore::Transaction::~Transaction()
+{
+    store_.commitTransaction();
 }
 
 SettingsStore& SettingsStore::current()
