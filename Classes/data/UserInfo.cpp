@@ -6,6 +6,8 @@
 #include "SettingsKeys.h"
 #include "ZKSceneTools.h"
 
+#include "engine/store/SettingsStore.h"
+
 #include <cmath>
 
 namespace {
@@ -59,17 +61,39 @@ void UserInfo::setRateState(int state)
     ZKSceneTools::saveInt(SettingsKeys::kRateState, state);
 }
 
+ECoinMeter UserInfo::defaultMeterOf(ECoinSource source)
+{
+    switch (source) {
+    case ECoinSource::Stake: return ECoinMeter::Staked;
+    case ECoinSource::Winnings:
+    case ECoinSource::GameWin: return ECoinMeter::Won;
+    case ECoinSource::Reward: return ECoinMeter::LevelRewards;
+    case ECoinSource::Gift: return ECoinMeter::Gifts;
+    case ECoinSource::Capital: return ECoinMeter::Promotions;
+    }
+    return ECoinMeter::Won;
+}
+
 bool UserInfo::addCoins(float delta, ECoinSource source)
 {
-    // The statistics see every change, even one refused below: a refused win still counts.
-    feedStatistics(delta, source);
+    return addCoins(delta, source, defaultMeterOf(source));
+}
+
+bool UserInfo::addCoins(float delta, ECoinSource source, ECoinMeter meter)
+{
     bool accepted = coins + delta >= 0.0f;
-    if (accepted) {
-        coins += delta;
-    } else {
-        DataCenter::getInst()->getStatisticsData()->onInsolvent();
+    {
+        eng::SettingsStore::Transaction together;
+        // The statistics see every change, even one refused below: a refused win still counts.
+        feedStatistics(delta, source);
+        if (accepted) {
+            coins += delta;
+            CoinMeters::record(meter, delta);
+        } else {
+            DataCenter::getInst()->getStatisticsData()->onInsolvent();
+        }
+        ZKSceneTools::saveFloat(SettingsKeys::kCoin, coins);
     }
-    ZKSceneTools::saveFloat(SettingsKeys::kCoin, coins);
     post("coin_changed");
     return accepted;
 }

@@ -3,6 +3,7 @@
 // on each change; coin, gem and level changes are announced as events.
 #pragma once
 
+#include "CoinMeters.h"
 #include "ECoinSource.h"
 
 class UserInfo {
@@ -27,8 +28,14 @@ public:
 
     /// Changes the balance by `delta`, feeding the statistic of `source` first. A change that
     /// would go below zero is refused (false) and resets the capital statistics. Either way
-    /// the balance is saved and "coin_changed" posted.
+    /// the balance is saved and "coin_changed" posted. An accepted change is counted on the
+    /// meter that `source` stands for; the statistic, the balance and the meter land in
+    /// one transaction.
     bool addCoins(float delta, ECoinSource source);
+    /// As above, counted on `meter` (a reward that is a purchase, a win of a feature game).
+    bool addCoins(float delta, ECoinSource source, ECoinMeter meter);
+    /// The meter a change of `source` is counted on unless its caller names another.
+    static ECoinMeter defaultMeterOf(ECoinSource source);
     /// Changes the gems by `delta` unless that goes below zero; saves and posts
     /// "gems_changed" only on success.
     bool addGems(float delta);

@@ -9,8 +9,10 @@
 #include "GameSlotMachine.h"
 #include "LightGame.h"
 #include "SpinBtn.h"
+#include "SpinJournal.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/store/SettingsStore.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -182,7 +184,7 @@ void GameFlow::judgeFreeSpin(const std::vector<std::string>&)
 
 void GameFlow::spendCoin(const std::vector<std::string>&)
 {
-    data()->getUserInfo()->addCoins(-bet(), ECoinSource::Stake);
+    SpinJournal::getInst()->stake(bet(), 0);
     view->refreshCoin();
 }
 
@@ -242,11 +244,14 @@ void GameFlow::hideFreeSpinEffect(const std::vector<std::string>&)
 void GameFlow::genResult(const std::vector<std::string>&)
 {
     data()->getSlotMachineData()->genResult();
+    SpinJournal::getInst()->decide();
 }
 
 void GameFlow::addExp(const std::vector<std::string>&)
 {
     UserInfo* user = data()->getUserInfo();
+    // A level gained and its reward land together or not at all.
+    eng::SettingsStore::Transaction together;
     if (user->addExp(bet())) {
         const int lv = user->getLV();
         GameEffectMgr::getInst()->pushPlayLevelUp(lv);
@@ -277,6 +282,7 @@ void GameFlow::amazingEffect(const std::vector<std::string>&)
 void GameFlow::genAmazingData(const std::vector<std::string>&)
 {
     data()->getSlotMachineData()->stepAmazingResult();
+    SpinJournal::getInst()->decide();
 }
 
 void GameFlow::setInFreeSpinMode(const std::vector<std::string>&)
@@ -304,15 +310,20 @@ void GameFlow::stopAmazingMode(const std::vector<std::string>&)
 void GameFlow::displaySlotEnd(const std::vector<std::string>&)
 {
     SlotMachineData* slot = data()->getSlotMachineData();
-    if (data()->getLevelData()->getCurLevel() == LevelData::kWildLevel && slot->wildGrow()) {
-        GameEffectMgr::getInst()->playWildGrow(machine->getWildGrowParent(slot->getWildIndex()), kWildGrowPoint);
+    if (data()->getLevelData()->getCurLevel() == LevelData::kWildLevel) {
+        const bool grew = slot->wildGrow();
+        SpinJournal::getInst()->decide(); // the grown column is what pays
+        if (grew) GameEffectMgr::getInst()->playWildGrow(machine->getWildGrowParent(slot->getWildIndex()), kWildGrowPoint);
     }
     machine->displayWinEffect();
 }
 
 void GameFlow::freeSpinStep(const std::vector<std::string>&)
 {
-    FreeSpinGame::getInst()->onFreeSpin();
+    FreeSpinGame* freeSpins = FreeSpinGame::getInst();
+    eng::SettingsStore::Transaction together;
+    freeSpins->onFreeSpin();
+    SpinJournal::getInst()->takeFreeSpin(freeSpins->getRunId());
 }
 
 void GameFlow::exitFreeSpinMode(const std::vector<std::string>&)
@@ -343,7 +354,7 @@ void GameFlow::addLampsCount(const std::vector<std::string>&)
 
 void GameFlow::supplementSpin(const std::vector<std::string>&)
 {
-    data()->getSlotMachineData()->genEraseData();
+    if (data()->getSlotMachineData()->genEraseData()) SpinJournal::getInst()->decide();
     machine->supplementSpin();
 }
 

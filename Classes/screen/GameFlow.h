@@ -43,6 +43,8 @@ public:
     bool getHasBonus() const { return hasBonus; }
     bool getIsAuto() const { return isAuto; }
     bool getIsInFreeSpinMode() const { return isInFreeSpinMode; }
+    /// A kept free-spin run goes on: the next spins of the flow are free spins.
+    void resumeFreeSpinMode() { isInFreeSpinMode = true; }
     int32_t getAmazingCount() const { return amazingCount; }
 
 private:

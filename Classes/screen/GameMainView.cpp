@@ -53,14 +53,6 @@ int currentSlotType()
     return DataCenter::getInst()->getLevelData()->getSlotType();
 }
 
-// Plays a level file on the music channel, looping.
-void playLevelMusic(const char* name)
-{
-    char path[kLevelNameSize];
-    localLevelName(path, name);
-    eng::AudioEngine::instance().playBackgroundMusic(path, true);
-}
-
 ZKImage* createImage(const char* path)
 {
     auto* image = new ZKImage();
@@ -217,6 +209,11 @@ void GameMainView::spin()
 void GameMainView::onClick(eng::Ref* sender)
 {
     if (sender != touchBonusButton) return;
+    if (waitingKeptRun) {
+        touchBonusButton->setVisible(false);
+        startKeptRun();
+        return;
+    }
     FreeSpinGame::getInst()->show();
     playLevelMusic("freespin.mp3");
     touchBonusButton->setVisible(false);
@@ -422,6 +419,7 @@ void GameMainView::onEnterTransitionDidFinish()
     } else if (level == LevelData::kFightLevel) {
         showPointHere();
     }
+    takeUpKeptGames();
 }
 
 void GameMainView::onExit()

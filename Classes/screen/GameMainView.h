@@ -85,6 +85,10 @@ public:
     /// Stops the look and puts the background back.
     void endAmazingMode();
 
+    /// Takes up what the profile kept for this screen: the notice of a game completed at
+    /// start, and a free-spin run left on this level (started again, or its button shown).
+    void takeUpKeptGames();
+
     /// The double-up game closed with `multiplier` on `stake`.
     void onDoubleGameOver(int multiplier, float stake);
 
@@ -149,6 +153,12 @@ private:
     void unregisterFlow();
     /// Where flown coins land: the coin counter, or level 4's fight pool.
     eng::Vec2 coinDestination() const;
+    void showRecoveryNotice();
+    void resumeFreeSpins();
+    /// Starts the flow on a kept run that had been started before.
+    void startKeptRun();
+    /// Pays a kept run whose spins were all played.
+    void finishKeptRun();
 
     GameTopView* topView = nullptr;         // child
     GameBottomView* bottomView = nullptr;   // child
@@ -162,6 +172,8 @@ private:
     // The flow file registered for this screen: the current level may change before the
     // screen leaves (the next screen is built first), so it is not looked up again.
     const char* flowName = nullptr;
+    // A kept run waits for the touch-bonus button, with no flow waiting for its trigger.
+    bool waitingKeptRun = false;
     // Summed in double: float sums of 1/60 s fall short of whole seconds by a rounding
     // error and would show each new second a frame late.
     double elapsed = 0.0;

@@ -5,6 +5,7 @@
 #include "GameMainView.h"
 #include "GameSession.h"
 #include "LightAskPop.h"
+#include "MessageBoxPopView.h"
 #include "SpinBtn.h"
 #include "ZKSimpleButton.h"
 
@@ -49,6 +50,12 @@ void AutoPlay::answerPrompts(GameMainView& screen, int finger)
         auto* question = dynamic_cast<LightAskPop*>(child);
         if (question && question->getCloseButton()) {
             touches.tap(middleOf(*question->getCloseButton()), finger); // the question leaves the layer
+            return;
+        }
+        // A notice (a game completed at start) is read and closed.
+        auto* notice = dynamic_cast<MessageBoxPopView*>(child);
+        if (notice && notice->getOkButton()) {
+            touches.tap(middleOf(*notice->getOkButton()), finger);
             return;
         }
     }

@@ -2,8 +2,8 @@
 // is on show and the spin button takes touches, it presses the button's middle, keeps it
 // down until the button has switched to auto-spin, and lifts it there (which also spins);
 // from then on the level's flow spins by itself. Where the flow waits for the player, the
-// player's part is played too: won free spins are started with the touch-bonus button, and
-// the lamps question of the falling levels is closed (answered no).
+// player's part is played too: won free spins are started with the touch-bonus button, the
+// lamps question of the falling levels is closed (answered no), and a notice is closed.
 #pragma once
 
 #include "engine/base/Geometry.h"

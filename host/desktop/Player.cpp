@@ -15,6 +15,7 @@
 #include "engine/render/WindowRenderer.h"
 
 #include <chrono>
+#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -100,11 +101,29 @@ SessionSettings sessionSettings(const PlayerOptions& options)
     return settings;
 }
 
+// Coins as the labels show them: whole coins, the fraction cut off.
+long long shownCoins(double coins)
+{
+    return static_cast<long long>(std::trunc(coins));
+}
+
 void printSpin(const SpinRecord& spin)
 {
-    std::printf("spin %d: level %d, bet %.0f, win %.0f, coins %.0f, gems %.0f, level-up %s\n", spin.number, spin.level,
-                spin.bet, spin.win, spin.coins, spin.gems, spin.levelsGained > 0 ? "yes" : "no");
+    std::printf("spin %d: level %d, bet %lld, win %lld, coins %lld, gems %lld, level-up %s\n", spin.number, spin.level,
+                shownCoins(spin.bet), shownCoins(spin.win), shownCoins(spin.coins), shownCoins(spin.gems),
+                spin.levelsGained > 0 ? "yes" : "no");
     std::fflush(stdout);
+}
+
+/// The run's books from the coin meters; true when they close.
+bool printLedger()
+{
+    DataCenter* data = DataCenter::getInst();
+    const SCoinLedger ledger =
+        SCoinLedger::since(data->getOpeningCoins(), data->getOpeningMeters(), data->getUserInfo()->getCoins());
+    const bool closes = ledger.closes();
+    std::printf("ledger: %s (%s)\n", ledger.describe().c_str(), closes ? "closes" : "does not close");
+    return closes;
 }
 
 // The last frame as a PNG: an off-screen frame is there already, a window's is read back
@@ -117,14 +136,15 @@ bool saveLastFrame(GameSession& session, bool headless, const std::string& path)
     return std::filesystem::exists(path, ignored);
 }
 
-void printSummary(GameSession& session, bool headless, int64_t frames, double wallSeconds)
+/// The summary, ledger, features, health and timing lines; false when the ledger does not close.
+bool printSummary(GameSession& session, bool headless, int64_t frames, double wallSeconds)
 {
     SpinTracker& spins = session.spins();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
-    std::printf("summary: %zu spins, level %d, staked %.0f, won %.0f, rewards %.0f, coins %.0f, gems %.0f, "
-                "player level %d, seed %ld\n",
-                spins.spins().size(), DataCenter::getInst()->getLevelData()->getCurLevel(), spins.totalStakes(),
-                spins.totalWins(), spins.totalRewards(), user->getCoins(), user->getGems(), user->getLV(), session.seed());
+    std::printf("summary: %zu spins, level %d, coins %lld, gems %lld, player level %d, seed %ld\n", spins.spins().size(),
+                DataCenter::getInst()->getLevelData()->getCurLevel(), shownCoins(user->getCoins()),
+                shownCoins(user->getGems()), user->getLV(), session.seed());
+    const bool closes = printLedger();
     std::printf("features: %s\n", PlayCounters::getInst()->describe().c_str());
     std::printf("health: missing files %d, message boxes %d, frame errors %d\n", session.missingFiles(),
                 session.messageBoxes(), session.hasThrown() ? 1 : 0);
@@ -133,6 +153,7 @@ void printSummary(GameSession& session, bool headless, int64_t frames, double wa
                 headless ? "headless" : "window", frames, static_cast<double>(frames) / 60.0, wallSeconds, fps);
     for (const std::string& name : eng::FileUtils::instance().missedNames()) std::printf("missing: %s\n", name.c_str());
     if (session.hasThrown()) std::printf("frame error: %s\n", session.thrownMessage().c_str());
+    return closes;
 }
 
 } // namespace
@@ -190,8 +211,8 @@ int runPlayer(const PlayerOptions& options)
             screenshotsOk = false;
         }
     }
-    printSummary(*session, options.headless, frames, wallSeconds);
-    const bool healthy = !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0;
+    const bool booksClose = printSummary(*session, options.headless, frames, wallSeconds);
+    const bool healthy = booksClose && !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0;
     // The game must let go of the renderer before it is destroyed.
     app.setRenderer(nullptr);
     session.reset();

@@ -97,10 +97,45 @@ TEST(PlayerCommandLine, AHeadlessAutoplayRunPrintsEverySpinAndASummary)
     EXPECT_TRUE(timed) << run.output;
     EXPECT_NE(run.output.find("summary: " + std::to_string(spins) + " spins, level 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("health: missing files 0, message boxes 0, frame errors 0"), std::string::npos);
+    EXPECT_NE(run.output.find("features: free-spins "), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(shot));
     for (const char* name : {"shot-00001.png", "shot-00002.png", "shot-00003.png", "shot-00004.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots + "/" + name)) << name;
     }
+}
+
+// The ledger adds up with whole coins as the labels show them: every stake counts, the one
+// of a spin still under way when the run stopped included.
+TEST(PlayerCommandLine, TheLedgerClosesWithEveryStakeCounted)
+{
+    TempDir dir;
+    const PlayerRun run = runPlayer(headless(dir, "--level 2 --autoplay --seconds 40 --seed 3"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::istringstream lines(run.output);
+    std::string line;
+    long long start = 0, won = 0, features = 0, rewards = 0, purchases = 0, promotions = 0, gifts = 0, refunds = 0;
+    long long staked = 0, end = 0;
+    int finished = 0;
+    bool ledger = false;
+    char verdict[32] = "";
+    while (std::getline(lines, line)) {
+        if (line.rfind("spin ", 0) == 0) ++finished;
+        if (std::sscanf(line.c_str(),
+                        "ledger: start %lld + won %lld + features %lld + rewards %lld + purchases %lld + promotions %lld "
+                        "+ gifts %lld + refunds %lld - staked %lld = end %lld (%31[^)])",
+                        &start, &won, &features, &rewards, &purchases, &promotions, &gifts, &refunds, &staked, &end,
+                        verdict) == 11)
+            ledger = true;
+    }
+    ASSERT_TRUE(ledger) << run.output;
+    EXPECT_STREQ(verdict, "closes");
+    EXPECT_EQ(start, 200000);
+    // Each figure is cut to whole coins, so the sum may be off by a coin per figure.
+    EXPECT_NEAR(static_cast<double>(start + won + features + rewards + purchases + promotions + gifts + refunds - staked),
+                static_cast<double>(end), 9.0);
+    EXPECT_GT(finished, 3);
+    EXPECT_GE(staked, 500LL * finished);
+    EXPECT_LE(staked, 500LL * (finished + 1));
 }
 
 TEST(PlayerCommandLine, TheSameSeedPlaysTheSameGame)

@@ -34,6 +34,7 @@ GameHarness::GameHarness()
 }
 
 GameHarness::GameHarness(Options options)
+    : profilePath_(options.profilePath.empty() ? temp_.file("profile.db") : options.profilePath)
 {
     SessionSettings settings;
     settings.assetDir = SLOTS_ASSET_DIR;

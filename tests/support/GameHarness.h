@@ -39,6 +39,8 @@ public:
         int startLevel = 0;
         /// Draw every frame into the off-screen surface (needed for screenshots).
         bool draw = false;
+        /// The profile file to play on; empty: a fresh one in the harness's own temp folder.
+        std::string profilePath;
     };
 
     /// Boots the game; a failed boot is reported to GoogleTest and started() is false.
@@ -110,10 +112,11 @@ public:
     bool saveScreenshot(const std::string& path) const;
     /// The folder of the build tree where the suites leave their pictures.
     static std::string screenshotDir();
-    std::string profilePath() const { return temp_.file("profile.db"); }
+    std::string profilePath() const { return profilePath_; }
 
 private:
     TempDir temp_;
+    std::string profilePath_;
     std::unique_ptr<eng::OffscreenRenderer> renderer_;
     std::unique_ptr<GameSession> session_;
 };

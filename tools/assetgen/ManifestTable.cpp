@@ -152,6 +152,7 @@ std::vector<Asset> table(const Tables& tables) {
   add(out, iconButton("common/close.png", 56, 56, Shape::Cross, Tone::Red));
   add(out, button("common/yes.png", 200, 64, "YES", Tone::Green));
   add(out, button("common/NO.png", 200, 64, "NO", Tone::Red));
+  add(out, button("common/ok.png", 200, 64, "OK", Tone::Green));
   add(out, iconButton("common/set.png", 56, 56, Shape::Gear, Tone::Blue));
   add(out, panel("common/dig_sm.png", 516, 340, PanelSpec{"", Tone::Purple, {}, {}, 86}));
   add(out, panel("common/dlg_big.png", 700, 500, PanelSpec{"", Tone::Purple, {}, {}, 110}));
