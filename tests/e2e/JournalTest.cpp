@@ -5,7 +5,13 @@
 
 #include "AutoPlay.h"
 #include "CoinMeters.h"
+#include "GameBottomView.h"
+#include "GameMainView.h"
+#include "SpinHistoryPopView.h"
 #include "SpinJournal.h"
+#include "ZKSimpleButton.h"
+
+#include "engine/scene/Layer.h"
 
 #include "engine/store/SettingsStore.h"
 
@@ -81,6 +87,38 @@ TEST(Journal, TheMetersEqualTheSumOfTheJournalAndAccountForTheBalance)
     EXPECT_NEAR(meters[static_cast<size_t>(ECoinMeter::Won)], won, 0.01);
     // A fresh profile starts with 200000 coins, given at install and counted on no meter.
     EXPECT_NEAR(game.user().getCoins(), 200000.0 + CoinMeters::net(meters), 0.5);
+}
+
+TEST(Journal, TheLastWinPlateOpensTheRecallWhichPagesBetweenItsEnds)
+{
+    GameHarness game(onLevel(1, 11, true));
+    ASSERT_TRUE(game.waitForGameScreen());
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(game.spinOnce());
+    ASSERT_TRUE(game.runUntil([&] { return !game.gameScreen()->isNotDisturb(); }, 10.0));
+    game.tap(*game.gameScreen()->getBottomView()->getHistoryBtn());
+    game.advance(0.5); // popped in
+    SpinHistoryPopView* recall = nullptr;
+    for (eng::Node* child : game.gameScreen()->getPopLayer()->getChildren()) {
+        if (auto* pop = dynamic_cast<SpinHistoryPopView*>(child)) recall = pop;
+    }
+    ASSERT_NE(recall, nullptr);
+    ASSERT_EQ(recall->getSpins().size(), 6u);
+    EXPECT_EQ(recall->getPageCount(), 2);
+    EXPECT_TRUE(game.saveScreenshot(GameHarness::screenshotDir() + "/recall.png"));
+
+    const auto turn = [&](ZKSimpleButton* button) {
+        game.tap(*button);
+        game.frames(1);
+        return recall->getPage();
+    };
+    EXPECT_EQ(turn(recall->getPreviousButton()), 0) << "the first page is the end";
+    EXPECT_EQ(turn(recall->getNextButton()), 1);
+    EXPECT_EQ(turn(recall->getNextButton()), 1) << "the last page is the end";
+    EXPECT_EQ(turn(recall->getPreviousButton()), 0);
+    game.tap(*recall->getCloseButton());
+    game.frames(1);
+    EXPECT_EQ(recall->getParent(), nullptr);
+    expectHealthy(game);
 }
 
 TEST(Journal, ADamagedRecordIsKeptLoggedAndPaysNothing)

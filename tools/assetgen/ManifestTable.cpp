@@ -131,7 +131,7 @@ std::vector<Asset> table(const Tables& tables) {
   add(out, picture("common/xp_star.png", 60, 60, drawStarBadge));
   add(out, picture("common/boost.png", 150, 56, drawBoostButton));
   add(out, picture("common/total_bet.png", 310, 60, [](Canvas& c) { drawCaptionPlate(c, "TOTAL BET"); }));
-  add(out, picture("common/last_win.png", 280, 60, [](Canvas& c) { drawCaptionPlate(c, "LAST WIN"); }));
+  add(out, picture("common/last_win.png", 280, 60, [](Canvas& c) { drawHistoryPlate(c, "LAST WIN"); }));
   add(out, button("common/double.png", 130, 56, "DOUBLE", Tone::Orange));
   add(out, picture("common/spin.png", 116, 116, [](Canvas& c) { drawRoundButton(c, "SPIN", Tone::Green); }));
   add(out, picture("common/autospin.png", 116, 116, [](Canvas& c) { drawRoundButton(c, "AUTO", Tone::Orange); }));
