@@ -2,6 +2,8 @@
 #include "BasePopView.h"
 
 #include "ScaleAboutCentre.h"
+#include "ViewMgr.h"
+#include "ZKSceneTools.h"
 #include "ZKImage.h"
 #include "ZKSimpleButton.h"
 
@@ -61,6 +63,21 @@ void BasePopView::createView(EPopEffect popEffect, bool isModal)
     addChild(shield);
 
     modal = isModal;
+}
+
+void BasePopView::showOn(eng::Node* parent)
+{
+    createView(EPopEffect::PopIn, true);
+    parent->addChild(this, kZOrder);
+    setPosition(ZKSceneTools::getMidPos(this));
+}
+
+eng::Node* BasePopView::currentScreenLayer()
+{
+    BaseMainView* screen = ViewMgr::getInst()->getCurrentMainView();
+    if (!screen) return nullptr;
+    if (eng::Layer* layer = screen->getPopLayer()) return layer;
+    return screen;
 }
 
 void BasePopView::setBgAndCloseBtn(const char* image, bool withClose)

@@ -6,8 +6,21 @@
 #include "CoinMeters.h"
 #include "ECoinSource.h"
 
+/// The rating prompt's states, stored under "rate_state".
+namespace ERateState {
+inline constexpr int NotAsked = 0;  ///< first-run value
+inline constexpr int Due = 1;       ///< a spin ended at player level 3 or above
+inline constexpr int Agreed = 2;    ///< the player said yes to rating
+inline constexpr int ThanksDue = 3; ///< back in the game after agreeing
+inline constexpr int Finished = 4;  ///< declined, or the thank-you was taken
+} // namespace ERateState
+
 class UserInfo {
 public:
+    /// The highest coin or gem balance a credit from outside the game (the host's purchases)
+    /// may lead to: every whole-number view of a balance then still fits a 32-bit int.
+    static constexpr float kBalanceLimit = 2.0e9f;
+
     /// Loads every field from the store.
     void initData();
 

@@ -10,6 +10,7 @@
 #include "LightGame.h"
 #include "SpinBtn.h"
 #include "SpinJournal.h"
+#include "StorePopView.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/store/SettingsStore.h"
@@ -419,8 +420,10 @@ bool GameFlow::isAutoSet(const std::vector<std::string>&)
 
 bool GameFlow::notEnoughCoin(const std::vector<std::string>&)
 {
-    // The coin store opens here for the player once it exists.
-    return data()->getUserInfo()->getCoins() < bet();
+    if (data()->getUserInfo()->getCoins() >= bet()) return false;
+    // The player cannot pay this spin: the coin store is offered before the flow ends.
+    openPopUp<BuyCoinPopView>(view->getPopLayer());
+    return true;
 }
 
 bool GameFlow::notEnoughGemForBoost(const std::vector<std::string>&)

@@ -251,7 +251,8 @@ void GameMainView::setNotDisturb(bool lock)
     if (lock) return;
     // The treasure hunt closes its spin here once it exists.
     UserInfo* user = DataCenter::getInst()->getUserInfo();
-    if (user->getRateState() == 0 && user->getLV() == 3) user->setRateState(1);
+    // At level 3 or above: a player who passed level 3 within one spin is asked all the same.
+    if (user->getRateState() == ERateState::NotAsked && user->getLV() >= 3) user->setRateState(ERateState::Due);
 }
 
 void GameMainView::setCanDouble(bool canDouble)

@@ -114,7 +114,7 @@ public:
     void restartFight();
 
     /// The parent of every dialog and bonus-game view opened during play.
-    eng::Layer* getPopLayer() const { return popLayer; }
+    eng::Layer* getPopLayer() const override { return popLayer; }
     /// The screen's flow delegate (owned by the screen).
     GameFlow* getFlowDelegate() const { return flowDelegate.get(); }
     GameSlotMachine* getSlotMachine() const { return slotMachine; }

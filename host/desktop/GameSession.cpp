@@ -99,6 +99,8 @@ bool GameSession::frame()
     if (hasThrown()) return false;
     try {
         app_->tick(eng::App::kHeadlessFrame);
+        // The host's purchases take game time, as a phone's store takes wall time.
+        host_.update(eng::App::kHeadlessFrame);
         return true;
     } catch (const std::exception& failure) {
         thrown_ = failure.what();

@@ -12,6 +12,8 @@
 #include "Tables.h"
 #include "Widgets.h"
 
+#include "StoreCatalogue.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +23,13 @@
 
 namespace assetgen {
 namespace {
+
+// "2,000,000" for 2000000.
+std::string groupedThousands(int value) {
+  std::string digits = std::to_string(value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+  return digits;
+}
 
 std::string fmt(const char* pattern, int a, int b = 0) {
   char buf[128];
@@ -353,16 +362,15 @@ std::vector<Asset> table(const Tables& tables) {
 
   // Stores and rating.
   {
-    const char* coinRows[6] = {"2,000,000", "800,000", "300,000", "120,000", "50,000", "20,000"};
-    const char* gemRows[6] = {"500", "200", "80", "35", "15", "6"};
-    const char* prices[6] = {"$99.99", "$49.99", "$19.99", "$9.99", "$4.99", "$1.99"};
-    const double rowsY[6] = {372, 317, 262, 207, 152, 97};
+    // The rows print the desktop host's catalogue: what the host credits for each row.
+    const double rowsY[StoreCatalogue::kRows] = {372, 317, 262, 207, 152, 97};
     for (int store = 0; store < 2; ++store) {
       PanelSpec spec{store == 0 ? "COIN STORE" : "GEM STORE", Tone::Purple, {}, {}, 0};
-      for (int r = 0; r < 6; ++r) {
-        spec.texts.push_back(heading(std::string(store == 0 ? coinRows[r] : gemRows[r]) + (store == 0 ? " coins" : " gems"),
-                                     90, rowsY[r], 24, Align::Left));
-        spec.texts.push_back(body(prices[r], 720, rowsY[r], 24, Align::Right));
+      for (size_t r = 0; r < StoreCatalogue::kRows; ++r) {
+        const int amount = store == 0 ? StoreCatalogue::kCoins[r] : StoreCatalogue::kGems[r];
+        spec.texts.push_back(heading(groupedThousands(amount) + (store == 0 ? " coins" : " gems"), 90, rowsY[r], 24,
+                                     Align::Left));
+        spec.texts.push_back(body(StoreCatalogue::kPrices[r], 720, rowsY[r], 24, Align::Right));
         if (r == 0) spec.texts.push_back(PanelText{"BEST VALUE", 470, rowsY[r], 18, Align::Centre, Tone::Red, false});
       }
       add(out, panel(store == 0 ? "store/add_coins.png" : "store/add_gems.png", 786, 460, spec));

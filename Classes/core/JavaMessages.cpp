@@ -1,0 +1,159 @@
+// The door of incoming host messages and their handlers.
+#include "JavaMessages.h"
+
+#include "DataCenter.h"
+#include "EventsManager.h"
+#include "GameLock.h"
+#include "NeedTjDecision.h"
+#include "PlayCounters.h"
+
+#include "engine/base/Log.h"
+#include "engine/time/App.h"
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// Parsed without recursion: no nesting depth can exhaust the stack.
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag;
+// How much of a message the log shows.
+constexpr size_t kLoggedBytes = 512;
+
+// The message as one log line: control bytes escaped (a message cannot forge further log
+// lines, which the players and host tests read), and cut when long.
+std::string loggable(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string line;
+    for (size_t i = 0; i < text.size() && i < kLoggedBytes; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7f) {
+            line += "\\x";
+            line += kHex[byte >> 4];
+            line += kHex[byte & 0xf];
+        } else {
+            line += static_cast<char>(byte);
+        }
+    }
+    if (text.size() > kLoggedBytes) line += "... (" + std::to_string(text.size()) + " bytes)";
+    return line;
+}
+
+UserInfo* user()
+{
+    return DataCenter::getInst()->getUserInfo();
+}
+
+// The whole positive amount in `member` that keeps `balance` within the profile's limit, or
+// none (logged) when the member is missing, not a JSON integer, not positive or too large.
+std::optional<int> creditAmount(const rapidjson::Value& message, const char* member, float balance)
+{
+    const auto found = message.FindMember(member);
+    if (found == message.MemberEnd() || !found->value.IsInt()) {
+        eng::logMessage(eng::LogLevel::Warning, "refused a credit: \"%s\" is missing or not a whole number", member);
+        return std::nullopt;
+    }
+    const int amount = found->value.GetInt();
+    if (amount <= 0) {
+        eng::logMessage(eng::LogLevel::Warning, "refused a credit of %d %s: not positive", amount, member);
+        return std::nullopt;
+    }
+    if (static_cast<double>(balance) + amount > static_cast<double>(UserInfo::kBalanceLimit)) {
+        eng::logMessage(eng::LogLevel::Warning, "refused a credit of %d %s: the balance would pass %.0f", amount, member,
+                        static_cast<double>(UserInfo::kBalanceLimit));
+        return std::nullopt;
+    }
+    return amount;
+}
+
+void needAds(const rapidjson::Value&, RQJson& reply)
+{
+    reply.AddMember("need_show", user()->getNeedShowAds());
+}
+
+void addCoins(const rapidjson::Value& message, RQJson&)
+{
+    const std::optional<int> coins = creditAmount(message, "coins", user()->getCoins());
+    if (!coins) return;
+    ENG_LOG("add coins %d", *coins);
+    if (!user()->addCoins(static_cast<float>(*coins), ECoinSource::Reward)) return;
+    PlayCounters::getInst()->note(EPlayedFeature::Purchases);
+    CEventsManager::getInst()->dispatchEvent("buy_coins_successed");
+}
+
+void addGems(const rapidjson::Value& message, RQJson&)
+{
+    const std::optional<int> gems = creditAmount(message, "gems", user()->getGems());
+    if (!gems) return;
+    ENG_LOG("add gems %d", *gems);
+    if (!user()->addGems(static_cast<float>(*gems))) return;
+    PlayCounters::getInst()->note(EPlayedFeature::Purchases);
+    CEventsManager::getInst()->dispatchEvent("buy_gems_successed");
+}
+
+void needTj(const rapidjson::Value&, RQJson& reply)
+{
+    static NeedTjDecision decision;
+    reply.AddMember("need", decision.need());
+}
+
+struct SJavaHandler {
+    const char* type;
+    void (*handle)(const rapidjson::Value& message, RQJson& reply);
+};
+
+constexpr SJavaHandler kHandlers[] = {
+    {"need_ads", needAds},
+    {"add_coins", addCoins},
+    {"add_gems", addGems},
+    {"need_tj", needTj},
+};
+
+std::string refusedReply()
+{
+    RQJson reply;
+    reply.AddMember("ret", false);
+    return reply.write();
+}
+
+} // namespace
+
+void onJavaMessage(rapidjson::Document& message, RQJson& reply)
+{
+    reply.AddMember("ret", false);
+    const auto type = message.IsObject() ? message.FindMember("msg_type") : message.MemberEnd();
+    if (!message.IsObject() || type == message.MemberEnd() || !type->value.IsString()) {
+        eng::logMessage(eng::LogLevel::Warning, "host message without a string \"msg_type\"");
+        return;
+    }
+    const char* name = type->value.GetString();
+    for (const SJavaHandler& handler : kHandlers) {
+        // Whole-string comparison: a type with an embedded NUL is not a known type.
+        if (std::strlen(handler.type) == type->value.GetStringLength() && std::strcmp(handler.type, name) == 0) {
+            handler.handle(message, reply);
+            return;
+        }
+    }
+    ENG_LOG("can't find handler %s", loggable(std::string_view(name, type->value.GetStringLength())).c_str());
+}
+
+std::string callNativeMessage(std::string_view text)
+{
+    std::scoped_lock lock(gameLock());
+    ENG_LOG("%s", loggable(text).c_str());
+    if (!eng::App::instance()) {
+        eng::logMessage(eng::LogLevel::Warning, "host message before the game started: not handled");
+        return refusedReply();
+    }
+    rapidjson::Document message;
+    message.Parse<kParseFlags>(text.data(), text.size());
+    if (message.HasParseError()) {
+        eng::logMessage(eng::LogLevel::Warning, "host message is not JSON (error %d at byte %zu)",
+                        static_cast<int>(message.GetParseError()), message.GetErrorOffset());
+        return refusedReply();
+    }
+    RQJson reply;
+    onJavaMessage(message, reply);
+    return reply.write();
+}

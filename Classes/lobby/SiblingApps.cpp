@@ -1,0 +1,28 @@
+// The publisher's catalogue of promoted apps.
+#include "SiblingApps.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr SSiblingApp kApps[] = {
+    {"vp", "com.lumenforge.vp", "main/vp.png", "Orvane Video Poker\nDeal yourself a royal flush!"},
+    {"casino", "com.lumenforge.casino", "main/casino.png", "Orvane Casino\nCards, dice and roulette"},
+    {"slots", "com.lumenforge.slots", "main/slots.png", "Orvane Slots Deluxe\nMore reels, bigger jackpots"},
+};
+
+} // namespace
+
+std::span<const SSiblingApp> siblingApps()
+{
+    return kApps;
+}
+
+const SSiblingApp* findSiblingApp(const char* key)
+{
+    if (!key) return nullptr;
+    for (const SSiblingApp& app : kApps) {
+        if (std::strcmp(app.key, key) == 0) return &app;
+    }
+    return nullptr;
+}
