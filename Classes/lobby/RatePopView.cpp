@@ -86,6 +86,12 @@ void RateFinishPopView::onClick(eng::Ref* sender)
     }
 }
 
+void forgetRatePromptsShown()
+{
+    RatePopView::m_shown = false;
+    RateFinishPopView::m_shown = false;
+}
+
 void offerRatePrompts(int secondsOnScreen)
 {
     if (secondsOnScreen < 1) return;

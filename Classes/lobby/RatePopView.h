@@ -29,6 +29,7 @@ public:
 
 private:
     friend void offerRatePrompts(int secondsOnScreen);
+    friend void forgetRatePromptsShown();
     static bool m_shown;
 
     ZKSimpleButton* yesButton = nullptr; // in popMenu
@@ -51,10 +52,15 @@ public:
 
 private:
     friend void offerRatePrompts(int secondsOnScreen);
+    friend void forgetRatePromptsShown();
     static bool m_shown;
 
     ZKSimpleButton* yesButton = nullptr; // in popMenu
 };
+
+/// Forgets that the prompts were shown, as a new process would: for a host that plays more
+/// than one game in one process (the desktop harness).
+void forgetRatePromptsShown();
 
 /// The event manager's "on_tick" step: `secondsOnScreen` whole seconds after the game screen
 /// started counting (at least 1) and with the game screen current, opens the prompt when it

@@ -3,8 +3,10 @@
 
 #include "CurrentGameScreen.h"
 #include "GameApp.h"
+#include "GameLock.h"
 #include "GameMainView.h"
 #include "LoadingMainView.h"
+#include "RatePopView.h"
 #include "ZKTools.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace {
@@ -63,11 +66,13 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
     if (!useFiles(settings, error)) return nullptr;
     installAudio(std::move(settings.audio), session->recorder_);
     session->host_.install();
+    session->host_.setInstalledApps(std::move(settings.installedApps));
     // A background run left behind must not freeze this one.
     eng::Scheduler::shared().setTimeScale(1.0f);
 
     // A game starts as a new process does: no event counter of an earlier game in this one.
     ZKTools::resetRandomKinds();
+    forgetRatePromptsShown();
     session->seed_ = settings.seed ? *settings.seed : static_cast<long>(eng::Clock::now());
     srand48(session->seed_);
     LoadingMainView::setStartLevelOverride(settings.startLevel);
@@ -98,7 +103,10 @@ bool GameSession::frame()
 {
     if (hasThrown()) return false;
     try {
-        app_->tick(eng::App::kHeadlessFrame);
+        {
+            std::scoped_lock lock(gameLock());
+            app_->tick(eng::App::kHeadlessFrame);
+        }
         // The host's purchases take game time, as a phone's store takes wall time.
         host_.update(eng::App::kHeadlessFrame);
         return true;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class GameApp;
 class GameMainView;
@@ -42,6 +43,8 @@ struct SessionSettings {
     /// The sound output; null records instead of playing.
     std::unique_ptr<eng::AudioDevice> audio;
     eng::Size frameSize{1136.f, 640.f};
+    /// Package ids the desktop host reports as installed.
+    std::vector<std::string> installedApps;
 };
 
 class GameSession {
@@ -61,7 +64,8 @@ public:
     eng::RecordingAudioDevice* recordedAudio() const { return recorder_; }
     long seed() const { return seed_; }
 
-    /// One frame of exactly 1/60 s. False when the frame threw; the session is then unusable
+    /// One frame of exactly 1/60 s, under the game lock (the host's message entry may be
+    /// called from another thread), then the host's purchases. False when the frame threw; the session is then unusable
     /// and thrownMessage() says what happened.
     bool frame();
     /// Frames of 1/60 s until `seconds` of game time have passed or a frame threw.

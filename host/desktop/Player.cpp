@@ -96,6 +96,7 @@ SessionSettings sessionSettings(const PlayerOptions& options)
     settings.createProfileFolder = options.profilePath.empty();
     settings.seed = options.seed;
     settings.startLevel = options.level;
+    settings.installedApps = options.installedApps;
     settings.echoLevel = options.verbose ? eng::LogLevel::Info : eng::LogLevel::Warning;
     if (!options.headless) settings.audio = eng::createMixerAudioDevice();
     return settings;

@@ -2,6 +2,7 @@
 // and the assets.
 #include "PlayerOptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -105,6 +106,27 @@ void readPurchase(ArgumentReader& reader, PlayerOptions& options)
     options.purchaseCoins = static_cast<int>(coins);
 }
 
+// --installed com.a.b,com.c.d: package ids of letters, digits, '.' and '_'.
+void readInstalled(ArgumentReader& reader, PlayerOptions& options)
+{
+    const std::string* text = reader.value("--installed");
+    if (!text) return;
+    size_t start = 0;
+    while (start <= text->size()) {
+        const size_t comma = std::min(text->find(',', start), text->size());
+        const std::string package = text->substr(start, comma - start);
+        const bool wellFormed = !package.empty() && package.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                                                              "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._") ==
+                                                        std::string::npos;
+        if (!wellFormed) {
+            reader.fail("--installed takes package ids separated by commas, not '" + *text + "'");
+            return;
+        }
+        options.installedApps.push_back(package);
+        start = comma + 1;
+    }
+}
+
 void readPath(ArgumentReader& reader, const std::string& option, std::string& out)
 {
     if (const std::string* text = reader.value(option)) {
@@ -161,6 +183,8 @@ PlayerOptionsResult parsePlayerOptions(const std::vector<std::string>& args)
             options.fast = true;
         } else if (option == "--purchase") {
             readPurchase(reader, options);
+        } else if (option == "--installed") {
+            readInstalled(reader, options);
         } else if (option == "--verbose") {
             options.verbose = true;
         } else if (option == "--help" || option == "-h") {
@@ -188,6 +212,7 @@ std::string playerUsage()
            "  --screenshot-every S DIR   save a frame every S seconds of game time into DIR\n"
            "  --fast                     headless: frames as fast as the machine allows\n"
            "  --purchase COINS           the host sells COINS coins once the game screen is up\n"
+           "  --installed PKG[,PKG...]   package ids the host reports as installed\n"
            "  --verbose                  echo the game's diagnostics\n"
            "  --help                     this summary\n";
 }

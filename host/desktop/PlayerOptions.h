@@ -20,6 +20,7 @@ struct PlayerOptions {
     std::string screenshotDir;
     bool fast = false;         ///< headless frames as fast as the machine allows
     int purchaseCoins = 0;     ///< coins the host "sells" once the game screen is up
+    std::vector<std::string> installedApps; ///< package ids the host reports as installed
     bool verbose = false;      ///< echo the game's diagnostics too
     bool help = false;
 };
