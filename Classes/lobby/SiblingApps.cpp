@@ -6,9 +6,9 @@
 namespace {
 
 constexpr SSiblingApp kApps[] = {
-    {"vp", "com.lumenforge.vp", "main/vp.png", "Orvane Video Poker\nDeal yourself a royal flush!"},
-    {"casino", "com.lumenforge.casino", "main/casino.png", "Orvane Casino\nCards, dice and roulette"},
-    {"slots", "com.lumenforge.slots", "main/slots.png", "Orvane Slots Deluxe\nMore reels, bigger jackpots"},
+    {"vp", "com.lumenforge.vp", "main/vp.png", "Orvane Poker\nRoyal flushes!"},
+    {"casino", "com.lumenforge.casino", "main/casino.png", "Orvane Casino\nCards & roulette"},
+    {"slots", "com.lumenforge.slots", "main/slots.png", "Orvane Slots\nBigger jackpots"},
 };
 
 } // namespace

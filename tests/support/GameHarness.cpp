@@ -41,6 +41,7 @@ GameHarness::GameHarness(Options options)
     settings.profilePath = profilePath();
     settings.seed = options.seed;
     settings.startLevel = options.startLevel;
+    settings.installedApps = options.installedApps;
     settings.keepLog = true;
     settings.echoLevel = eng::LogLevel::Error;
     std::string error;

@@ -41,6 +41,8 @@ public:
         bool draw = false;
         /// The profile file to play on; empty: a fresh one in the harness's own temp folder.
         std::string profilePath;
+        /// Package ids the desktop host reports as installed.
+        std::vector<std::string> installedApps;
     };
 
     /// Boots the game; a failed boot is reported to GoogleTest and started() is false.

@@ -174,7 +174,8 @@ std::vector<Asset> table(const Tables& tables) {
   add(out, picture("common/life2.png", 150, 14, [](Canvas& c) { drawLifeBar(c, true); }));
   add(out, panel("common/bonus_pool.png", 300, 66, PanelSpec{"", Tone::Red, {}, {PanelBox{80, 10, 210, 44}}, 0}));
   add(out, picture("common/logo_background.png", 1136, 88, [](Canvas& c) { drawBarStrip(c, false); }));
-  add(out, caption("common/logo.png", 300, 70, "SLOTS ORVANE", toneStyle(40, Tone::Gold)));
+  // Narrow enough to clear the gem icon of the map bar at x 733.
+  add(out, caption("common/logo.png", 280, 70, "SLOTS ORVANE", toneStyle(36, Tone::Gold)));
 
   // Celebrations.
   add(out, picture("effect/img_shadow.png", 520, 520, [](Canvas& c) { drawRays(c, hex(0xffd860), 18); }));
