@@ -84,7 +84,6 @@ bool isInstalledOnHost(const char* package)
     message.AddMember("msg_type", "has_installed").AddMember("package", package);
     rapidjson::Document reply;
     sendNativeMessage(message, &reply);
-    if (!reply.IsObject()) return false;
-    const auto has = reply.FindMember("has");
-    return has != reply.MemberEnd() && has->value.IsTrue();
+    const rapidjson::Value* has = RQJson::memberOf(reply, "has");
+    return has && has->IsTrue();
 }

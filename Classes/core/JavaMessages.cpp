@@ -10,7 +10,6 @@
 #include "engine/base/Log.h"
 #include "engine/time/App.h"
 
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -49,12 +48,12 @@ UserInfo* user()
 // none (logged) when the member is missing, not a JSON integer, not positive or too large.
 std::optional<int> creditAmount(const rapidjson::Value& message, const char* member, float balance)
 {
-    const auto found = message.FindMember(member);
-    if (found == message.MemberEnd() || !found->value.IsInt()) {
+    const rapidjson::Value* found = RQJson::memberOf(message, member);
+    if (!found || !found->IsInt()) {
         eng::logMessage(eng::LogLevel::Warning, "refused a credit: \"%s\" is missing or not a whole number", member);
         return std::nullopt;
     }
-    const int amount = found->value.GetInt();
+    const int amount = found->GetInt();
     if (amount <= 0) {
         eng::logMessage(eng::LogLevel::Warning, "refused a credit of %d %s: not positive", amount, member);
         return std::nullopt;
@@ -122,20 +121,20 @@ std::string refusedReply()
 void onJavaMessage(rapidjson::Document& message, RQJson& reply)
 {
     reply.AddMember("ret", false);
-    const auto type = message.IsObject() ? message.FindMember("msg_type") : message.MemberEnd();
-    if (!message.IsObject() || type == message.MemberEnd() || !type->value.IsString()) {
+    const rapidjson::Value* type = RQJson::memberOf(message, "msg_type");
+    if (!type || !type->IsString()) {
         eng::logMessage(eng::LogLevel::Warning, "host message without a string \"msg_type\"");
         return;
     }
-    const char* name = type->value.GetString();
+    // Whole-string comparison: a type with an embedded NUL is not a known type.
+    const std::string_view name(type->GetString(), type->GetStringLength());
     for (const SJavaHandler& handler : kHandlers) {
-        // Whole-string comparison: a type with an embedded NUL is not a known type.
-        if (std::strlen(handler.type) == type->value.GetStringLength() && std::strcmp(handler.type, name) == 0) {
+        if (name == handler.type) {
             handler.handle(message, reply);
             return;
         }
     }
-    ENG_LOG("can't find handler %s", loggable(std::string_view(name, type->value.GetStringLength())).c_str());
+    ENG_LOG("can't find handler %s", loggable(name).c_str());
 }
 
 std::string callNativeMessage(std::string_view text)

@@ -38,6 +38,12 @@ RQJson& RQJson::AddMember(const char* name, const char* value)
     return *this;
 }
 
+const rapidjson::Value* RQJson::memberOf(const rapidjson::Value& object, const char* name)
+{
+    if (!object.IsObject() || !object.HasMember(name)) return nullptr;
+    return &object[name];
+}
+
 std::string RQJson::write(const rapidjson::Value& document)
 {
     rapidjson::StringBuffer buffer;

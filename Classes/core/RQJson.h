@@ -22,6 +22,9 @@ public:
     /// must outlive the message. A null `value` is written as the empty string.
     RQJson& AddMember(const char* name, const char* value);
 
+    /// The member `name` of `object`, or null when `object` is no object or has no such member.
+    static const rapidjson::Value* memberOf(const rapidjson::Value& object, const char* name);
+
     /// The compact wire form of `document` ("{\"msg_type\":\"feedback\"}").
     static std::string write(const rapidjson::Value& document);
     /// This message's wire form.

@@ -319,7 +319,7 @@ void GameMainView::startAmazingMode()
 void GameMainView::endAmazingMode()
 {
     background->stopAllActions();
-    background->setColor(eng::Color3B(255, 255, 255));
+    background->setColor(eng::Color3B{255, 255, 255});
     background->setPosition(0.0f, 0.0f);
 }
 

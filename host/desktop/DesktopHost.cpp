@@ -12,17 +12,9 @@
 
 namespace {
 
-// The member `name` of an object, or null.
-const rapidjson::Value* memberOf(const rapidjson::Document& message, const char* name)
-{
-    if (!message.IsObject()) return nullptr;
-    const auto member = message.FindMember(name);
-    return member == message.MemberEnd() ? nullptr : &member->value;
-}
-
 std::string stringMember(const rapidjson::Document& message, const char* name)
 {
-    const rapidjson::Value* value = memberOf(message, name);
+    const rapidjson::Value* value = RQJson::memberOf(message, name);
     return value && value->IsString() ? std::string(value->GetString(), value->GetStringLength()) : std::string();
 }
 
@@ -73,7 +65,7 @@ std::optional<std::string> DesktopHost::onNativeMessage(const std::string& messa
 
 void DesktopHost::startPurchase(const rapidjson::Document& message, const char* member, bool coins)
 {
-    const rapidjson::Value* row = memberOf(message, member);
+    const rapidjson::Value* row = RQJson::memberOf(message, member);
     if (!row || !row->IsInt() || row->GetInt() < 0 || row->GetInt() >= StoreCatalogue::kRows) {
         eng::logMessage(eng::LogLevel::Warning, "host store: the message names no %s row", member);
         return;

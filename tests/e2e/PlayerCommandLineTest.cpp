@@ -1,14 +1,20 @@
 // The slots-orvane executable as a user runs it: bad options are refused with a message
 // and status 2, a headless run prints one line per spin and a summary and exits 0, an
-// unusable profile fails the run, and a simulated purchase reaches the balance.
+// unusable profile fails the run, a simulated purchase reaches the balance, and a broke
+// player's autoplay buys coins in the store it is offered and plays on.
 #include "PlayerOptions.h"
+#include "SettingsKeys.h"
 #include "TempDir.h"
+
+#include "engine/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -35,6 +41,22 @@ PlayerRun runPlayer(const std::string& arguments)
     return run;
 }
 
+// The summary's "features: name count, name count, ..." line as a map.
+std::map<std::string, int> featureCounts(const std::string& output)
+{
+    std::map<std::string, int> counts;
+    const size_t start = output.find("\nfeatures: ");
+    if (start == std::string::npos) return counts;
+    std::istringstream items(output.substr(start + 11, output.find('\n', start + 1) - start - 11));
+    for (std::string item; std::getline(items, item, ',');) {
+        std::istringstream pair(item);
+        std::string name;
+        int count = -1;
+        if (pair >> name >> count) counts[name] = count;
+    }
+    return counts;
+}
+
 std::string headless(const TempDir& dir, const std::string& more)
 {
     return "--headless --fast --assets " + std::string(SLOTS_ASSET_DIR) + " --profile " + dir.file("profile.db") + " " + more;
@@ -52,6 +74,8 @@ TEST(PlayerCommandLine, BadOptionsAreRefusedWithAMessageAndStatusTwo)
         {"--screenshot-every 0 shots", "--screenshot-every takes a positive number"},
         {"--fast", "--fast only applies to --headless"},
         {"--wobble", "unknown option '--wobble'"},
+        {"--installed com.a,,com.b", "--installed takes package ids separated by commas"},
+        {"--installed 'com.a;rm'", "--installed takes package ids separated by commas"},
     };
     for (const auto& [arguments, message] : cases) {
         const PlayerRun run = runPlayer(arguments);
@@ -172,8 +196,31 @@ TEST(PlayerCommandLine, ASimulatedPurchaseCreditsTheCoins)
     TempDir dir;
     const PlayerRun run = runPlayer(headless(dir, "--seconds 3 --purchase 12345 --verbose"));
     ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(R"({"msg_type":"add_coins","coins":12345})"), std::string::npos)
+        << "the host credits through its message, as a phone's does";
     EXPECT_NE(run.output.find("add coins 12345"), std::string::npos);
     EXPECT_NE(run.output.find("coins 212345"), std::string::npos) << run.output;
+    EXPECT_EQ(featureCounts(run.output)["purchases"], 1);
+}
+
+TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
+{
+    TempDir dir;
+    ASSERT_EQ(runPlayer(headless(dir, "--seconds 1")).status, 0); // a profile with the first-run values
+    {
+        std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(dir.file("profile.db"));
+        ASSERT_NE(profile, nullptr);
+        profile->setFloat(SettingsKeys::kCoin, 300.f); // below level 2's first bet of 500
+        profile->flush();
+    }
+    const PlayerRun run = runPlayer(headless(dir, "--autoplay --level 2 --seed 5 --seconds 30"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, int> features = featureCounts(run.output);
+    EXPECT_EQ(features["store-opened"], 1) << run.output;
+    EXPECT_EQ(features["purchases"], 1) << run.output;
+    // The store's row 2 sells 300000 coins: the first spin already stakes from them.
+    EXPECT_NE(run.output.find("spin 1: level 2, bet 500"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("spin 3: level 2"), std::string::npos) << "the player plays on:\n" << run.output;
 }
 
 TEST(PlayerCommandLine, TheDefaultProfileLivesUnderTheUsersDataFolder)

@@ -27,7 +27,11 @@ import java.util.stream.Stream;
  * <li>play: refused paths, the first start on a fresh profile file, a spin, pause and resume,
  *     a lost context restored, a second spin, then the back key (the exit dialog opens);</li>
  * <li>restart: a new process on the same profile file must start with what play left;</li>
- * <li>memory: a start without paths runs on a profile in memory and warns once.</li>
+ * <li>memory: a start without paths runs on a profile in memory and warns once;</li>
+ * <li>bridge: the JSON bridge both ways: the game's messages arrive in {@link JNI#onNativeMessage}
+ *     (the screen's announcement, a purchase asked for through the coin store's buttons), and the
+ *     host's credits, questions and junk get their replies, also from a second thread while frames
+ *     run.</li>
  * </ul>
  */
 public final class HostSmokeTest {
@@ -38,6 +42,15 @@ public final class HostSmokeTest {
     private static final float SPIN_X = 1077f;
     private static final float SPIN_Y = HEIGHT - 62f;
     private static final int FINGER = 0;
+    // The top bar's coin "+" at design point (402, 604), and the open coin store's buy button:
+    // the store (786 x 460) centred, its button at (393, 39) inside it.
+    private static final float BUY_COINS_X = 402f;
+    private static final float BUY_COINS_Y = HEIGHT - 604f;
+    private static final float BUY_X = (WIDTH - 786f) / 2 + 393f;
+    private static final float BUY_Y = HEIGHT - ((HEIGHT - 460f) / 2 + 39f);
+    private static final String NEED_ADS = "{\"msg_type\":\"need_ads\"}";
+    private static final String REFUSED = "{\"ret\":false}";
+    private static final int THREAD_CREDITS = 100;
     private static final long FRAME_MILLIS = 16;
     private static final String STAKE_TAKEN = "flow exectue spendCoin";
     // The flow's last word: the reels are idle again and take the next tap.
@@ -116,6 +129,10 @@ public final class HostSmokeTest {
         check(startedOn("memory", memory).file().equals(IN_MEMORY), "memory: the game did not start on a profile in memory");
         checkNoMissingFiles("memory", memory);
 
+        Path bridgeRun = Files.createTempDirectory(tempRoot, "bridge-");
+        checkNoMissingFiles("bridge", runJvm("bridge", assets, bridgeRun, bridgeRun));
+        deleteTree(bridgeRun);
+
         deleteTree(run);
     }
 
@@ -163,6 +180,7 @@ public final class HostSmokeTest {
             case "play" -> play(assets, run);
             case "restart" -> restart(assets, run);
             case "memory" -> memory();
+            case "bridge" -> bridge(assets, run);
             default -> throw new CheckFailed("no scenario " + scenario);
         }
     }
@@ -216,6 +234,63 @@ public final class HostSmokeTest {
         render(2.0);
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT); // a restored context does not warn again
         render(0.5);
+    }
+
+    private static void bridge(Path assets, Path run) throws Exception {
+        setPaths(assets, run);
+        expectReply(NEED_ADS, REFUSED); // the game has not started: nothing is handled
+        OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
+        render(3.0);
+        check(JNI.received().contains("{\"msg_type\":\"enter_main_menu\"}"),
+                "the game screen did not announce itself to the host: " + JNI.received());
+
+        expectReply(NEED_ADS, "{\"ret\":false,\"need_show\":0}");
+        expectReply("{\"msg_type\":\"add_coins\",\"coins\":5000}", REFUSED);
+        expectReply(NEED_ADS, "{\"ret\":false,\"need_show\":-1}");
+        expectReply("{\"msg_type\":\"add_gems\",\"gems\":7}", REFUSED);
+        String decided = JNI.callNativeMessage("{\"msg_type\":\"need_tj\"}");
+        check(decided.equals("{\"ret\":false,\"need\":true}") || decided.equals("{\"ret\":false,\"need\":false}"),
+                "need_tj replied " + decided);
+        expectReply("{\"msg_type\":\"need_tj\"}", decided);
+        for (String junk : new String[] {"not json", "", "[1,2]", "{\"msg_type\":\"add_coins\",\"coins\":-5}",
+                 "{\"msg_type\":\"add_coins\",\"coins\":1.5}", "{\"msg_type\":\"nothing_here\"}",
+                 "{\"msg_type\":\"add_gems\",\"gems\":99999999999}"}) {
+            expectReply(junk, REFUSED);
+        }
+        check(JNI.callNativeMessage(null) == null, "a null message got a reply");
+
+        // A host thread of its own credits while the renderer thread draws frames.
+        Thread host = new Thread(() -> {
+            for (int i = 0; i < THREAD_CREDITS; i++) {
+                JNI.callNativeMessage("{\"msg_type\":\"add_coins\",\"coins\":1}");
+            }
+        });
+        host.start();
+        while (host.isAlive()) {
+            render(0.05);
+        }
+        host.join();
+        Path log = logOf(run, "bridge");
+        long credited = readLog(log).stream().filter(line -> line.endsWith("add coins 1")).count();
+        check(credited == THREAD_CREDITS, THREAD_CREDITS + " credits from a second thread, " + credited + " logged");
+
+        // The top bar's coin "+", then the store's buy button: the host is asked for row 2.
+        tap(BUY_COINS_X, BUY_COINS_Y);
+        render(1.0);
+        tap(BUY_X, BUY_Y);
+        render(0.5);
+        check(JNI.received().contains("{\"msg_type\":\"iap_buy_coins\",\"coins\":2}"),
+                "the coin store's buy button did not reach the host: " + JNI.received());
+    }
+
+    private static void expectReply(String message, String reply) {
+        String got = JNI.callNativeMessage(message);
+        check(reply.equals(got), "the message " + message + " was answered " + got + ", not " + reply);
+    }
+
+    private static void tap(float x, float y) {
+        OrvaneRenderer.nativeTouchesBegin(FINGER, x, y);
+        OrvaneRenderer.nativeTouchesEnd(FINGER, x, y);
     }
 
     private static void setPaths(Path assets, Path run) {
