@@ -14,6 +14,7 @@
 #include "engine/store/SettingsStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -59,15 +60,14 @@ bool MoreGamesPopView::isNeedCheck(const char* package)
 void MoreGamesPopView::setupRequestView()
 {
     setBgAndCloseBtn(kBackground, true);
-    const bool shown[] = {!isVpInstalled(), !isCasinoInstalled(), !isSlotsInstalled()};
+    const std::pair<const char*, bool (*)()> candidates[] = {
+        {"vp", isVpInstalled}, {"casino", isCasinoInstalled}, {"slots", isSlotsInstalled}};
     float y = kFirstRowY;
-    size_t index = 0;
-    for (const SSiblingApp& app : siblingApps()) {
-        if (index < std::size(shown) && shown[index] && isNeedCheck(app.package)) {
-            addRow(app, y);
-            y -= kRowStep;
-        }
-        ++index;
+    for (const auto& [key, isInstalled] : candidates) {
+        const SSiblingApp* app = findSiblingApp(key);
+        if (!app || isInstalled() || !isNeedCheck(app->package)) continue;
+        addRow(*app, y);
+        y -= kRowStep;
     }
     if (!rows.empty()) {
         eng::SettingsStore& store = eng::SettingsStore::current();

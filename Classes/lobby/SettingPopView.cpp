@@ -29,17 +29,12 @@ bool isOn(float volume)
     return volume == 1.0f;
 }
 
-// Switches the volume under `key`, stores it and hands it to the audio engine.
-void switchVolume(const char* key)
+// Switches the volume under `key`, stores it and hands it to the audio engine with `apply`.
+void switchVolume(const char* key, void (eng::AudioEngine::*apply)(float))
 {
     const float volume = isOn(ZKSceneTools::loadFloat(key)) ? 0.0f : 1.0f;
     ZKSceneTools::saveFloat(key, volume);
-    eng::AudioEngine& audio = eng::AudioEngine::instance();
-    if (key == SettingsKeys::kEffectVolume) {
-        audio.setEffectsVolume(volume);
-    } else {
-        audio.setBackgroundMusicVolume(volume);
-    }
+    (eng::AudioEngine::instance().*apply)(volume);
 }
 
 } // namespace
@@ -68,9 +63,9 @@ void SettingPopView::onClick(eng::Ref* sender)
 {
     BasePopView::onClick(sender);
     if (sender == effectsToggle) {
-        switchVolume(SettingsKeys::kEffectVolume);
+        switchVolume(SettingsKeys::kEffectVolume, &eng::AudioEngine::setEffectsVolume);
     } else if (sender == musicToggle) {
-        switchVolume(SettingsKeys::kBgmVolume);
+        switchVolume(SettingsKeys::kBgmVolume, &eng::AudioEngine::setBackgroundMusicVolume);
     } else if (sender == feedbackButton) {
         CEventsManager::getInst()->dispatchEvent("on_send_feedback", nullptr, kFeedbackDelay);
     }

@@ -13,11 +13,6 @@ constexpr SSiblingApp kApps[] = {
 
 } // namespace
 
-std::span<const SSiblingApp> siblingApps()
-{
-    return kApps;
-}
-
 const SSiblingApp* findSiblingApp(const char* key)
 {
     if (!key) return nullptr;
