@@ -8,6 +8,7 @@
 #include "PlayCounters.h"
 
 #include "engine/base/Log.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/time/App.h"
 
 #include <optional>
@@ -76,7 +77,9 @@ void addCoins(const rapidjson::Value& message, RQJson&)
     const std::optional<int> coins = creditAmount(message, "coins", user()->getCoins());
     if (!coins) return;
     ENG_LOG("add coins %d", *coins);
-    if (!user()->addCoins(static_cast<float>(*coins), ECoinSource::Reward)) return;
+    // The coins and the ads flag that the purchase turns off land together.
+    eng::SettingsStore::Transaction together;
+    if (!user()->addCoins(static_cast<float>(*coins), ECoinSource::Reward, ECoinMeter::Purchases)) return;
     PlayCounters::getInst()->note(EPlayedFeature::Purchases);
     CEventsManager::getInst()->dispatchEvent("buy_coins_successed");
 }
@@ -86,6 +89,7 @@ void addGems(const rapidjson::Value& message, RQJson&)
     const std::optional<int> gems = creditAmount(message, "gems", user()->getGems());
     if (!gems) return;
     ENG_LOG("add gems %d", *gems);
+    eng::SettingsStore::Transaction together;
     if (!user()->addGems(static_cast<float>(*gems))) return;
     PlayCounters::getInst()->note(EPlayedFeature::Purchases);
     CEventsManager::getInst()->dispatchEvent("buy_gems_successed");

@@ -67,14 +67,17 @@ void AlertEarnMoney::setupRequestView()
 void AlertEarnMoney::onClick(eng::Ref* sender)
 {
     if (sender != yesButton) return;
-    eng::SettingsStore& store = eng::SettingsStore::current();
-    // The promotion is over before the reward is paid: a process killed in between may lose
-    // the reward but never pays it twice.
-    if (const SSiblingApp* app = findSiblingApp(store.getString(SettingsKeys::kExtraBonus).c_str())) {
-        store.setInt(app->package, static_cast<int>(eng::Clock::now()));
+    {
+        // The reward and the end of the promotion land together: a process killed meanwhile
+        // neither loses the reward nor pays it twice.
+        eng::SettingsStore& store = eng::SettingsStore::current();
+        eng::SettingsStore::Transaction together(store);
+        DataCenter::getInst()->getUserInfo()->addCoins(static_cast<float>(earnedCoins()), ECoinSource::Reward,
+                                                       ECoinMeter::Promotions);
+        if (const SSiblingApp* app = findSiblingApp(store.getString(SettingsKeys::kExtraBonus).c_str())) {
+            store.setInt(app->package, static_cast<int>(eng::Clock::now()));
+        }
+        store.setString(SettingsKeys::kExtraBonus, "");
     }
-    store.setString(SettingsKeys::kExtraBonus, "");
-    store.flush();
-    DataCenter::getInst()->getUserInfo()->addCoins(static_cast<float>(earnedCoins()), ECoinSource::Reward);
     removeFromParent();
 }

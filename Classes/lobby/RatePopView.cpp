@@ -10,6 +10,7 @@
 #include "engine/input/Menu.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/store/SettingsStore.h"
 
 namespace {
 
@@ -68,10 +69,13 @@ void RateFinishPopView::setupRequestView()
 void RateFinishPopView::onClick(eng::Ref* sender)
 {
     if (sender != yesButton) return;
-    // Finished before paying: a process killed between the two may lose the thank-you's
-    // coins but never pays them twice.
-    user()->setRateState(ERateState::Finished);
-    user()->addCoins(static_cast<float>(kReward), ECoinSource::Gift);
+    {
+        // Paid and finished together: a process killed meanwhile neither loses the coins nor
+        // offers the thank-you again.
+        eng::SettingsStore::Transaction together;
+        user()->addCoins(static_cast<float>(kReward), ECoinSource::Gift);
+        user()->setRateState(ERateState::Finished);
+    }
     eng::Node* layer = getParent();
     if (GameMainView* screen = currentGameScreen()) {
         screen->addCoinEffect(static_cast<float>(kReward));

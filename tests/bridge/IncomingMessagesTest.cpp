@@ -4,6 +4,7 @@
 #include "EventRecorder.h"
 #include "GameHarness.h"
 
+#include "CoinMeters.h"
 #include "DataCenter.h"
 #include "JavaMessages.h"
 #include "PlayCounters.h"
@@ -99,7 +100,7 @@ TEST(IncomingMessages, EachMessageGetsItsReplyAndEffect)
     }
 }
 
-TEST(IncomingMessages, ACreditIsGivenCapitalAndCountedAsAPurchase)
+TEST(IncomingMessages, ACreditIsGivenCapitalOnThePurchasesMeterAndCountedAsAPurchase)
 {
     PlayCounters::getInst()->reset();
     GameHarness game;
@@ -108,6 +109,7 @@ TEST(IncomingMessages, ACreditIsGivenCapitalAndCountedAsAPurchase)
     callNativeMessage(R"({"msg_type":"add_coins","coins":5000})");
     callNativeMessage(R"({"msg_type":"add_coins","coins":-5})");
     EXPECT_FLOAT_EQ(DataCenter::getInst()->getStatisticsData()->getOriginCapital(), given + 5000.f);
+    EXPECT_EQ(CoinMeters::read()[static_cast<size_t>(ECoinMeter::Purchases)], 5000.0);
     EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::Purchases), 1);
 }
 

@@ -221,6 +221,8 @@ TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
     // The store's row 2 sells 300000 coins: the first spin already stakes from them.
     EXPECT_NE(run.output.find("spin 1: level 2, bet 500"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("spin 3: level 2"), std::string::npos) << "the player plays on:\n" << run.output;
+    EXPECT_NE(run.output.find("+ purchases 300000 +"), std::string::npos) << "the ledger books the purchase";
+    EXPECT_NE(run.output.find("(closes)"), std::string::npos) << run.output;
 }
 
 TEST(PlayerCommandLine, TheDefaultProfileLivesUnderTheUsersDataFolder)

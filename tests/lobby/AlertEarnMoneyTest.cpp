@@ -3,6 +3,7 @@
 #include "LobbyFixture.h"
 
 #include "AlertEarnMoney.h"
+#include "CoinMeters.h"
 #include "SettingsKeys.h"
 
 namespace lobbytest {
@@ -33,8 +34,10 @@ TEST_F(EarnedCoins, TakingTheRewardPaysItAndEndsThatAppsPromotion)
         EXPECT_TRUE(AlertEarnMoney::m_IsShowing);
         EXPECT_FALSE(alert->getCloseButton()->isVisible());
         const float coins = user().getCoins();
+        const double promotions = CoinMeters::read()[static_cast<size_t>(ECoinMeter::Promotions)];
         tap(*alert->getYesButton());
         EXPECT_FLOAT_EQ(user().getCoins(), coins + 50000.f);
+        EXPECT_EQ(CoinMeters::read()[static_cast<size_t>(ECoinMeter::Promotions)], promotions + 50000.0);
         EXPECT_EQ(profile().getInt(package, -1), static_cast<int>(kNow));
         for (const char* other : {"com.lumenforge.vp", "com.lumenforge.casino", "com.lumenforge.slots"}) {
             if (std::string(other) == package) continue;
