@@ -2,7 +2,6 @@
 // test asks otherwise), the dialogs open on its pop layer, and the pinned clock.
 #pragma once
 
-#include "EventRecorder.h"
 #include "GameHarness.h"
 
 #include "BasePopView.h"
@@ -18,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>

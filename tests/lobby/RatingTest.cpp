@@ -5,6 +5,7 @@
 
 #include "RatePopView.h"
 #include "SettingsKeys.h"
+#include "ViewMgr.h"
 
 #include "engine/scene/ParticleSystem.h"
 
@@ -107,13 +108,39 @@ TEST_F(Rating, YesOpensTheStorePageAndTheThankYouPaysOnceThePlayerIsBack)
     EXPECT_EQ(theOpen<RateFinishPopView>(), nullptr) << "once per process";
 }
 
-TEST_F(Rating, AScreenChangeAlsoBringsTheThankYouDue)
+TEST_F(Rating, AfterAScreenChangeTheThankYouWaitsForTheGameScreen)
 {
     bootPlayer(3, ERateState::Agreed);
-    CEventsManager::getInst()->dispatchEvent("main_view_changed");
+    str_replaceView_param atOnce;
+    atOnce.duration = 0.f;
+    // Another screen (the level map's place): "main_view_changed" makes the thank-you due.
+    auto* elsewhere = new BaseMainView();
+    elsewhere->createView();
+    ViewMgr::getInst()->replaceMainView(elsewhere, atOnce);
     EXPECT_EQ(state(), ERateState::ThanksDue);
-    CEventsManager::getInst()->dispatchEvent("main_view_changed");
-    EXPECT_EQ(state(), ERateState::ThanksDue) << "only an agreed player moves on";
+    game->advance(0.5);
+    SEventParameters longAfter;
+    longAfter.value = 30;
+    CEventsManager::getInst()->dispatchEvent("on_tick", &longAfter);
+    EXPECT_FALSE(RateFinishPopView::wasShown()) << "not on another screen";
+
+    auto* back = new GameMainView();
+    back->createView();
+    ViewMgr::getInst()->replaceMainView(back, atOnce);
+    game->advance(1.1);
+    ASSERT_NE(game->gameScreen(), nullptr);
+    EXPECT_NE(theOpen<RateFinishPopView>(), nullptr) << "back on the game screen";
+}
+
+TEST_F(Rating, OnlyAnAgreedPlayerMovesOnToTheThankYou)
+{
+    for (int other : {ERateState::NotAsked, ERateState::Due, ERateState::Finished}) {
+        bootPlayer(3, other);
+        game->background();
+        game->foreground();
+        CEventsManager::getInst()->dispatchEvent("main_view_changed");
+        EXPECT_EQ(state(), other);
+    }
 }
 
 } // namespace

@@ -12,8 +12,6 @@
 namespace lobbytest {
 namespace {
 
-using testsupport::EventRecorder;
-
 // What the desktop host's catalogue sells for coin row 4 and gem row 2.
 constexpr float kCoinRowFour = 50000.f;
 constexpr float kGemRowTwo = 80.f;
