@@ -441,5 +441,8 @@ void GameMainView::onEvent(const char* name, const SEventParameters* params)
     } else if (std::strcmp(name, "foreground") == 0) {
         // The hour-bonus panel refreshes its countdown here once it exists.
         elapsed = 0.0;
+    } else if (std::strcmp(name, "gems_changed") == 0) {
+        // Gems the host credited while the game screen is up show at once.
+        refreshGem();
     }
 }

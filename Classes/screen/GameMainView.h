@@ -136,7 +136,8 @@ public:
     void onExit() override;
     /// The exit dialog.
     void onBackKey() override;
-    /// "hour_bonus_coins" flies coins in; "foreground" restarts the seconds count.
+    /// "hour_bonus_coins" flies coins in; "foreground" restarts the seconds count;
+    /// "gems_changed" refreshes the gem label.
     void onEvent(const char* name, const SEventParameters* params) override;
 
 protected:

@@ -2,6 +2,7 @@
 // flow, and bought through the host, whose credit arrives later while the store stays open.
 #include "LobbyFixture.h"
 
+#include "GameBottomView.h"
 #include "GameFlow.h"
 #include "GameSlotMachine.h"
 #include "SpinBtn.h"
@@ -79,6 +80,8 @@ TEST_F(Stores, TheGemStoreOpensOnTheCurrentScreenAndSellsGems)
     game->frames(kCreditFrames);
     EXPECT_EQ(sentSince(before, "iap_buy_gems"), (std::vector<std::string>{R"({"msg_type":"iap_buy_gems","gems":2})"}));
     EXPECT_FLOAT_EQ(user().getGems(), gems + kGemRowTwo);
+    EXPECT_EQ(screen().getBottomView()->getGemLabel()->getString(), std::to_string(static_cast<int>(gems + kGemRowTwo)))
+        << "the bottom bar shows the gems bought";
     EXPECT_EQ(game->logCount("Buy gem index is 2"), 1u);
 }
 
