@@ -59,12 +59,39 @@ std::optional<int> creditAmount(const rapidjson::Value& message, const char* mem
         eng::logMessage(eng::LogLevel::Warning, "refused a credit of %d %s: not positive", amount, member);
         return std::nullopt;
     }
-    if (static_cast<double>(balance) + amount > static_cast<double>(UserInfo::kBalanceLimit)) {
+    // The sum the profile itself will form, rounding included.
+    if (balance + static_cast<float>(amount) > UserInfo::kBalanceLimit) {
         eng::logMessage(eng::LogLevel::Warning, "refused a credit of %d %s: the balance would pass %.0f", amount, member,
                         static_cast<double>(UserInfo::kBalanceLimit));
         return std::nullopt;
     }
     return amount;
+}
+
+// One kind of purchase the host credits: coins or gems.
+struct SCredit {
+    const char* member;                 ///< the amount's member, "coins" or "gems"
+    float (UserInfo::*balance)() const; ///< the balance it adds to
+    bool (*apply)(float amount);        ///< credits the profile; false when refused
+    const char* succeeded;              ///< the event of a credited purchase
+};
+
+const SCredit kCoinCredit{"coins", &UserInfo::getCoins,
+                          [](float amount) { return user()->addCoins(amount, ECoinSource::Reward, ECoinMeter::Purchases); },
+                          "buy_coins_successed"};
+const SCredit kGemCredit{"gems", &UserInfo::getGems, [](float amount) { return user()->addGems(amount); },
+                         "buy_gems_successed"};
+
+void credit(const SCredit& kind, const rapidjson::Value& message)
+{
+    const std::optional<int> amount = creditAmount(message, kind.member, (user()->*kind.balance)());
+    if (!amount) return;
+    ENG_LOG("add %s %d", kind.member, *amount);
+    // The credit and the ads flag that the purchase turns off land together.
+    eng::SettingsStore::Transaction together;
+    if (!kind.apply(static_cast<float>(*amount))) return;
+    PlayCounters::getInst()->note(EPlayedFeature::Purchases);
+    CEventsManager::getInst()->dispatchEvent(kind.succeeded);
 }
 
 void needAds(const rapidjson::Value&, RQJson& reply)
@@ -74,25 +101,12 @@ void needAds(const rapidjson::Value&, RQJson& reply)
 
 void addCoins(const rapidjson::Value& message, RQJson&)
 {
-    const std::optional<int> coins = creditAmount(message, "coins", user()->getCoins());
-    if (!coins) return;
-    ENG_LOG("add coins %d", *coins);
-    // The coins and the ads flag that the purchase turns off land together.
-    eng::SettingsStore::Transaction together;
-    if (!user()->addCoins(static_cast<float>(*coins), ECoinSource::Reward, ECoinMeter::Purchases)) return;
-    PlayCounters::getInst()->note(EPlayedFeature::Purchases);
-    CEventsManager::getInst()->dispatchEvent("buy_coins_successed");
+    credit(kCoinCredit, message);
 }
 
 void addGems(const rapidjson::Value& message, RQJson&)
 {
-    const std::optional<int> gems = creditAmount(message, "gems", user()->getGems());
-    if (!gems) return;
-    ENG_LOG("add gems %d", *gems);
-    eng::SettingsStore::Transaction together;
-    if (!user()->addGems(static_cast<float>(*gems))) return;
-    PlayCounters::getInst()->note(EPlayedFeature::Purchases);
-    CEventsManager::getInst()->dispatchEvent("buy_gems_successed");
+    credit(kGemCredit, message);
 }
 
 void needTj(const rapidjson::Value&, RQJson& reply)
