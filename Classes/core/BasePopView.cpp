@@ -99,7 +99,12 @@ void BasePopView::setBgAndCloseBtn(const char* image, bool withClose)
 
 void BasePopView::onClick(eng::Ref* sender)
 {
-    if (closeButton && sender == closeButton) removeFromParent();
+    if (!closeButton || sender != closeButton) return;
+    // Kept alive to the end of the frame: a subclass's onClick reads its own buttons after
+    // calling this one.
+    retain();
+    autorelease();
+    removeFromParent();
 }
 
 void BasePopView::onEnter()

@@ -45,7 +45,8 @@ public:
     /// For setupRequestView(): `image` becomes the background and gives the pop-up its size;
     /// `withClose` adds the close button at the top-right corner.
     void setBgAndCloseBtn(const char* image, bool withClose);
-    /// The close button removes the pop-up; subclasses call this first, then handle theirs.
+    /// The close button removes the pop-up (freed at the end of the frame, so the caller may
+    /// go on reading its members); subclasses call this first, then handle theirs.
     virtual void onClick(eng::Ref* sender);
 
     /// Starts the entrance effect once the pop-up is in the running scene.

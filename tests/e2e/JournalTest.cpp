@@ -116,8 +116,8 @@ TEST(Journal, TheLastWinPlateOpensTheRecallWhichPagesBetweenItsEnds)
     EXPECT_EQ(turn(recall->getNextButton()), 1) << "the last page is the end";
     EXPECT_EQ(turn(recall->getPreviousButton()), 0);
     game.tap(*recall->getCloseButton());
-    game.frames(1);
     EXPECT_EQ(recall->getParent(), nullptr);
+    game.frames(1); // the closed recall is freed with the frame's pool
     expectHealthy(game);
 }
 
