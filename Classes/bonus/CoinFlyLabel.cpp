@@ -25,8 +25,6 @@ constexpr float kBeforeHiding = 3.f;
 const eng::Vec2 kTitlePos{335.f, 200.f};
 const eng::Vec2 kAmountPos{335.f, 120.f};
 const eng::Vec2 kCoinStart{160.f, 120.f};
-// The top bar's coin icon, in the banner's own coordinates.
-const eng::Vec2 kCoinCounter{-94.f, 442.f};
 
 } // namespace
 
@@ -40,7 +38,7 @@ CoinFlyLabel* CoinFlyLabel::showOnGameScreen(float prize)
         banner = new CoinFlyLabel();
         banner->initView();
         layer->addChild(banner, 0, kTag);
-        banner->setPosition(kX, kY);
+        banner->placeAt(eng::Vec2(kX, kY));
     }
     banner->showEffect(prize);
     return banner;
@@ -65,14 +63,20 @@ void CoinFlyLabel::initView()
     }
 }
 
+void CoinFlyLabel::placeAt(const eng::Vec2& place)
+{
+    home = place;
+    setPosition(place);
+}
+
 void CoinFlyLabel::showEffect(float prize)
 {
     setVisible(true);
     // From its own place, not from wherever an earlier rise left it: shown twice in a row it
     // would otherwise end 800 points too low.
     stopAllActions();
-    setPosition(kX, kY - kDrop);
-    runAction(eng::MoveTo::create(kRiseSeconds, eng::Vec2(kX, kY)));
+    setPosition(home.x, home.y - kDrop);
+    runAction(eng::MoveTo::create(kRiseSeconds, home));
     amount->setValue(prize);
     amount->stopAllActions();
     amount->runAction(eng::Sequence::create({
@@ -92,7 +96,7 @@ void CoinFlyLabel::coinFly()
         coin->setPosition(kCoinStart);
         coin->runAction(eng::Sequence::create({
             eng::DelayTime::create(kCoinStagger * static_cast<float>(i)),
-            eng::MoveTo::create(kCoinFlight, kCoinCounter),
+            eng::MoveTo::create(kCoinFlight, coinTarget()),
             eng::FadeOut::create(kCoinFade),
         }));
     }
