@@ -3,6 +3,7 @@
 
 #include "DataCenter.h"
 #include "LevelData.h"
+#include "RQJson.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -75,22 +76,17 @@ bool FeatureHold::decode(const eng::StoredRecord& record, SFeatureHold& hold)
     rapidjson::Document body;
     body.Parse(record.body.c_str(), record.body.size());
     if (body.HasParseError() || !body.IsObject()) return false;
-    auto level = body.FindMember("level");
-    auto held = body.FindMember("held");
-    auto state = body.FindMember("state");
-    if (level == body.MemberEnd() || !level->value.IsInt() || held == body.MemberEnd() || !held->value.IsNumber() ||
-        state == body.MemberEnd() || !state->value.IsObject())
-        return false;
-    if (level->value.GetInt() < LevelData::kFirstLevel || level->value.GetInt() > LevelData::kLastLevel) return false;
-    if (!validHeld(held->value.GetDouble())) return false;
-    rapidjson::StringBuffer stateText;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(stateText);
-    state->value.Accept(writer);
+    const rapidjson::Value* level = RQJson::memberOf(body, "level");
+    const rapidjson::Value* held = RQJson::memberOf(body, "held");
+    const rapidjson::Value* state = RQJson::memberOf(body, "state");
+    if (!level || !level->IsInt() || !held || !held->IsNumber() || !state || !state->IsObject()) return false;
+    if (level->GetInt() < LevelData::kFirstLevel || level->GetInt() > LevelData::kLastLevel) return false;
+    if (!validHeld(held->GetDouble())) return false;
     hold.id = record.id;
     hold.kind = record.kind;
-    hold.level = level->value.GetInt();
-    hold.held = static_cast<float>(held->value.GetDouble());
-    return hold.state.fromJson(stateText.GetString());
+    hold.level = level->GetInt();
+    hold.held = static_cast<float>(held->GetDouble());
+    return hold.state.fromJson(RQJson::write(*state));
 }
 
 SFeatureHold FeatureHold::open(const char* kind, int level, float held, const FeatureState& state)

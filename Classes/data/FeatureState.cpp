@@ -56,13 +56,15 @@ bool FeatureState::fromJson(const std::string& text)
     rapidjson::Document document;
     document.Parse(text.c_str(), text.size());
     if (document.HasParseError() || !document.IsObject()) return false;
-    for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member) {
-        const std::string name(member->name.GetString(), member->name.GetStringLength());
-        if (member->value.IsNumber()) {
-            values[name] = member->value.GetDouble();
-        } else if (member->value.IsArray()) {
+    // By index: RapidJSON's member iterators compare ambiguously under C++20.
+    for (rapidjson::SizeType i = 0; i < document.MemberCount(); ++i) {
+        const auto& member = *(document.MemberBegin() + i);
+        const std::string name(member.name.GetString(), member.name.GetStringLength());
+        if (member.value.IsNumber()) {
+            values[name] = member.value.GetDouble();
+        } else if (member.value.IsArray()) {
             std::vector<int> list;
-            for (const auto& item : member->value.GetArray()) {
+            for (const auto& item : member.value.GetArray()) {
                 if (item.IsInt()) list.push_back(item.GetInt());
             }
             values[name] = std::move(list);

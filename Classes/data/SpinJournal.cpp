@@ -2,6 +2,7 @@
 #include "SpinJournal.h"
 
 #include "DataCenter.h"
+#include "RQJson.h"
 #include "SlotPayout.h"
 
 #include "engine/base/Clock.h"
@@ -95,21 +96,19 @@ void writeStep(Writer& writer, const SSpinStep& step)
 
 bool readStep(const rapidjson::Value& value, SSpinStep& step)
 {
-    if (!value.IsObject()) return false;
-    auto rows = value.FindMember("rows");
-    auto cols = value.FindMember("cols");
-    auto grid = value.FindMember("grid");
-    auto lines = value.FindMember("lines");
-    auto win = value.FindMember("win");
-    if (rows == value.MemberEnd() || !rows->value.IsInt() || cols == value.MemberEnd() || !cols->value.IsInt() ||
-        grid == value.MemberEnd() || !grid->value.IsString() || lines == value.MemberEnd() ||
-        !lines->value.IsArray() || win == value.MemberEnd() || !win->value.IsNumber())
+    const rapidjson::Value* rows = RQJson::memberOf(value, "rows");
+    const rapidjson::Value* cols = RQJson::memberOf(value, "cols");
+    const rapidjson::Value* grid = RQJson::memberOf(value, "grid");
+    const rapidjson::Value* lines = RQJson::memberOf(value, "lines");
+    const rapidjson::Value* win = RQJson::memberOf(value, "win");
+    if (!rows || !rows->IsInt() || !cols || !cols->IsInt() || !grid || !grid->IsString() || !lines ||
+        !lines->IsArray() || !win || !win->IsNumber())
         return false;
-    step.rows = rows->value.GetInt();
-    step.cols = cols->value.GetInt();
+    step.rows = rows->GetInt();
+    step.cols = cols->GetInt();
     if (step.rows < kMinRows || step.rows > kMaxRows || step.cols < kMinCols || step.cols > kReelCount) return false;
-    if (!readGrid(std::string(grid->value.GetString(), grid->value.GetStringLength()), step)) return false;
-    for (const auto& line : lines->value.GetArray()) {
+    if (!readGrid(std::string(grid->GetString(), grid->GetStringLength()), step)) return false;
+    for (const auto& line : lines->GetArray()) {
         if (!line.IsArray() || line.Size() != 3 || !line[0].IsInt() || !line[1].IsInt() || !line[2].IsInt()) return false;
         const int lineId = line[0].GetInt();
         const int picId = line[1].GetInt();
@@ -119,8 +118,8 @@ bool readStep(const rapidjson::Value& value, SSpinStep& step)
         step.lines.push_back(Str_SlotResult{static_cast<uint8_t>(picId), static_cast<uint8_t>(lineId),
                                             static_cast<uint8_t>(count)});
     }
-    if (!validCoins(win->value.GetDouble())) return false;
-    step.win = static_cast<float>(win->value.GetDouble());
+    if (!validCoins(win->GetDouble())) return false;
+    step.win = static_cast<float>(win->GetDouble());
     return true;
 }
 
@@ -161,12 +160,11 @@ std::string encode(const SSpinEntry& spin)
     return buffer.GetString();
 }
 
-template <class Value>
-bool readInt(const Value& body, const char* name, long long& out)
+bool readInt(const rapidjson::Value& body, const char* name, long long& out)
 {
-    auto member = body.FindMember(name);
-    if (member == body.MemberEnd() || !member->value.IsInt64()) return false;
-    out = member->value.GetInt64();
+    const rapidjson::Value* member = RQJson::memberOf(body, name);
+    if (!member || !member->IsInt64()) return false;
+    out = member->GetInt64();
     return true;
 }
 
@@ -200,30 +198,29 @@ bool SpinJournal::decode(const eng::StoredRecord& record, SSpinEntry& spin)
     if (level < LevelData::kFirstLevel || level > LevelData::kLastLevel || boost < 1 || boost > 5 || lines < 0 ||
         lines > kMaxLines || spin.holder < 0)
         return false;
-    auto bet = body.FindMember("bet");
-    auto use = body.FindMember("use");
-    auto rng = body.FindMember("rng");
-    auto refunded = body.FindMember("refunded");
-    auto recovered = body.FindMember("recovered");
-    auto steps = body.FindMember("steps");
-    if (bet == body.MemberEnd() || !bet->value.IsNumber() || !validCoins(bet->value.GetDouble()) ||
-        use == body.MemberEnd() || !use->value.IsString() || rng == body.MemberEnd() || !rng->value.IsString() ||
-        refunded == body.MemberEnd() || !refunded->value.IsBool() || recovered == body.MemberEnd() ||
-        !recovered->value.IsBool() || steps == body.MemberEnd() || !steps->value.IsArray())
+    const rapidjson::Value* bet = RQJson::memberOf(body, "bet");
+    const rapidjson::Value* use = RQJson::memberOf(body, "use");
+    const rapidjson::Value* rng = RQJson::memberOf(body, "rng");
+    const rapidjson::Value* refunded = RQJson::memberOf(body, "refunded");
+    const rapidjson::Value* recovered = RQJson::memberOf(body, "recovered");
+    const rapidjson::Value* steps = RQJson::memberOf(body, "steps");
+    if (!bet || !bet->IsNumber() || !validCoins(bet->GetDouble()) || !use || !use->IsString() || !rng ||
+        !rng->IsString() || !refunded || !refunded->IsBool() || !recovered || !recovered->IsBool() || !steps ||
+        !steps->IsArray())
         return false;
-    const std::string useText = use->value.GetString();
+    const std::string useText = use->GetString();
     if (useText != "free" && useText != "coins") return false;
     spin.id = record.id;
     spin.level = static_cast<int>(level);
-    spin.bet = static_cast<float>(bet->value.GetDouble());
+    spin.bet = static_cast<float>(bet->GetDouble());
     spin.boost = static_cast<int>(boost);
     spin.lineCount = static_cast<int>(lines);
     spin.freeSpin = useText == "free";
-    spin.rng = rng->value.GetString();
-    spin.refunded = refunded->value.GetBool();
-    spin.recovered = recovered->value.GetBool();
+    spin.rng = rng->GetString();
+    spin.refunded = refunded->GetBool();
+    spin.recovered = recovered->GetBool();
     spin.steps.clear();
-    for (const auto& value : steps->value.GetArray()) {
+    for (const auto& value : steps->GetArray()) {
         SSpinStep step;
         if (!readStep(value, step)) return false;
         spin.steps.push_back(std::move(step));
