@@ -9,6 +9,8 @@ namespace eng {
 struct Color3B {
     uint8_t r = 255, g = 255, b = 255;
 
+    constexpr Color3B() = default;
+    constexpr Color3B(uint8_t pr, uint8_t pg, uint8_t pb) : r(pr), g(pg), b(pb) {}
     constexpr bool operator==(const Color3B&) const = default;
     static constexpr Color3B white() { return {255, 255, 255}; }
     static constexpr Color3B black() { return {0, 0, 0}; }
