@@ -44,8 +44,7 @@ class ViewReplace : public ViewsTest, public ::testing::WithParamInterface<Repla
 
 TEST_P(ViewReplace, NewViewIsCurrentAtOnceAndOnScreenAfterTheTransition)
 {
-    bool oldDestroyed = false;
-    startScreen(&oldDestroyed);
+    startScreen(&oldScreenDestroyed_);
     ViewChangeWatcher watcher;
     TestScreen* newScreen = TestScreen::make();
     ViewMgr::getInst()->replaceMainView(newScreen, GetParam().param);
@@ -61,7 +60,7 @@ TEST_P(ViewReplace, NewViewIsCurrentAtOnceAndOnScreenAfterTheTransition)
     }
     EXPECT_EQ(frame, GetParam().framesBeforeSwitch + 1);
     EXPECT_TRUE(newScreen->isRunning());
-    EXPECT_TRUE(oldDestroyed) << "the old view is released once the switch is over";
+    EXPECT_TRUE(oldScreenDestroyed_) << "the old view is released once the switch is over";
 }
 
 // The fade enters on the first frame and counts its second from the next one; the frame
@@ -74,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Transitions, ViewReplace,
 
 TEST_F(ViewsTest, DuringTheFadeTheNewViewRunsWhileTheOldOneIsStillDrawn)
 {
-    bool oldDestroyed = false;
-    startScreen(&oldDestroyed);
+    startScreen(&oldScreenDestroyed_);
     TestScreen* newScreen = TestScreen::make();
     ViewMgr::getInst()->replaceMainView(newScreen, {"Fade", 1.f});
     frames(30);
@@ -83,7 +81,7 @@ TEST_F(ViewsTest, DuringTheFadeTheNewViewRunsWhileTheOldOneIsStillDrawn)
     ASSERT_NE(fade, nullptr);
     EXPECT_FLOAT_EQ(fade->getDuration(), 1.f);
     EXPECT_TRUE(newScreen->isRunning());
-    EXPECT_FALSE(oldDestroyed);
+    EXPECT_FALSE(oldScreenDestroyed_);
 }
 
 TEST_F(ViewsTest, ACurrentViewFreedByTheEngineIsForgotten)

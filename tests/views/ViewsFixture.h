@@ -135,6 +135,9 @@ protected:
 
     std::unique_ptr<eng::App> app_;
     std::unique_ptr<eng::OffscreenRenderer> renderer_;
+    // A screen still on stage is freed by TearDown, after the test body has returned, so
+    // the flag it sets on destruction lives in the fixture rather than on the test's stack.
+    bool oldScreenDestroyed_ = false;
 };
 
 } // namespace viewstest
