@@ -12,6 +12,14 @@ function(slots_strict_warnings target)
   endif()
 endfunction()
 
+# In a fuzz build, the libraries holding the parsers report the edges they take, so
+# libFuzzer steers by the code under test and not only by its own harness.
+function(slots_fuzz_coverage target)
+  if(SLOTS_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
 # A GoogleTest executable linked like every project test (game + engine + gtest_main),
 # registered with ctest under the given label.
 function(slots_add_test_executable name label)
