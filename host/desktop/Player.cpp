@@ -108,6 +108,13 @@ long long shownCoins(double coins)
     return static_cast<long long>(std::trunc(coins));
 }
 
+// Ends a run between two spins, never inside one, so it played the spins asked and no
+// more.
+bool spinsAreOver(const SpinTracker& spins, int wanted)
+{
+    return !spins.inSpin() && spins.spins().size() >= static_cast<size_t>(wanted);
+}
+
 void printSpin(const SpinRecord& spin)
 {
     std::printf("spin %d: level %d, bet %lld, win %lld, coins %lld, gems %lld, level-up %s\n", spin.number, spin.level,
@@ -177,7 +184,8 @@ int runPlayer(const PlayerOptions& options)
     app.setRenderer(renderer.get());
     session->spins().setListener(printSpin);
 
-    const std::optional<double> seconds = options.headless && !options.seconds ? kDefaultHeadlessSeconds : options.seconds;
+    const bool defaultLimit = options.headless && !options.seconds && options.spins == 0;
+    const std::optional<double> seconds = defaultLimit ? kDefaultHeadlessSeconds : options.seconds;
     const int64_t frameLimit = seconds ? static_cast<int64_t>(*seconds * 60.0 + 0.5) : -1;
     const bool paced = !(options.headless && options.fast);
     FramePacer pacer(app.getAnimationInterval());
@@ -195,6 +203,7 @@ int runPlayer(const PlayerOptions& options)
         if (!options.headless) app.setFrameSize(renderer->viewport().frameSize());
         if (app.isEnding()) break;
         if (options.autoplay) autoPlay.update(*session);
+        if (options.spins > 0 && spinsAreOver(session->spins(), options.spins)) break;
         if (!purchased && session->gameScreen()) {
             session->host().simulateCoinPurchase(options.purchaseCoins);
             purchased = true;

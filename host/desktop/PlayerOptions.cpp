@@ -127,6 +127,18 @@ void readInstalled(ArgumentReader& reader, PlayerOptions& options)
     }
 }
 
+void readSpins(ArgumentReader& reader, PlayerOptions& options)
+{
+    const std::string* text = reader.value("--spins");
+    long spins = 0;
+    if (!text) return;
+    if (!parseLong(*text, spins) || spins < 1 || spins > 1000000000L) {
+        reader.fail("--spins takes a number of spins from 1 to 1000000000, not '" + *text + "'");
+        return;
+    }
+    options.spins = static_cast<int>(spins);
+}
+
 void readPath(ArgumentReader& reader, const std::string& option, std::string& out)
 {
     if (const std::string* text = reader.value(option)) {
@@ -147,6 +159,7 @@ void checkTogether(ArgumentReader& reader, const PlayerOptions& options)
         reader.fail("--screenshot-every: '" + options.screenshotDir + "' is not a folder");
     }
     if (options.fast && !options.headless) reader.fail("--fast only applies to --headless runs");
+    if (options.spins > 0 && !options.autoplay) reader.fail("--spins only applies to --autoplay runs");
 }
 
 } // namespace
@@ -172,6 +185,8 @@ PlayerOptionsResult parsePlayerOptions(const std::vector<std::string>& args)
             options.seconds = seconds;
         } else if (option == "--autoplay") {
             options.autoplay = true;
+        } else if (option == "--spins") {
+            readSpins(reader, options);
         } else if (option == "--seed") {
             readSeed(reader, options);
         } else if (option == "--screenshot") {
@@ -207,6 +222,8 @@ std::string playerUsage()
            "  --level N                  open level N (1-5) after the loading screen instead of 2\n"
            "  --seconds S                game time to run (headless default 60; a window runs until closed)\n"
            "  --autoplay                 hold the spin button into auto-spin\n"
+           "  --spins N                  with --autoplay: end the run once N spins are over\n"
+           "                             (headless: no default time limit then)\n"
            "  --seed N                   seed the game's random generator\n"
            "  --screenshot FILE.png      save the last frame\n"
            "  --screenshot-every S DIR   save a frame every S seconds of game time into DIR\n"

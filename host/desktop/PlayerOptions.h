@@ -14,6 +14,7 @@ struct PlayerOptions {
     int level = 0;             ///< 0: the game's own start (level 2); 1 to 5 open that level
     std::optional<double> seconds;  ///< game time to run; headless runs default to 60 s
     bool autoplay = false;     ///< hold the spin button into auto-spin
+    int spins = 0;             ///< 0: no limit; else the run ends once this many spins are over
     std::optional<long> seed;  ///< seeds the game's generator at start
     std::string screenshot;    ///< the last frame as a PNG
     double screenshotEvery = 0.0;   ///< seconds of game time between periodic screenshots
@@ -37,7 +38,7 @@ PlayerOptionsResult parsePlayerOptions(const std::vector<std::string>& args);
 /// The option summary printed by --help and after a bad option.
 std::string playerUsage();
 
-/// Headless runs last this long unless --seconds says otherwise.
+/// Headless runs last this long unless --seconds or --spins says otherwise.
 inline constexpr double kDefaultHeadlessSeconds = 60.0;
 
 /// The profile's default place: $XDG_DATA_HOME/slots-orvane/profile.db, else

@@ -1,7 +1,8 @@
 // The slots-orvane executable as a user runs it: bad options are refused with a message
-// and status 2, a headless run prints one line per spin and a summary and exits 0, an
-// unusable profile fails the run, a simulated purchase reaches the balance, and a broke
-// player's autoplay buys coins in the store it is offered and plays on.
+// and status 2, a headless run prints one line per spin and a summary and exits 0, a spin
+// limit ends it between spins once they are over, an unusable profile fails the run, a
+// simulated purchase reaches the balance, and a broke player's autoplay buys coins in the
+// store it is offered and plays on.
 #include "PlayerOptions.h"
 #include "SettingsKeys.h"
 #include "TempDir.h"
@@ -73,6 +74,8 @@ TEST(PlayerCommandLine, BadOptionsAreRefusedWithAMessageAndStatusTwo)
         {"--assets /no/such/folder", "is not a folder"},
         {"--screenshot-every 0 shots", "--screenshot-every takes a positive number"},
         {"--fast", "--fast only applies to --headless"},
+        {"--spins 0", "--spins takes a number of spins from 1"},
+        {"--headless --spins 3", "--spins only applies to --autoplay"},
         {"--wobble", "unknown option '--wobble'"},
         {"--installed com.a,,com.b", "--installed takes package ids separated by commas"},
         {"--installed 'com.a;rm'", "--installed takes package ids separated by commas"},
@@ -160,6 +163,28 @@ TEST(PlayerCommandLine, TheLedgerClosesWithEveryStakeCounted)
     EXPECT_GT(finished, 3);
     EXPECT_GE(staked, 500LL * finished);
     EXPECT_LE(staked, 500LL * (finished + 1));
+}
+
+TEST(PlayerCommandLine, ASpinLimitEndsTheRunBetweenSpinsOnceTheyAreOver)
+{
+    // More spins than the 60 s a headless run lasts by default: the limit replaces it.
+    constexpr int kSpins = 18;
+    constexpr long long kFirstBet = 500;
+    TempDir dir;
+    const PlayerRun run = runPlayer(headless(dir, "--autoplay --spins " + std::to_string(kSpins) + " --seed 3 --level 1"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("summary: " + std::to_string(kSpins) + " spins, level 1"), std::string::npos) << run.output;
+    // The ledger counts the stake of a spin under way too: none may have started.
+    const size_t ledger = run.output.find("- staked ");
+    ASSERT_NE(ledger, std::string::npos) << run.output;
+    long long staked = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + ledger, "- staked %lld", &staked), 1);
+    EXPECT_EQ(staked, kFirstBet * kSpins) << run.output;
+    double gameSeconds = 0;
+    const size_t timing = run.output.find("timing: ");
+    ASSERT_NE(timing, std::string::npos);
+    ASSERT_EQ(std::sscanf(run.output.c_str() + timing, "timing: headless, %*d frames (%lf s", &gameSeconds), 1);
+    EXPECT_GT(gameSeconds, kDefaultHeadlessSeconds);
 }
 
 TEST(PlayerCommandLine, TheSameSeedPlaysTheSameGame)
