@@ -1,0 +1,202 @@
+# Sanitizer soak: every level auto-spun headless, in the address + undefined-behaviour
+# sanitizer build that .ci/run makes (build-asan, same options, so the two share one tree).
+# A level's spins are split into runs of SOAK_SPINS_PER_RUN on fresh profiles, run side by
+# side; each run ends between two spins, and its summary must add up (the ledger check).
+# Any sanitizer report, a player failure, missing spins or a ledger that does not close
+# fails the soak.
+# usage: scripts/soak asan [SPINS]     every level auto-spun SPINS times (default 10000)
+# setting: SOAK_ASAN_BUILD=DIR        the sanitizer build tree (default: build-asan)
+# setting: SOAK_SPINS_PER_RUN=N       spins of one player run on a fresh profile (default 2000)
+# setting: SOAK_LEVELS="1 2 3 4 5"    the levels to soak
+# setting: SOAK_SEED=N                seed of a soak's first run (default 1); seeds follow from it
+
+asan_build="${SOAK_ASAN_BUILD:-$root/build-asan}"
+asan_player="$asan_build/bin/slots-orvane"
+asan_work="$asan_build/soak-asan"
+asan_spins=10000
+asan_per_run="${SOAK_SPINS_PER_RUN:-2000}"
+asan_seed="${SOAK_SEED:-1}"
+read -r -a asan_levels <<<"${SOAK_LEVELS:-1 2 3 4 5}"
+asan_runs=()            # run names, "<level>-<index>"
+declare -A asan_want=()  # spins each run is asked for
+declare -A asan_seed_of=()
+
+# A run that stalls ends after this much game time per spin asked (a spin takes 3.5-5 s).
+asan_seconds_per_spin=15
+
+# Sanitizer reports as they start in a log: AddressSanitizer / LeakSanitizer errors and
+# undefined-behaviour findings.
+asan_report_pattern='^==[0-9]+==ERROR: |^==[0-9]+==WARNING: AddressSanitizer|runtime error: '
+
+# --- The ledger check ------------------------------------------------------------------
+# The one place that knows how a run's money is read. Today's summary line says
+#   "summary: N spins, level L, staked S, won W, rewards R, coins C, ..."
+# and the balance a run started from is the fresh profile's, which ledger_start_coins
+# reads from a run of a few frames before the first spin. The ledger closes when
+#   start + won + rewards - staked = coins
+# within ledger_tolerance (each printed figure is rounded to a whole coin). When the
+# summary prints a ledger line of its own, ledger_closes reads that line instead (and
+# ledger_start_coins goes). Prints what it found; succeeds when the ledger closes.
+ledger_tolerance=2
+
+ledger_start_coins() {
+  local profile="$1" level="$2" seed="$3"
+  "$asan_player" --headless --fast --seconds 0.05 --level "$level" --seed "$seed" --profile "$profile" |
+    sed -n 's/^summary: 0 spins, .* coins \([0-9.-]*\), .*/\1/p'
+}
+
+ledger_closes() {
+  local log="$1" start="$2" summary
+  summary="$(grep -a -m1 '^summary: ' "$log" || true)"
+  if [[ -z "$summary" || -z "$start" ]]; then
+    echo "no summary or start balance to check"
+    return 1
+  fi
+  awk -v start="$start" -v tolerance="$ledger_tolerance" '{
+    for (i = 1; i < NF; ++i) {
+      key = $i; value = $(i + 1); sub(/,$/, "", value)
+      if (key == "staked" || key == "won" || key == "rewards" || key == "coins") figure[key] = value
+    }
+    expected = start + figure["won"] + figure["rewards"] - figure["staked"]
+    difference = figure["coins"] - expected
+    printf "start %s + won %s + rewards %s - staked %s = %.0f, end %s", start, figure["won"],
+           figure["rewards"], figure["staked"], expected, figure["coins"]
+    if (difference > tolerance || difference < -tolerance) { printf " (off by %.0f)\n", difference; exit 1 }
+    printf " (closes)\n"
+  }' <<<"$summary"
+}
+# --- end of the ledger check -----------------------------------------------------------
+
+asan_build_player() {
+  "$root/scripts/setup"
+  echo "soak: building the sanitizer player into $asan_build"
+  cmake -S "$root" -B "$asan_build" -G Ninja -DSLOTS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake --build "$asan_build" --parallel "$(nproc)" --target slots-orvane
+}
+
+asan_log() { echo "$asan_work/$1.log"; }
+
+# Spins a run has finished so far.
+asan_spins_done() {
+  local count
+  count="$(grep -a -c '^spin [0-9]*: ' "$(asan_log "$1")" 2>/dev/null || true)"
+  echo "${count:-0}"
+}
+
+# What a run printed: its start-balance run's output, then its own.
+asan_output_of() {
+  cat "$asan_work/$1.start-log" "$(asan_log "$1")" 2>/dev/null || true
+}
+
+asan_reports_in() {
+  asan_output_of "$1" | grep -a -c -E "$asan_report_pattern" || true
+}
+
+asan_show_progress() {
+  local level run text="" done_spins reports=0
+  for level in "${asan_levels[@]}"; do
+    done_spins=0
+    for run in "${asan_runs[@]}"; do
+      [[ "$run" == "$level"-* ]] || continue
+      done_spins=$((done_spins + $(asan_spins_done "$run")))
+      reports=$((reports + $(asan_reports_in "$run")))
+    done
+    text+=" | level $level $done_spins/$asan_spins"
+  done
+  progress "asan $(elapsed)${text} | reports $reports"
+}
+
+# One run: the start balance of its fresh profile, then the spins (the player replaces
+# this shell, so stopping the run stops the player).
+asan_one_run() {
+  local run="$1" level="$2" seed="$3" spins="$4" profile="$asan_work/$1.db"
+  ledger_start_coins "$profile" "$level" "$seed" >"$asan_work/$run.start" 2>"$asan_work/$run.start-log"
+  exec "$asan_player" --headless --fast --autoplay --level "$level" --seed "$seed" --spins "$spins" \
+       --seconds $((spins * asan_seconds_per_spin)) --profile "$profile"
+}
+
+soak_asan() {
+  if [[ $# -gt 0 ]]; then
+    is_count "$1" || soak_refuse "asan takes the spins per level, not '$1'"
+    asan_spins=$((10#$1))
+  fi
+  is_count "$asan_per_run" || soak_refuse "SOAK_SPINS_PER_RUN must be a whole number from 1, not '$asan_per_run'"
+  [[ "$asan_seed" =~ ^[0-9]+$ ]] || soak_refuse "SOAK_SEED must be a whole number, not '$asan_seed'"
+  local level
+  [[ ${#asan_levels[@]} -gt 0 ]] || soak_refuse "SOAK_LEVELS names no level"
+  for level in "${asan_levels[@]}"; do
+    [[ "$level" =~ ^[1-5]$ ]] || soak_refuse "SOAK_LEVELS holds levels 1 to 5, not '$level'"
+  done
+  asan_build_player
+  rm -rf "$asan_work"
+  mkdir -p "$asan_work"
+  # Stack use after return is off by default; a view that outlived its test's flag was
+  # found that way. Options already set come last, so they win.
+  export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+
+  local index left spins run
+  for level in "${asan_levels[@]}"; do
+    index=0
+    for ((left = asan_spins; left > 0; left -= spins)); do
+      spins=$((left < asan_per_run ? left : asan_per_run))
+      index=$((index + 1))
+      asan_runs+=("$level-$index")
+      asan_want["$level-$index"]=$spins
+      asan_seed_of["$level-$index"]=$((asan_seed + 1000 * level + index - 1))
+    done
+  done
+  echo "soak: ${asan_spins} spins on each of levels ${asan_levels[*]}, in runs of up to ${asan_per_run}," \
+       "${soak_jobs} at a time; logs in $asan_work"
+
+  pool_progress=asan_show_progress
+  for run in "${asan_runs[@]}"; do
+    level="${run%%-*}"
+    pool_start "$run" "$(asan_log "$run")" asan_one_run "$run" "$level" "${asan_seed_of[$run]}" "${asan_want[$run]}"
+  done
+  pool_finish
+  asan_summary
+}
+
+# The table per level, then what went wrong run by run. Fails on any finding.
+asan_summary() {
+  local level run spins reports runs ledger findings=0 total_reports=0 problems=() verdict done_spins
+  echo "asan soak summary (address + undefined sanitizers, ${asan_spins} spins asked per level):"
+  printf '  %-6s %8s %5s %8s  %s\n' level spins runs reports ledger
+  for level in "${asan_levels[@]}"; do
+    spins=0 reports=0 runs=0 ledger=closes
+    for run in "${asan_runs[@]}"; do
+      [[ "$run" == "$level"-* ]] || continue
+      runs=$((runs + 1))
+      done_spins="$(asan_spins_done "$run")"
+      spins=$((spins + done_spins))
+      reports=$((reports + $(asan_reports_in "$run")))
+      if [[ "${pool_rc[$run]}" != 0 ]]; then
+        problems+=("run $run (level $level, seed ${asan_seed_of[$run]}) ended with status ${pool_rc[$run]}: $(asan_log "$run")")
+      fi
+      if (( done_spins < ${asan_want[$run]} )); then
+        problems+=("run $run (level $level, seed ${asan_seed_of[$run]}) played $done_spins of ${asan_want[$run]} spins")
+      fi
+      if ! verdict="$(ledger_closes "$(asan_log "$run")" "$(cat "$asan_work/$run.start" 2>/dev/null)")"; then
+        ledger="OPEN"
+        problems+=("run $run (level $level, seed ${asan_seed_of[$run]}) ledger: $verdict")
+      fi
+    done
+    total_reports=$((total_reports + reports))
+    printf '  %-6s %8s %5s %8s  %s\n' "$level" "$spins" "$runs" "$reports" "$ledger"
+  done
+  echo "sanitizer reports: $total_reports (goal 0)"
+  for run in "${asan_runs[@]}"; do
+    if (( $(asan_reports_in "$run") > 0 )); then
+      echo
+      echo "run $run: $(asan_log "$run")"
+      asan_output_of "$run" | grep -a -m3 -E "$asan_report_pattern|^SUMMARY: " | sed 's/^/  /'
+    fi
+  done
+  findings=$((total_reports + ${#problems[@]}))
+  if (( ${#problems[@]} > 0 )); then
+    echo
+    printf '%s\n' "${problems[@]}"
+  fi
+  (( findings == 0 ))
+}
