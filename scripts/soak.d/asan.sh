@@ -1,7 +1,7 @@
 # Sanitizer soak: every level auto-spun headless, in the address + undefined-behaviour
 # sanitizer build that .ci/run makes (build-asan, same options, so the two share one tree).
 # A level's spins are split into runs of SOAK_SPINS_PER_RUN on fresh profiles, run side by
-# side; each run ends between two spins, and its summary must add up (the ledger check).
+# side; each run ends between two spins, and the ledger line of its summary must close.
 # Any sanitizer report, a player failure, missing spins or a ledger that does not close
 # fails the soak.
 # usage: scripts/soak asan [SPINS]     every level auto-spun SPINS times (default 10000)
@@ -29,41 +29,19 @@ asan_seconds_per_spin=15
 asan_report_pattern='^==[0-9]+==ERROR: |^==[0-9]+==WARNING: AddressSanitizer|runtime error: '
 
 # --- The ledger check ------------------------------------------------------------------
-# The one place that knows how a run's money is read. Today's summary line says
-#   "summary: N spins, level L, staked S, won W, rewards R, coins C, ..."
-# and the balance a run started from is the fresh profile's, which ledger_start_coins
-# reads from a run of a few frames before the first spin. The ledger closes when
-#   start + won + rewards - staked = coins
-# within ledger_tolerance (each printed figure is rounded to a whole coin). When the
-# summary prints a ledger line of its own, ledger_closes reads that line instead (and
-# ledger_start_coins goes). Prints what it found; succeeds when the ledger closes.
-ledger_tolerance=2
-
-ledger_start_coins() {
-  local profile="$1" level="$2" seed="$3"
-  "$asan_player" --headless --fast --seconds 0.05 --level "$level" --seed "$seed" --profile "$profile" |
-    sed -n 's/^summary: 0 spins, .* coins \([0-9.-]*\), .*/\1/p'
-}
-
+# The one place that knows how a run's money is read. The player's summary ends with
+#   "ledger: start S + won W + ... - staked K = end E (closes)"
+# ("does not close" otherwise), which sums every coin source of the profile's meters
+# against the balance. Prints the line it judged; succeeds when the ledger closes.
 ledger_closes() {
-  local log="$1" start="$2" summary
-  summary="$(grep -a -m1 '^summary: ' "$log" || true)"
-  if [[ -z "$summary" || -z "$start" ]]; then
-    echo "no summary or start balance to check"
+  local log="$1" line
+  line="$(grep -a -m1 '^ledger: ' "$log" || true)"
+  if [[ -z "$line" ]]; then
+    echo "no ledger line in $log"
     return 1
   fi
-  awk -v start="$start" -v tolerance="$ledger_tolerance" '{
-    for (i = 1; i < NF; ++i) {
-      key = $i; value = $(i + 1); sub(/,$/, "", value)
-      if (key == "staked" || key == "won" || key == "rewards" || key == "coins") figure[key] = value
-    }
-    expected = start + figure["won"] + figure["rewards"] - figure["staked"]
-    difference = figure["coins"] - expected
-    printf "start %s + won %s + rewards %s - staked %s = %.0f, end %s", start, figure["won"],
-           figure["rewards"], figure["staked"], expected, figure["coins"]
-    if (difference > tolerance || difference < -tolerance) { printf " (off by %.0f)\n", difference; exit 1 }
-    printf " (closes)\n"
-  }' <<<"$summary"
+  echo "$line"
+  [[ "$line" == *" (closes)" ]]
 }
 # --- end of the ledger check -----------------------------------------------------------
 
@@ -83,13 +61,8 @@ asan_spins_done() {
   echo "${count:-0}"
 }
 
-# What a run printed: its start-balance run's output, then its own.
-asan_output_of() {
-  cat "$asan_work/$1.start-log" "$(asan_log "$1")" 2>/dev/null || true
-}
-
 asan_reports_in() {
-  asan_output_of "$1" | grep -a -c -E "$asan_report_pattern" || true
+  grep -a -c -E "$asan_report_pattern" "$(asan_log "$1")" 2>/dev/null || true
 }
 
 asan_show_progress() {
@@ -106,14 +79,6 @@ asan_show_progress() {
   progress "asan $(elapsed)${text} | reports $reports"
 }
 
-# One run: the start balance of its fresh profile, then the spins (the player replaces
-# this shell, so stopping the run stops the player).
-asan_one_run() {
-  local run="$1" level="$2" seed="$3" spins="$4" profile="$asan_work/$1.db"
-  ledger_start_coins "$profile" "$level" "$seed" >"$asan_work/$run.start" 2>"$asan_work/$run.start-log"
-  exec "$asan_player" --headless --fast --autoplay --level "$level" --seed "$seed" --spins "$spins" \
-       --seconds $((spins * asan_seconds_per_spin)) --profile "$profile"
-}
 
 soak_asan() {
   if [[ $# -gt 0 ]]; then
@@ -152,7 +117,9 @@ soak_asan() {
   pool_progress=asan_show_progress
   for run in "${asan_runs[@]}"; do
     level="${run%%-*}"
-    pool_start "$run" "$(asan_log "$run")" asan_one_run "$run" "$level" "${asan_seed_of[$run]}" "${asan_want[$run]}"
+    pool_start "$run" "$(asan_log "$run")" "$asan_player" --headless --fast --autoplay --level "$level" \
+      --seed "${asan_seed_of[$run]}" --spins "${asan_want[$run]}" \
+      --seconds $((${asan_want[$run]} * asan_seconds_per_spin)) --profile "$asan_work/$run.db"
   done
   pool_finish
   asan_summary
@@ -177,7 +144,7 @@ asan_summary() {
       if (( done_spins < ${asan_want[$run]} )); then
         problems+=("run $run (level $level, seed ${asan_seed_of[$run]}) played $done_spins of ${asan_want[$run]} spins")
       fi
-      if ! verdict="$(ledger_closes "$(asan_log "$run")" "$(cat "$asan_work/$run.start" 2>/dev/null)")"; then
+      if ! verdict="$(ledger_closes "$(asan_log "$run")")"; then
         ledger="OPEN"
         problems+=("run $run (level $level, seed ${asan_seed_of[$run]}) ledger: $verdict")
       fi
@@ -190,7 +157,7 @@ asan_summary() {
     if (( $(asan_reports_in "$run") > 0 )); then
       echo
       echo "run $run: $(asan_log "$run")"
-      asan_output_of "$run" | grep -a -m3 -E "$asan_report_pattern|^SUMMARY: " | sed 's/^/  /'
+      grep -a -m3 -E "$asan_report_pattern|^SUMMARY: " "$(asan_log "$run")" | sed 's/^/  /'
     fi
   done
   findings=$((total_reports + ${#problems[@]}))
