@@ -54,16 +54,21 @@ asan_build_player() {
 
 asan_log() { echo "$asan_work/$1.log"; }
 
-# Spins a run has finished so far.
-asan_spins_done() {
-  local count
-  count="$(grep -a -c '^spin [0-9]*: ' "$(asan_log "$1")" 2>/dev/null || true)"
-  echo "${count:-0}"
+# Lines of a run's log matching an extended pattern (0 before the run has started).
+asan_count_in() {
+  local log
+  log="$(asan_log "$1")"
+  if [[ -f "$log" ]]; then
+    grep -a -c -E "$2" "$log" || true
+  else
+    echo 0
+  fi
 }
 
-asan_reports_in() {
-  grep -a -c -E "$asan_report_pattern" "$(asan_log "$1")" 2>/dev/null || true
-}
+# Spins a run has finished so far.
+asan_spins_done() { asan_count_in "$1" '^spin [0-9]+: '; }
+
+asan_reports_in() { asan_count_in "$1" "$asan_report_pattern"; }
 
 asan_show_progress() {
   local level run text="" done_spins reports=0

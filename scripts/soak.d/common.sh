@@ -55,6 +55,8 @@ pool_stop_all() {
   done
 }
 trap 'pool_stop_all; progress_done; echo "soak: interrupted" >&2; exit 130' INT TERM
+# A soak that stops on an error of its own leaves no run behind either.
+trap pool_stop_all EXIT
 
 # Reaps the runs that have ended; succeeds when at least one did.
 pool_reap() {
