@@ -116,7 +116,7 @@ soak_fuzz() {
 
   local failed=0 result total=0 runs
   echo "fuzz summary (${fuzz_seconds} s per target):"
-  printf '  %-14s %14s %7s %8s  %s\n' target executions edges corpus result
+  printf '  %-20s %14s %7s %8s  %s\n' target executions edges corpus result
   for name in "${fuzz_names[@]}"; do
     result=ok
     if [[ "${pool_rc[$name]}" != 0 ]]; then
@@ -125,7 +125,7 @@ soak_fuzz() {
     fi
     runs="$(fuzz_executions "$name")"
     total=$((total + runs))
-    printf '  %-14s %14s %7s %8s  %s\n' "$name" "$runs" "$(fuzz_edges "$name")" \
+    printf '  %-20s %14s %7s %8s  %s\n' "$name" "$runs" "$(fuzz_edges "$name")" \
       "$(find "$fuzz_build/fuzz-corpus/$name" -type f | wc -l)" "$result"
   done
   echo "executions: $total; targets failed: $failed"
