@@ -13,6 +13,7 @@
 #include "GameTopView.h"
 #include "LightGame.h"
 #include "SpinBtn.h"
+#include "SwordGame.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKImage.h"
@@ -114,9 +115,9 @@ void GameMainView::setupRequestView()
     addChild(bottomView);
 
     addTouchBonusButton();
-    // Falling levels show their sword pieces (level 2) or treasure hunt (level 3) here, and
-    // the double-up and ball games build their views into the pop-up layer, once those
-    // games exist.
+    if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kSwordLevel) SwordGame::getInst()->show(this);
+    // The falling level 3 shows its treasure hunt here, and the double-up and ball games
+    // build their views into the pop-up layer, once those games exist.
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
     FreeSpinGame::getInst()->createView(popLayer);
