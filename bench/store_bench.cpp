@@ -7,7 +7,6 @@
 #include "AutoPlay.h"
 #include "GameSession.h"
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 

@@ -35,8 +35,9 @@ bool useFiles(const SessionSettings& settings, std::string& error)
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(settings.profilePath).parent_path(), ignored);
     }
-    if (GameApp::useGameFiles(settings.assetDir, settings.profilePath)) return true;
-    error = "cannot open the profile " + settings.profilePath;
+    std::string whyNot;
+    if (GameApp::useGameFiles(settings.assetDir, settings.profilePath, &whyNot)) return true;
+    error = "cannot open the profile " + settings.profilePath + ": " + whyNot;
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "LogTap.h"
 #include "SpinTracker.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Geometry.h"
 
 #include <cstdint>
@@ -25,7 +26,6 @@ class GameApp;
 class GameMainView;
 
 namespace eng {
-class AudioDevice;
 class RecordingAudioDevice;
 } // namespace eng
 

@@ -13,6 +13,7 @@
 #include "engine/input/WindowInput.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
+#include "engine/store/SettingsStore.h"
 
 #include <chrono>
 #include <cmath>
@@ -108,11 +109,13 @@ long long shownCoins(double coins)
     return static_cast<long long>(std::trunc(coins));
 }
 
+// A spin line reports what the profile holds; while the file lacks some change, it says so.
 void printSpin(const SpinRecord& spin)
 {
-    std::printf("spin %d: level %d, bet %lld, win %lld, coins %lld, gems %lld, level-up %s\n", spin.number, spin.level,
+    const bool saved = !eng::SettingsStore::current().hasUnsavedChanges();
+    std::printf("spin %d: level %d, bet %lld, win %lld, coins %lld, gems %lld, level-up %s%s\n", spin.number, spin.level,
                 shownCoins(spin.bet), shownCoins(spin.win), shownCoins(spin.coins), shownCoins(spin.gems),
-                spin.levelsGained > 0 ? "yes" : "no");
+                spin.levelsGained > 0 ? "yes" : "no", saved ? "" : ", not saved");
     std::fflush(stdout);
 }
 

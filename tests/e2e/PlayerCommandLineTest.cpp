@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -180,6 +182,24 @@ TEST(PlayerCommandLine, AProfileThatCannotBeOpenedFailsTheRun)
                               " --profile " + dir.file("no/such/folder/profile.db"));
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("cannot open the profile"), std::string::npos) << run.output;
+}
+
+TEST(PlayerCommandLine, AnotherApplicationsDatabaseIsRefusedWithTheReasonAndLeftAlone)
+{
+    TempDir dir;
+    const std::string path = dir.file("contacts.db");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE contacts(name, phone); INSERT INTO contacts VALUES('Ann', 5);", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const auto sizeBefore = std::filesystem::file_size(path);
+    const auto timeBefore = std::filesystem::last_write_time(path);
+    const PlayerRun run = runPlayer("--headless --fast --seconds 1 --assets " + std::string(SLOTS_ASSET_DIR) + " --profile " + path);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("another application's database"), std::string::npos) << run.output;
+    EXPECT_EQ(std::filesystem::file_size(path), sizeBefore);
+    EXPECT_EQ(std::filesystem::last_write_time(path), timeBefore);
 }
 
 TEST(PlayerCommandLine, MissingAssetsFailTheRunAndAreNamed)
