@@ -2,10 +2,11 @@
 // on each level, booted like the player on a SQLite profile in a temporary folder, with the
 // store wrapped in a stopwatch. Reports, per level, the longest time one frame spent in the
 // store (sets, flushes, checkpoints and the commits of transactions), the total, the calls
-// and the spins played. fsyncs per spin come from running this (or the player) under
+// and the spins played; each level runs five times and the median is the figure to read. fsyncs per spin come from running this (or the player) under
 // `strace -f -c -e trace=fdatasync,fsync`.
 #include "AutoPlay.h"
 #include "GameSession.h"
+#include "SettingsKeys.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -57,6 +58,8 @@ public:
         timed([&] { inner_->setString(key, value); });
     }
     void flush() override { timed([&] { inner_->flush(); }); }
+    void checkpoint() override { timed([&] { inner_->checkpoint(); }); }
+    bool hasUnsavedChanges() const override { return inner_->hasUnsavedChanges(); }
 
     long long appendRecord(const std::string& kind, const std::string& body) override
     {
@@ -120,10 +123,15 @@ void BM_AutoplayStoreWrites(benchmark::State& state)
             break;
         }
         // The booted game's values are all on disk already, so a second connection on the
-        // same file answers exactly as the first did.
-        auto timed = std::make_unique<TimedStore>(eng::SettingsStore::openFile(profile));
+        // same file answers exactly as the first did. Closing the first one folds the log in
+        // and deletes it; one untimed write makes it again, which the game itself never
+        // has to do mid-run.
+        std::unique_ptr<eng::SettingsStore> inner = eng::SettingsStore::openFile(profile);
+        auto timed = std::make_unique<TimedStore>(std::move(inner));
         TimedStore* store = timed.get();
         eng::SettingsStore::setCurrent(std::move(timed));
+        store->setFloat(SettingsKeys::kCoin, store->getFloat(SettingsKeys::kCoin, 0.0f));
+        store->takeFrameSeconds();
 
         AutoPlay autoPlay;
         double longest = 0.0, total = 0.0;
@@ -147,4 +155,11 @@ void BM_AutoplayStoreWrites(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_AutoplayStoreWrites)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Five runs per level, reported as mean, median and spread: on a shared machine one run's
+// longest frame can be a moment the process was not scheduled at all.
+BENCHMARK(BM_AutoplayStoreWrites)
+    ->DenseRange(1, 5)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
