@@ -2,15 +2,50 @@
 // byte order (RGBA in memory) at the door.
 #include "engine/render/Image.h"
 
+#include "engine/base/CpuTime.h"
 #include "engine/render/SdlSurface.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
 namespace eng {
+namespace {
+
+std::atomic<long> decodedPictures{0};
+std::atomic<long long> decodeNanoseconds{0};
+thread_local DecodeStats threadDecodes;
+
+// Adds the CPU time of one decode, on the thread doing it, to the process-wide counters.
+class DecodeCost {
+public:
+    ~DecodeCost()
+    {
+        const double spent = threadCpuSeconds() - start_;
+        ++decodedPictures;
+        decodeNanoseconds += static_cast<long long>(spent * 1e9);
+        ++threadDecodes.pictures;
+        threadDecodes.cpuSeconds += spent;
+    }
+
+private:
+    double start_ = threadCpuSeconds();
+};
+
+} // namespace
+
+DecodeStats decodeStats()
+{
+    return DecodeStats{decodedPictures.load(), static_cast<double>(decodeNanoseconds.load()) * 1e-9};
+}
+
+DecodeStats threadDecodeStats()
+{
+    return threadDecodes;
+}
 
 Image Image::filled(int width, int height, Color4B fill)
 {
@@ -78,6 +113,7 @@ SDL_Surface* surfaceViewOf(const Image& image)
 
 bool loadImageFile(const std::string& path, Image& out)
 {
+    const DecodeCost cost;
     SDL_Surface* surface = IMG_Load(path.c_str());
     bool ok = imageFromSurface(surface, out);
     if (surface) SDL_FreeSurface(surface);
@@ -87,6 +123,7 @@ bool loadImageFile(const std::string& path, Image& out)
 bool decodeImage(std::string_view bytes, Image& out)
 {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
+    const DecodeCost cost;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     bool ok = imageFromSurface(surface, out);

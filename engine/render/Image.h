@@ -29,6 +29,16 @@ struct Image {
     void fillRect(int x, int y, int w, int h, Color4B color);
 };
 
+/// Pictures decoded since the process started and the CPU time their decoding took, summed
+/// over whichever threads decoded them.
+struct DecodeStats {
+    long pictures = 0;
+    double cpuSeconds = 0.0;
+};
+DecodeStats decodeStats();
+/// The same, counting only the decodes the calling thread did.
+DecodeStats threadDecodeStats();
+
 /// Decodes a PNG or JPEG file; false when it cannot be read or decoded.
 bool loadImageFile(const std::string& path, Image& out);
 /// Decodes a PNG or JPEG held in memory.
