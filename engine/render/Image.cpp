@@ -57,6 +57,14 @@ Image Image::filled(int width, int height, Color4B fill)
     return image;
 }
 
+bool Image::isOpaque() const
+{
+    if (empty()) return false;
+    uint8_t all = 255;
+    for (size_t i = 3; i < rgba.size(); i += 4) all &= rgba[i];
+    return all == 255;
+}
+
 Color4B Image::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};

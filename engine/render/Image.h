@@ -22,6 +22,8 @@ struct Image {
     static Image filled(int width, int height, Color4B fill);
 
     bool empty() const { return width <= 0 || height <= 0; }
+    /// True when every pixel has full alpha (false for an empty picture).
+    bool isOpaque() const;
     /// The pixel at column x, row y (row 0 at the top); transparent black outside.
     Color4B pixel(int x, int y) const;
     void setPixel(int x, int y, Color4B color);

@@ -21,7 +21,10 @@ Texture* Texture::create(Image image, std::string name)
     return new Texture(std::move(image), std::move(name));
 }
 
-Texture::Texture(Image image, std::string name) : image_(std::move(image)), name_(std::move(name)) {}
+Texture::Texture(Image image, std::string name)
+    : image_(std::move(image)), name_(std::move(name)), opaque_(image_.isOpaque())
+{
+}
 
 Texture::~Texture()
 {
@@ -31,6 +34,7 @@ Texture::~Texture()
 void Texture::replaceImage(Image image)
 {
     image_ = std::move(image);
+    opaque_ = image_.isOpaque();
     ++version_;
 }
 

@@ -33,6 +33,9 @@ public:
     /// Size in design points (one pixel is one point).
     Size contentSize() const { return Size(float(image_.width), float(image_.height)); }
     const Image& image() const { return image_; }
+    /// True when every pixel is fully opaque (worked out whenever the pixels are set), so
+    /// the picture can be copied over what is below it instead of blended.
+    bool isOpaque() const { return opaque_; }
     /// The file the texture was loaded from, or a label's description.
     const std::string& name() const { return name_; }
     /// Bumped whenever the pixels change, so renderers upload again.
@@ -52,6 +55,7 @@ private:
     Image image_;
     std::string name_;
     unsigned version_ = 0;
+    bool opaque_ = false;
 };
 
 } // namespace eng
