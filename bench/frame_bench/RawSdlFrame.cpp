@@ -161,6 +161,24 @@ void RawSdlFrame::addColored(const RecordedCall& call)
 {
     const size_t count = call.colorVertices.size() - call.colorVertices.size() % 3;
     if (count == 0) return;
+    if (count == 6) {
+        // Corners 0 1 2 / 0 2 3 of an upright rectangle of one colour: a filled rectangle.
+        const eng::ColorVertex* v = call.colorVertices.data();
+        bool oneColor = true;
+        for (size_t i = 1; i < 6; ++i) oneColor = oneColor && v[i].color == v[0].color;
+        const eng::Vec2 p0 = v[0].position, p1 = v[1].position, p2 = v[2].position, p3 = v[5].position;
+        const bool upright = v[3].position == p0 && v[4].position == p2 && p0.y == p1.y && p1.x == p2.x &&
+                             p2.y == p3.y && p3.x == p0.x && p1.x != p0.x && p3.y != p0.y;
+        if (oneColor && upright) {
+            Command fill;
+            fill.kind = Command::Kind::Fill;
+            fill.destination = {std::min(p0.x, p1.x), std::min(p0.y, p3.y), std::abs(p1.x - p0.x), std::abs(p3.y - p0.y)};
+            fill.mod = {v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a};
+            fill.blend = sdlBlend(call.blend);
+            commands_.push_back(fill);
+            return;
+        }
+    }
     Command geometry;
     geometry.kind = Command::Kind::Geometry;
     geometry.blend = sdlBlend(call.blend);
@@ -196,6 +214,11 @@ void RawSdlFrame::drawFrame()
             }
             SDL_RenderGeometry(renderer_, command.texture, command.vertices.data(),
                                static_cast<int>(command.vertices.size()), nullptr, 0);
+            break;
+        case Command::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(renderer_, command.blend);
+            SDL_SetRenderDrawColor(renderer_, command.mod.r, command.mod.g, command.mod.b, command.mod.a);
+            SDL_RenderFillRectF(renderer_, &command.destination);
             break;
         case Command::Kind::Clip: SDL_RenderSetClipRect(renderer_, command.clipped ? &command.clip : nullptr); break;
         }

@@ -1,8 +1,8 @@
 // A recorded frame sent again as raw SDL calls, the way a program would draw the same
 // pictures straight on SDL's software renderer: an upright quad is one blended rectangle
-// copy, anything else is SDL_RenderGeometry (quarter-turned triangles split as the engine
-// must, or SDL's rectangle shortcut would draw them unturned), a clip is SDL's clip
-// rectangle. Everything is converted and uploaded beforehand, so drawFrame() times SDL only.
+// copy, an upright rectangle of one colour one filled rectangle, anything else is
+// SDL_RenderGeometry (quarter-turned triangles split as the engine must, or SDL's
+// rectangle shortcut would draw them unturned), a clip is SDL's clip rectangle. Everything is converted and uploaded beforehand, so drawFrame() times SDL only.
 #pragma once
 
 #include "RecordingRenderer.h"
@@ -33,12 +33,12 @@ public:
 
 private:
     struct Command {
-        enum class Kind { Copy, Geometry, Clip } kind = Kind::Copy;
+        enum class Kind { Copy, Fill, Geometry, Clip } kind = Kind::Copy;
         SDL_Texture* texture = nullptr;
         SDL_Rect source{};
-        SDL_FRect destination{};
+        SDL_FRect destination{}; ///< Copy and Fill
         SDL_RendererFlip flip = SDL_FLIP_NONE;
-        SDL_Color mod{255, 255, 255, 255};
+        SDL_Color mod{255, 255, 255, 255}; ///< Copy: colour and alpha modulation; Fill: the colour
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         std::vector<SDL_Vertex> vertices;
         bool clipped = false; ///< Clip: false lifts the clip

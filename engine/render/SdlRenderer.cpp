@@ -166,7 +166,7 @@ void SdlRenderer::drawColorTriangles(const ColorVertex* vertices, size_t count, 
     if (count == 0) return;
     const AffineTransform toFrame = viewport_.designToFrame() * world;
     // A blended rectangle of one colour (a dimming layer, the fade's veil) is one pass over
-    // the frame's bytes where the device allows it.
+    // the frame's bytes where the device allows it (see SurfaceBlend.h).
     if (count == 6 && blend == BlendMode::Alpha && d.canBlendInPlace()) {
         if (std::optional<FillRect> fill = uprightFill(vertices, toFrame)) {
             flush();

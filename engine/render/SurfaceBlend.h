@@ -1,8 +1,10 @@
 // Blending a colour straight into the pixels of an RGBA frame in memory, for the off-screen
-// backend: SDL's software renderer has no fast path for this byte order and blends a filled
-// rectangle pixel by pixel through its generic format code, several times slower than one
-// pass over the bytes. The arithmetic is SDL's own, so either way gives the same pixels.
-// Engine-internal; depends on nothing.
+// backend. SDL's software renderer has no fast path for this byte order: a filled rectangle
+// is blended pixel by pixel through its generic format code, and the two triangles of a
+// rectangle drawn as geometry each go through a frame-sized scratch surface and a blit that
+// divides by 256 for 255 (leaving an opaque frame at alpha 253). One pass over the bytes
+// with the exact arithmetic of SDL's rectangle fill costs a fraction of either and gives
+// the rectangle fill's pixels. Engine-internal; depends on nothing.
 #pragma once
 
 #include "engine/base/Color.h"
