@@ -1,8 +1,10 @@
-// Picture decoding and PNG writing through SDL2_image; every surface is converted to one
-// byte order (RGBA in memory) at the door.
+// Picture decoding (PNG and JPEG by our own libpng and libjpeg calls, other formats through
+// SDL2_image) and PNG writing through SDL2_image; every picture is RGBA in memory from the
+// door on.
 #include "engine/render/Image.h"
 
 #include "engine/base/CpuTime.h"
+#include "engine/render/PictureCodecs.h"
 #include "engine/render/SdlSurface.h"
 
 #include <SDL_image.h>
@@ -10,6 +12,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace eng {
@@ -121,22 +125,34 @@ SDL_Surface* surfaceViewOf(const Image& image)
 
 bool loadImageFile(const std::string& path, Image& out)
 {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return decodeImage(bytes, out);
+}
+
+bool decodePngOrJpeg(std::string_view bytes, Image& out)
+{
     const DecodeCost cost;
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    bool ok = imageFromSurface(surface, out);
-    if (surface) SDL_FreeSurface(surface);
-    return ok;
+    return looksLikePng(bytes) ? decodePng(bytes, out) : decodeJpeg(bytes, out);
 }
 
 bool decodeImage(std::string_view bytes, Image& out)
 {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
     const DecodeCost cost;
+    if (looksLikePng(bytes)) return decodePng(bytes, out);
+    if (looksLikeJpeg(bytes) && decodeJpeg(bytes, out)) return true;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     bool ok = imageFromSurface(surface, out);
     if (surface) SDL_FreeSurface(surface);
     return ok;
+}
+
+bool readPictureSize(std::string_view bytes, int& width, int& height)
+{
+    return readPngSize(bytes, width, height) || readJpegSize(bytes, width, height);
 }
 
 bool saveImagePng(const Image& image, const std::string& path)

@@ -1,7 +1,7 @@
 // Decoded pictures in memory: 8-bit RGBA, straight alpha, rows from the top. What
 // textures keep (so they can be uploaded again after the drawing context is lost), what
 // screenshots are made of, and what tests draw their fixtures into.
-// Depends on SDL2_image inside the .cpp only.
+// Depends on libpng, libjpeg and SDL2_image inside the .cpp files only.
 #pragma once
 
 #include "engine/base/Color.h"
@@ -41,10 +41,16 @@ DecodeStats decodeStats();
 /// The same, counting only the decodes the calling thread did.
 DecodeStats threadDecodeStats();
 
-/// Decodes a PNG or JPEG file; false when it cannot be read or decoded.
+/// Decodes a picture file; false when it cannot be read or decoded.
 bool loadImageFile(const std::string& path, Image& out);
-/// Decodes a PNG or JPEG held in memory.
+/// Decodes a picture held in memory: PNG and JPEG by decodePngOrJpeg, any other format
+/// SDL_image reads through SDL_image (on the rendering thread only).
 bool decodeImage(std::string_view bytes, Image& out);
+/// The size the header of a PNG or a grey or RGB JPEG declares: the pictures
+/// decodePngOrJpeg decodes. False for anything else.
+bool readPictureSize(std::string_view bytes, int& width, int& height);
+/// Decodes a PNG or a grey or RGB JPEG without SDL_image; safe on any thread.
+bool decodePngOrJpeg(std::string_view bytes, Image& out);
 /// Writes `image` as a PNG file.
 bool saveImagePng(const Image& image, const std::string& path);
 
