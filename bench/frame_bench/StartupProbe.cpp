@@ -129,8 +129,8 @@ int runStartupProbe(int level)
     const bool reached = session->gameScreen() != nullptr;
     const eng::DecodeStats decodes = eng::decodeStats();
     const eng::DecodeStats mainDecodes = eng::threadDecodeStats();
-    std::printf("cpu=%.3f main=%.3f to_main=%.3f wall_from_main=%.3f draw=%.3f frames=%d decode=%.3f "
-                "decode_main=%.3f pictures=%ld build=%.3f\n",
+    std::printf("cpu_ms=%.3f main_ms=%.3f to_main_ms=%.3f wall_ms=%.3f draw_ms=%.3f frames=%d decode_ms=%.3f "
+                "decode_main_ms=%.3f pictures=%ld build_ms=%.3f\n",
                 ms(processCpu), ms(mainCpu), ms(cpuAtMain), ms(wall), ms(renderer.cpuSeconds()), renderer.frames(),
                 ms(decodes.cpuSeconds), ms(mainDecodes.cpuSeconds), decodes.pictures, ms(buildCpu));
     std::fflush(stdout);

@@ -15,10 +15,18 @@ inline constexpr const char* kStartupProbeOption = "--startup-probe";
 
 /// Runs one probe in this process (level 0: the game's own start) and prints its figures
 /// as one line of key=value pairs; the exit status is 0 when the game screen came.
+///   cpu_ms          process CPU, every thread, from the process's start
+///   main_ms         the rendering thread's share of it
+///   to_main_ms      process CPU spent before the probe began (loading, static set-up)
+///   wall_ms         wall time from the probe's start
+///   draw_ms, frames the rendering thread's CPU in drawing, over that many frames
+///   decode_ms       CPU of every picture decode, on whichever thread, over `pictures`
+///   decode_main_ms  the part of it on the rendering thread
+///   build_ms        the frame that built the game screen, without its drawing and decoding
 int runStartupProbe(int level);
 
-/// Runs `probes` probes of `level` as child processes; the median of every figure by key
-/// (milliseconds, except "frames" and "pictures"). Empty with `error` when a probe failed.
+/// Runs `probes` probes of `level` as child processes; the median of every figure by key.
+/// Empty with `error` when a probe failed.
 std::map<std::string, double> measureStartup(int level, int probes, std::string& error);
 
 } // namespace framebench
