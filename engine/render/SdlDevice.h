@@ -12,7 +12,7 @@
 namespace eng {
 
 /// A rectangle of frame pixels to blend one colour over.
-struct FillRect {
+struct ColorRect {
     SDL_Rect area;
     Color4B color;
 };
@@ -50,7 +50,7 @@ struct SdlDevice {
     /// True when the frame is a surface in memory that blendInPlace can write to.
     bool canBlendInPlace() const;
     /// Blends `fill` into the frame's pixels, within the clip, after what SDL has queued.
-    void blendInPlace(const FillRect& fill);
+    void blendInPlace(const ColorRect& fill);
 };
 
 } // namespace eng

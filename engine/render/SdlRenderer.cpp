@@ -63,9 +63,9 @@ void appendTriangle(std::vector<SDL_Vertex>& batch, const SDL_Vertex& a, const S
 }
 
 // The six corners 0 1 2 / 0 2 3 of an upright rectangle of one colour, as the frame pixels
-// SDL's software renderer fills for it (position and size each truncated, at least one
-// pixel); nothing for any other shape.
-std::optional<FillRect> uprightFill(const ColorVertex* v, const AffineTransform& toFrame)
+// SDL_RenderFillRect fills for it (position and size each truncated, at least one pixel);
+// nothing for any other shape.
+std::optional<ColorRect> uprightFill(const ColorVertex* v, const AffineTransform& toFrame)
 {
     for (int i = 1; i < 6; ++i) {
         if (!(v[i].color == v[0].color)) return std::nullopt;
@@ -76,7 +76,7 @@ std::optional<FillRect> uprightFill(const ColorVertex* v, const AffineTransform&
     if (p0.y != p1.y || p1.x != p2.x || p2.y != p3.y || p3.x != p0.x) return std::nullopt;
     const float w = std::abs(p1.x - p0.x), h = std::abs(p3.y - p0.y);
     if (!(w > 0.f) || !(h > 0.f)) return std::nullopt;
-    return FillRect{SDL_Rect{static_cast<int>(std::min(p0.x, p1.x)), static_cast<int>(std::min(p0.y, p3.y)),
+    return ColorRect{SDL_Rect{static_cast<int>(std::min(p0.x, p1.x)), static_cast<int>(std::min(p0.y, p3.y)),
                              std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1)},
                     v[0].color};
 }
@@ -168,7 +168,7 @@ void SdlRenderer::drawColorTriangles(const ColorVertex* vertices, size_t count, 
     // A blended rectangle of one colour (a dimming layer, the fade's veil) is one pass over
     // the frame's bytes where the device allows it (see SurfaceBlend.h).
     if (count == 6 && blend == BlendMode::Alpha && d.canBlendInPlace()) {
-        if (std::optional<FillRect> fill = uprightFill(vertices, toFrame)) {
+        if (std::optional<ColorRect> fill = uprightFill(vertices, toFrame)) {
             flush();
             d.blendInPlace(*fill);
             stats_.colorTriangles += 2;
@@ -243,7 +243,7 @@ bool SdlDevice::canBlendInPlace() const
     return surface != nullptr;
 }
 
-void SdlDevice::blendInPlace(const FillRect& fill)
+void SdlDevice::blendInPlace(const ColorRect& fill)
 {
     SDL_Rect area = fill.area;
     const SDL_Rect frame{0, 0, surface->w, surface->h};
