@@ -37,6 +37,7 @@ constexpr int kStartupProbes = 7;
 constexpr int kGameStartLevel = 0;
 constexpr size_t kFrameBytes = static_cast<size_t>(kFrameWidth) * kFrameHeight * 4;
 
+// Set by the benchmarks registered first, so later ones can report ratios to them.
 double floorSeconds = 0.0;
 double modulateSeconds = 0.0;
 
