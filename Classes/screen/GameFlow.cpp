@@ -120,6 +120,32 @@ const GameFlow::PredicateEntry GameFlow::kPredicates[] = {
     {"gameOver", &GameFlow::gameOver},
 };
 
+const ZKFlowVocabulary& GameFlow::vocabulary()
+{
+    static const ZKFlowVocabulary words = [] {
+        ZKFlowVocabulary built;
+        for (const CommandEntry& command : kCommands) built.commands.emplace_back(command.name);
+        for (const PredicateEntry& predicate : kPredicates) built.predicates.emplace_back(predicate.name);
+        built.endCommand = "end";
+        // The commands answered by a trigger of the reels, the cascades, the sword pieces,
+        // the lamps question, the ball game and the fight.
+        built.waits = {
+            {"justSpin", {"spinEnd"}},
+            {"fallSpin", {"spinEnd"}},
+            {"supplementSpin", {"supplementSpinEnd"}},
+            {"judgeSword", {"releaseWait"}},
+            {"popAskKeepLamps", {"chooseYes", "chooseNo"}},
+            {"showBunosGame", {"bonusOver"}},
+            {"checkFightEnd", {"fightEnd"}},
+        };
+        // The reels read the grid when they start; an amazing-mode step re-rolls the grid it
+        // keeps in part, which decides it too.
+        built.orders = {{{"genResult", "genAmazingData"}, {"justSpin", "fallSpin"}, "starts the reels", "so the reels show a stale grid"}};
+        return built;
+    }();
+    return words;
+}
+
 void GameFlow::init(GameMainView* screen, GameSlotMachine* reels)
 {
     view = screen;

@@ -2,12 +2,15 @@
 // "FallSlotFlow.flow". The flow engine hands it every node's command and every conditional
 // edge's predicate; it calls the slot logic, the reels, the screen, the effects queue and
 // the bars. A command outside the vocabulary does nothing; a predicate outside it is true,
-// so a misspelt condition always takes its edge.
+// so a misspelt condition always takes its edge. The vocabulary is published once, from the
+// same tables the delegate dispatches on, so the flow manager's load check and flowtool
+// judge the flow files against exactly what the game understands.
 //
 // One instance per game screen, owned by the screen; the flow manager only points at it.
 #pragma once
 
 #include "ZKFlowDelegate.h"
+#include "ZKFlowVocabulary.h"
 
 #include <cstdint>
 #include <string>
@@ -28,6 +31,10 @@ public:
     ~GameFlow() = default;
     GameFlow(const GameFlow&) = delete;
     GameFlow& operator=(const GameFlow&) = delete;
+
+    /// The commands and predicates below, the end command, the waits the commands rely on
+    /// and the grid decided before the reels start: what the game's flow files must honour.
+    static const ZKFlowVocabulary& vocabulary();
 
     /// Points the delegate at its screen and reels and clears the run flags.
     void init(GameMainView* view, GameSlotMachine* machine);

@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -85,6 +86,12 @@ const char* GameMainView::levelFlowName()
     default:
         return nullptr;
     }
+}
+
+std::string GameMainView::levelRefusal()
+{
+    const char* name = levelFlowName();
+    return name ? ZKFlowMgr::getInst()->checkFlow(name, GameFlow::vocabulary()) : std::string();
 }
 
 void GameMainView::setupRequestView()
@@ -181,7 +188,11 @@ void GameMainView::registerFlow()
     flowDelegate->init(this, slotMachine);
     flowDelegate->setSpinBtn(bottomView->getSpinBtn());
     flowName = levelFlowName();
-    if (flowName) ZKFlowMgr::getInst()->addFlow(flowName, flowDelegate.get());
+    if (!flowName) return;
+    // A file the checks refuse stays unlisted, so a tap on the spin button runs nothing and
+    // takes no stake. The loading screen has already told the player why.
+    std::string refusal;
+    if (!ZKFlowMgr::getInst()->addCheckedFlow(flowName, flowDelegate.get(), GameFlow::vocabulary(), refusal)) flowName = nullptr;
 }
 
 void GameMainView::unregisterFlow()

@@ -150,8 +150,9 @@ bool printSummary(GameSession& session, bool headless, int64_t frames, double wa
                 shownCoins(user->getGems()), user->getLV(), session.seed());
     const bool closes = printLedger();
     std::printf("features: %s\n", PlayCounters::getInst()->describe().c_str());
-    std::printf("health: missing files %d, message boxes %d, frame errors %d\n", session.missingFiles(),
-                session.messageBoxes(), session.hasThrown() ? 1 : 0);
+    std::printf("health: missing files %d, message boxes %d, frame errors %d, refused flows %d, unknown flow words %d\n",
+                session.missingFiles(), session.messageBoxes(), session.hasThrown() ? 1 : 0, session.refusedFlows(),
+                session.unknownFlowWords());
     const double fps = wallSeconds > 0.0 ? static_cast<double>(frames) / wallSeconds : 0.0;
     std::printf("timing: %s, %" PRId64 " frames (%.1f s of game time) in %.2f s of wall time, %.1f frames per second\n",
                 headless ? "headless" : "window", frames, static_cast<double>(frames) / 60.0, wallSeconds, fps);
@@ -216,7 +217,8 @@ int runPlayer(const PlayerOptions& options)
         }
     }
     const bool booksClose = printSummary(*session, options.headless, frames, wallSeconds);
-    const bool healthy = booksClose && !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0;
+    const bool healthy = booksClose && !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0 &&
+                         session->refusedFlows() == 0 && session->unknownFlowWords() == 0;
     // The game must let go of the renderer before it is destroyed.
     app.setRenderer(nullptr);
     session.reset();
