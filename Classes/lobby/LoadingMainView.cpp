@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kSplash = "loading/loading.jpg";
 constexpr const char* kSignFrames[] = {"loading/loading01.png", "loading/loading02.png", "loading/loading03.png"};
 constexpr float kSignFrameTime = 0.3f;
 constexpr int kCannotOpenFontSize = 22;
@@ -53,7 +52,7 @@ int LoadingMainView::getStartLevel()
 void LoadingMainView::setupRequestView()
 {
     auto* splash = new ZKImage();
-    splash->createView(kSplash);
+    splash->createView(kSplashPicture);
     splash->setAnchorPoint(eng::Vec2(0.f, 0.f));
     splash->setPosition(0.f, 0.f);
     addChild(splash);

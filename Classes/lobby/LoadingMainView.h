@@ -17,6 +17,8 @@ public:
     static constexpr int kStartLevel = 2;
     /// Length of the fade into the game screen.
     static constexpr float kFadeTime = 1.0f;
+    /// The splash: the first picture every start shows, drawn by the build's asset generator.
+    static constexpr const char* kSplashPicture = "loading/loading.jpg";
 
     /// Development shortcut of the desktop player: the splash opens `level` (1 to 5)
     /// instead of kStartLevel; 0 or any other value restores the normal start.

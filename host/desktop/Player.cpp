@@ -161,10 +161,32 @@ bool printSummary(GameSession& session, bool headless, int64_t frames, double wa
     return closes;
 }
 
+// The folder of the last-frame screenshot exists before the run starts, so a long run never
+// ends in a picture it cannot write.
+bool prepareScreenshotFolder(const std::string& screenshot)
+{
+    const std::filesystem::path folder = std::filesystem::path(screenshot).parent_path();
+    if (screenshot.empty() || folder.empty()) return true;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return true;
+    std::fprintf(stderr, "slots-orvane: --screenshot: cannot create the folder %s: %s\n", folder.string().c_str(),
+                 error.message().c_str());
+    return false;
+}
+
 } // namespace
 
 int runPlayer(const PlayerOptions& options)
 {
+    if (options.assetDir.empty()) {
+        const std::string problem = assetFolderProblem(defaultAssetDir());
+        if (!problem.empty()) {
+            std::fprintf(stderr, "slots-orvane: the asset folder beside the program: %s; or name one with --assets\n", problem.c_str());
+            return kExitRunFailed;
+        }
+    }
+    if (!prepareScreenshotFolder(options.screenshot)) return kExitRunFailed;
     std::unique_ptr<eng::Renderer> renderer = createRenderer(options.headless);
     if (!renderer) {
         std::fprintf(stderr, "slots-orvane: %s\n",
@@ -216,11 +238,15 @@ int runPlayer(const PlayerOptions& options)
             screenshotsOk = false;
         }
     }
+    if (!purchased) {
+        std::fprintf(stderr, "slots-orvane: the purchase of %d coins was not delivered: the run ended before the game screen was up\n",
+                     options.purchaseCoins);
+    }
     const bool booksClose = printSummary(*session, options.headless, frames, wallSeconds);
     const bool healthy = booksClose && !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0 &&
                          session->refusedFlows() == 0 && session->unknownFlowWords() == 0;
     // The game must let go of the renderer before it is destroyed.
     app.setRenderer(nullptr);
     session.reset();
-    return healthy && screenshotsOk ? kExitOk : kExitRunFailed;
+    return healthy && screenshotsOk && purchased ? kExitOk : kExitRunFailed;
 }

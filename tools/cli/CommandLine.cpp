@@ -10,6 +10,9 @@
 namespace cli {
 namespace {
 
+// The validators add nothing to the option's name in --help or in CLI11's own messages
+// ("--seconds: 1 required S missing"): the option's description states its range.
+
 // Numbers as a person writes them: 1000000, not 1e+06.
 std::string shown(double value)
 {
@@ -99,14 +102,14 @@ int usageError(const std::string& program, const std::string& message)
 
 CLI::Validator wholeIn(long long min, long long max)
 {
-    const std::string range = shown(static_cast<double>(min)) + " to " + shown(static_cast<double>(max));
+    const std::string range = std::to_string(min) + " to " + std::to_string(max);
     return CLI::Validator(
         [min, max, range](std::string& text) -> std::string {
             long long value = 0;
             if (readWhole(text, value) && value >= min && value <= max) return {};
             return "takes a whole number from " + range + ", not '" + text + "'";
         },
-        range);
+        "");
 }
 
 CLI::Validator numberIn(double min, double max)
@@ -118,7 +121,7 @@ CLI::Validator numberIn(double min, double max)
             if (readNumber(text, value) && value >= min && value <= max) return {};
             return "takes a number from " + range + ", not '" + text + "'";
         },
-        range);
+        "");
 }
 
 CLI::Validator positiveUpTo(double max)
@@ -130,7 +133,7 @@ CLI::Validator positiveUpTo(double max)
             if (readNumber(text, value) && value > 0.0 && value <= max) return {};
             return "takes a number " + range + ", not '" + text + "'";
         },
-        range);
+        "");
 }
 
 } // namespace cli

@@ -1,5 +1,5 @@
 // The command-line conventions of the project's programs (slots-orvane, flowtool, assetgen,
-// slotsim), on CLI11:
+// slotsim), on CLI11 (exit statuses in ExitStatus.h):
 //   --help (or -h)   the options on stdout, exit status 0;
 //   a usage error    "program: what is wrong" on stderr (CLI11 names the option or the
 //                    stray argument), then a pointer to --help, exit status 2;
@@ -11,6 +11,8 @@
 //   if (std::optional<int> status = cli::parse(app, argc, argv)) return *status;
 #pragma once
 
+#include "ExitStatus.h"
+
 #include <CLI/CLI.hpp>
 
 #include <optional>
@@ -18,11 +20,6 @@
 #include <vector>
 
 namespace cli {
-
-/// Exit statuses.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1; ///< the work failed: unreadable input, unwritable output, a failed check
-inline constexpr int kExitUsage = 2;   ///< the command line was wrong
 
 /// Parses the arguments into `app`. A status to leave with when parsing ended the program
 /// (--help printed: 0; a usage error reported: 2); nothing when the program goes on.
