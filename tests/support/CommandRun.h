@@ -12,11 +12,12 @@ struct CommandRun {
     std::string output; ///< standard output, and standard error too unless left out
 };
 
-/// Runs `commandLine` through the shell (the tests' own fixed arguments only).
+/// Runs `commandLine` through the shell (the tests' own fixed arguments only); a redirection
+/// of standard output inside it leaves standard error to the run.
 inline CommandRun runCommand(const std::string& commandLine, bool withErrors = true)
 {
     CommandRun run;
-    const std::string command = commandLine + (withErrors ? " 2>&1" : " 2>/dev/null");
+    const std::string command = "(" + commandLine + ")" + (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> chunk{};

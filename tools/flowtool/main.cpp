@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     CLI::App app("Checks and draws the game's .flow files.", kProgram);
-    app.require_subcommand(1);
+    app.require_subcommand(0, 1);
     std::vector<std::string> checkPaths;
     CLI::App* checkCommand = app.add_subcommand("check", "Reports what the game would refuse in each file (errors) and the "
                                                          "words it does not know (warnings); exit status 1 when there are any");
@@ -114,5 +114,6 @@ int main(int argc, char** argv)
     if (std::optional<int> status = cli::parse(app, argc, argv)) return *status;
     if (checkCommand->parsed()) return check(checkPaths);
     if (dotCommand->parsed()) return dot(dotPath);
-    return svg(svgPath, svgOutput);
+    if (svgCommand->parsed()) return svg(svgPath, svgOutput);
+    return cli::usageError(kProgram, "give a command: check, dot or svg");
 }
