@@ -75,8 +75,19 @@ std::optional<int> parse(CLI::App& app, int argc, const char* const* argv)
     return parse(app, std::move(args));
 }
 
+// An option given twice takes its last value, as wrapper scripts expect when they pass a
+// default before the user's own arguments ("--seconds 60 ... --seconds 10").
+void letLaterValuesWin(CLI::App& app)
+{
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_expected_max() <= 1) option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+    for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) letLaterValuesWin(*command);
+}
+
 std::optional<int> parse(CLI::App& app, std::vector<std::string> args)
 {
+    letLaterValuesWin(app);
     // CLI11 takes the arguments last first.
     std::reverse(args.begin(), args.end());
     try {

@@ -3,7 +3,8 @@
 //   --help (or -h)   the options on stdout, exit status 0;
 //   a usage error    "program: what is wrong" on stderr (CLI11 names the option or the
 //                    stray argument), then a pointer to --help, exit status 2;
-//   a failure        "program: what failed" on stderr, exit status 1.
+//   a failure        "program: what failed" on stderr, exit status 1;
+//   an option given twice takes its last value.
 // Numbers go through the validators below, which refuse what is not a number, not finite
 // or out of range, naming the option and the value.
 //
