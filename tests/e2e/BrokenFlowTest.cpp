@@ -67,8 +67,9 @@ TEST(BrokenFlow, ADamagedFlowIsRefusedTheLevelDoesNotOpenAndNoStakeIsTaken)
         EXPECT_EQ(run.status, 1) << broken.name << ":\n" << run.output;
         EXPECT_NE(run.output.find(std::string("flow refused: ") + broken.file), std::string::npos) << broken.name << ":\n" << run.output;
         EXPECT_NE(run.output.find("refused flows 1"), std::string::npos) << broken.name << ":\n" << run.output;
-        EXPECT_NE(run.output.find("summary: 0 spins, level " + std::to_string(broken.level) + ", staked 0, won 0"), std::string::npos)
+        EXPECT_NE(run.output.find("summary: 0 spins, level " + std::to_string(broken.level) + ","), std::string::npos)
             << broken.name << ":\n" << run.output;
+        EXPECT_NE(run.output.find(" - staked 0 = end "), std::string::npos) << broken.name << ":\n" << run.output;
         EXPECT_EQ(run.output.find("spin 1:"), std::string::npos) << broken.name;
     }
 }
