@@ -205,7 +205,7 @@ TEST(PlayerCommandLine, AnotherApplicationsDatabaseIsRefusedWithTheReasonAndLeft
     sqlite3_close(db);
     const auto sizeBefore = std::filesystem::file_size(path);
     const auto timeBefore = std::filesystem::last_write_time(path);
-    const PlayerRun run = runPlayer("--headless --fast --seconds 1 --assets " + std::string(SLOTS_ASSET_DIR) + " --profile " + path);
+    const CommandRun run = runPlayer("--headless --fast --seconds 1 --assets " + std::string(SLOTS_ASSET_DIR) + " --profile " + path);
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("another application's database"), std::string::npos) << run.output;
     EXPECT_EQ(std::filesystem::file_size(path), sizeBefore);
