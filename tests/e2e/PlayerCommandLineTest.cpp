@@ -174,6 +174,39 @@ TEST(PlayerCommandLine, TheLedgerClosesWithEveryStakeCounted)
     EXPECT_LE(staked, 500LL * (finished + 1));
 }
 
+// --history prints the profile's last spins, newest first, as the run printed them, and
+// plays nothing; a profile that was never played has no history.
+TEST(PlayerCommandLine, HistoryPrintsTheLastSpinsOfTheProfileNewestFirst)
+{
+    TempDir dir;
+    const CommandRun played = runPlayer(headless(dir, "--level 1 --autoplay --seconds 20 --seed 8"), false);
+    ASSERT_EQ(played.status, 0) << played.output;
+    std::vector<std::string> spinLines; // "level 1, bet 500, win 1300" of each finished spin
+    std::istringstream lines(played.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("spin ", 0) == 0) spinLines.push_back(line.substr(line.find("bet "), line.find(", coins") - line.find("bet ")));
+    }
+    ASSERT_GE(spinLines.size(), 3u);
+
+    const CommandRun history = runPlayer("--history 50 --profile " + dir.file("profile.db"), false);
+    ASSERT_EQ(history.status, 0) << history.output;
+    std::vector<std::string> recalled; // the same part of each recalled spin, newest first
+    std::istringstream recall(history.output);
+    for (std::string line; std::getline(recall, line);) {
+        if (line.rfind("spin ", 0) == 0 && line.find("under way") == std::string::npos)
+            recalled.push_back(line.substr(line.find("bet "), line.find_first_of(",\n", line.find("win ")) - line.find("bet ")));
+    }
+    ASSERT_EQ(recalled.size(), spinLines.size()) << history.output;
+    for (size_t i = 0; i < recalled.size(); ++i) EXPECT_EQ(recalled[i], spinLines[spinLines.size() - 1 - i]);
+    EXPECT_EQ(history.output.find("summary:"), std::string::npos) << "nothing is played";
+
+    TempDir fresh;
+    const CommandRun none = runPlayer("--history 5 --profile " + fresh.file("profile.db"));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.output.find("nothing has been played"), std::string::npos) << none.output;
+    EXPECT_FALSE(std::filesystem::exists(fresh.file("profile.db"))) << "asking creates no profile";
+}
+
 TEST(PlayerCommandLine, TheSameSeedPlaysTheSameGame)
 {
     TempDir first;
