@@ -3,6 +3,7 @@
 
 #include "BonusScreen.h"
 #include "DataCenter.h"
+#include "FreeSpinGrants.h"
 #include "GameFlow.h"
 #include "LightGame.h"
 #include "UIFactory.h"
@@ -34,8 +35,10 @@ const eng::Vec2 kCheckBoxPos{437.f, 149.f};
 const eng::Vec2 kUseButtonPos{350.f, 58.f};
 const eng::Vec2 kCentred{0.5f, 0.5f};
 
-constexpr const char* kMessageFormat =
-    "You have light 3 lamps.Do you want to use %d gems to get one more spin? If you win, you will get 10 free spins.";
+// The bought spin keeps the three lamps; a win lights a fourth (and a cascade maybe the
+// fifth), so it grants what four or five lamps grant.
+constexpr const char* kMessageFormat = "You have lit 3 lamps. Do you want to use %d gems to get one more spin? "
+                                       "If you win, you will get %d free spins, or %d if all five lamps light up.";
 
 ZKLabel* addLabel(eng::Node* parent, const char* text, int size, const eng::Vec2& position)
 {
@@ -68,8 +71,8 @@ void LightAskPop::setupRequestView()
 
 void LightAskPop::setGemNeed(int gems)
 {
-    char text[160];
-    std::snprintf(text, sizeof text, kMessageFormat, gems);
+    char text[192];
+    std::snprintf(text, sizeof text, kMessageFormat, gems, FreeSpinGrants::kGranted, FreeSpinGrants::kAllLamps);
     message->setString(text);
 }
 

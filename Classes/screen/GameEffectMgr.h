@@ -59,9 +59,11 @@ public:
     /// The waiting requests, oldest first.
     const std::deque<SGameEffectParam>& getQueue() const { return queue; }
 
-    /// Free spins won: the banner stays over the dim layer until playEffectFreeSpinStart().
+    /// Free spins won: the banner of the latest grant stays over the dim layer until
+    /// playEffectFreeSpinStart().
     void playEffectFreeSpinShow();
-    /// Free spins won during auto-spin: the banner shows and leaves by itself.
+    /// Free spins won again during a run: the banner of the latest grant shows and leaves
+    /// by itself.
     void playEffectFreeSpinAuto();
     /// The player started the free spins: the banner leaves.
     void playEffectFreeSpinStart();

@@ -4,6 +4,7 @@
 
 #include "DataCenter.h"
 #include "FreeSpinGame.h"
+#include "FreeSpinGrants.h"
 #include "GameEffectMgr.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
@@ -24,8 +25,6 @@ constexpr uint8_t kFreeSpinSymbol = kSymbolScatter;
 constexpr uint8_t kBonusSymbol = kSymbolBonus;
 constexpr float kGemsToTry = 10.0f;
 const eng::Vec2 kWildGrowPoint{-6.0f, 188.0f};
-constexpr int kFreeSpinsGranted = 11;
-constexpr int kFreeSpinsAllLamps = 16; // falling levels with all five lamps lit
 
 DataCenter* data()
 {
@@ -245,11 +244,11 @@ void GameFlow::showFreeSpinButton(const std::vector<std::string>&)
 void GameFlow::addFreeSpinTimes(const std::vector<std::string>&)
 {
     if (data()->getLevelData()->getSlotType() != LevelData::kSlotFall) {
-        FreeSpinGame::getInst()->addFreeSpinTimes(kFreeSpinsGranted);
+        FreeSpinGame::getInst()->addFreeSpinTimes(FreeSpinGrants::kGranted);
         return;
     }
-    FreeSpinGame::getInst()->addFreeSpinTimes(lampCount() >= LightGame::kMaxLights ? kFreeSpinsAllLamps
-                                                                                  : kFreeSpinsGranted);
+    FreeSpinGame::getInst()->addFreeSpinTimes(lampCount() >= LightGame::kMaxLights ? FreeSpinGrants::kAllLamps
+                                                                                  : FreeSpinGrants::kGranted);
     LightGame::getInst()->clearLightNum();
 }
 

@@ -78,6 +78,18 @@ TEST(AssetManifest, HoldsTheFilesTheScreensName) {
   for (const auto& e : manifest()) EXPECT_TRUE(paths.insert(e.path).second) << "listed twice: " << e.path;
 }
 
+TEST(AssetManifest, FreeSpinBannersReadTheSpinsTheGameGrants) {
+  // A scatter win or four lamps grant 11 free spins, five lamps 16; the names stay.
+  const ManifestEntry* plain = entry("effect/10freespins.png");
+  const ManifestEntry* allLamps = entry("effect/15freespins.png");
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(allLamps, nullptr);
+  EXPECT_EQ(plain->words, "11 FREE SPINS / Touch to start!");
+  EXPECT_EQ(allLamps->words, "16 FREE SPINS / Touch to start!");
+  EXPECT_EQ(entry("common/yes.png")->words, "YES") << "every picture with text says what it reads";
+  EXPECT_EQ(entry("effect/img_shadow.png")->words, "");
+}
+
 TEST(AssetManifest, LevelPicturesFollowTheLevelTables) {
   for (int level = 1; level <= 5; ++level) {
     std::ifstream csv(std::string(SLOTS_SOURCE_DIR) + "/assets/theme/" + std::to_string(level) + "/LevelConfig.csv");
