@@ -89,6 +89,7 @@ void GameEffectMgr::playEffectFreeSpinShow()
     pictureTheGrant(freeSpinBanner);
     GameEffectBoard::placeForPopIn(freeSpinBanner);
     freeSpinBanner->runAction(eng::ScaleTo::create(GameEffectBoard::kPopInSeconds, 1.f));
+    noteEffectShown();
     showDim();
 }
 
@@ -145,6 +146,7 @@ void GameEffectMgr::playFightWin(int award)
                         kFightWonTextSize);
     holder->addChild(message, kFightWonMessageZ, kFightWonMessageTag);
     message->setPosition(kFightWonMessagePos);
+    noteEffectShown();
     showDim();
     // A fresh holder per fight, so it leaves the tree once it has done its work.
     holder->runAction(eng::Sequence::create({
@@ -162,6 +164,7 @@ void GameEffectMgr::playFightLose()
     if (!parent) return;
     eng::Node* holder = createResultHolder(parent);
     UIFactory::getInst()->createImage("common/you_lost.png", holder, eng::Vec2())->setTag(kFightLostPictureTag);
+    noteEffectShown();
     showDim();
     holder->runAction(eng::Sequence::create({
         eng::MoveTo::create(kResultRiseSeconds, kScreenCentre),

@@ -129,7 +129,9 @@ TEST(PlayerCommandLine, AHeadlessAutoplayRunPrintsEverySpinAndASummary)
             EXPECT_GT(fps, 0.0);
         }
     }
-    EXPECT_GE(spins, 3) << run.output;
+    // Seed 3's second spin wins five of a kind and a big win, whose 8 s of celebrations hold
+    // the next spin back.
+    EXPECT_GE(spins, 2) << run.output;
     EXPECT_TRUE(timed) << run.output;
     EXPECT_NE(run.output.find("summary: " + std::to_string(spins) + " spins, level 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("health: missing files 0, message boxes 0, frame errors 0"), std::string::npos);
