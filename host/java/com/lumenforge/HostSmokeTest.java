@@ -22,12 +22,15 @@ import java.util.stream.Stream;
  *
  * <p>Each scenario runs in a JVM of its own whose standard error, where the library logs (a
  * phone's logcat), goes to a file: the log is all a host sees of the game, and a new process
- * is the only honest restart.
+ * is the only honest restart. Every wait is for something the log shows (the game screen
+ * taking a tap, a spin's end), with a limit, never a fixed time.
  * <ul>
  * <li>play: refused paths, the first start on a fresh profile file, a spin, pause and resume,
  *     a lost context restored, a second spin, then the back key (the exit dialog opens);</li>
- * <li>restart: a new process on the same profile file must start with what play left;</li>
- * <li>memory: a start without paths runs on a profile in memory and warns once;</li>
+ * <li>restart: a new process on the same profile file must start with what play left, and
+ *     its game screen takes a tap;</li>
+ * <li>memory: a start without paths runs on a profile in memory, its game screen takes a
+ *     tap, and it warns once;</li>
  * <li>bridge: the JSON bridge both ways: the game's messages arrive in {@link JNI#onNativeMessage}
  *     (the screen's announcement, a purchase asked for through the coin store's buttons), and the
  *     host's credits, questions and junk get their replies, also from a second thread while frames
@@ -55,8 +58,14 @@ public final class HostSmokeTest {
     private static final String STAKE_TAKEN = "flow exectue spendCoin";
     // The flow's last word: the reels are idle again and take the next tap.
     private static final String SPIN_OVER = "flow exectue end";
-    private static final double TAP_LIMIT_SECONDS = 5;
+    // The loading screen and its fade take no tap: the host taps until the game screen does.
+    private static final double TAP_LIMIT_SECONDS = 10;
+    private static final double TAP_RETRY_SECONDS = 0.25;
     private static final double SPIN_LIMIT_SECONDS = 30;
+    // How long the game stays in the background, as when a player looks away for a moment.
+    private static final long BACKGROUND_MILLIS = 200;
+    // Frames that draw what a call just built (the exit dialog, a restored surface).
+    private static final int DRAW_FRAMES = 5;
     private static final long RUN_LIMIT_SECONDS = 120;
     private static final String REFUSAL = "[error] nativeSetPaths:";
     private static final String NOT_KEPT = "[warning] nativeInit: no profile file was set";
@@ -179,7 +188,7 @@ public final class HostSmokeTest {
         switch (scenario) {
             case "play" -> play(assets, run);
             case "restart" -> restart(assets, run);
-            case "memory" -> memory();
+            case "memory" -> memory(run);
             case "bridge" -> bridge(assets, run);
             default -> throw new CheckFailed("no scenario " + scenario);
         }
@@ -209,31 +218,29 @@ public final class HostSmokeTest {
         setPaths(assets, run);
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
         check(!OrvaneRenderer.nativeSetPaths(assets.toString(), profileOf(run)), "nativeSetPaths accepted while the game runs");
-        render(3.0); // the loading screen, its fade, the game screen of level 2
 
         Path log = logOf(run, "play");
-        spin(log);
+        spin(log); // once the loading screen and its fade are over, the game screen of level 2
         OrvaneRenderer.nativeOnPause();
-        Thread.sleep(200);
+        Thread.sleep(BACKGROUND_MILLIS);
         OrvaneRenderer.nativeOnResume();
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT); // the context was lost meanwhile
-        render(1.0);
         spin(log); // the game went on
         OrvaneRenderer.nativeKeyBack(); // the exit dialog opens and waits for the player
-        render(1.0);
+        renderFrames(DRAW_FRAMES);
     }
 
     private static void restart(Path assets, Path run) throws Exception {
         setPaths(assets, run);
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
-        render(2.0);
+        startSpin(logOf(run, "restart"));
     }
 
-    private static void memory() throws Exception {
+    private static void memory(Path run) throws Exception {
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
-        render(2.0);
+        startSpin(logOf(run, "memory"));
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT); // a restored context does not warn again
-        render(0.5);
+        renderFrames(DRAW_FRAMES);
     }
 
     private static void bridge(Path assets, Path run) throws Exception {
@@ -298,15 +305,24 @@ public final class HostSmokeTest {
                 "nativeSetPaths refused the asset folder " + assets + " and the profile " + profileOf(run));
     }
 
-    /** Taps the spin button and renders until the spin it started is over. */
+    /** Starts a spin and renders until it is over. */
     private static void spin(Path log) throws Exception {
-        long stakes = count(readLog(log), STAKE_TAKEN);
         long over = count(readLog(log), SPIN_OVER);
-        OrvaneRenderer.nativeTouchesBegin(FINGER, SPIN_X, SPIN_Y);
-        OrvaneRenderer.nativeTouchesEnd(FINGER, SPIN_X, SPIN_Y);
-        renderUntil(log, STAKE_TAKEN, stakes, TAP_LIMIT_SECONDS,
-                "a tap on the spin button at surface pixel (" + SPIN_X + ", " + SPIN_Y + ") started no spin");
+        startSpin(log);
         renderUntil(log, SPIN_OVER, over, SPIN_LIMIT_SECONDS, "the spin was not over after " + SPIN_LIMIT_SECONDS + " s");
+    }
+
+    /** Taps the spin button until a spin starts: the game screen is up and takes touches. */
+    private static void startSpin(Path log) throws Exception {
+        long stakes = count(readLog(log), STAKE_TAKEN);
+        long deadline = System.nanoTime() + (long) (TAP_LIMIT_SECONDS * 1e9);
+        while (count(readLog(log), STAKE_TAKEN) <= stakes) {
+            check(System.nanoTime() < deadline, "taps on the spin button at surface pixel (" + SPIN_X + ", " + SPIN_Y
+                    + ") started no spin in " + TAP_LIMIT_SECONDS + " s");
+            OrvaneRenderer.nativeTouchesBegin(FINGER, SPIN_X, SPIN_Y);
+            OrvaneRenderer.nativeTouchesEnd(FINGER, SPIN_X, SPIN_Y);
+            render(TAP_RETRY_SECONDS);
+        }
     }
 
     /** Renders until the log holds more than `before` lines with `text`. */
@@ -316,6 +332,14 @@ public final class HostSmokeTest {
         while (count(readLog(log), text) <= before) {
             check(System.nanoTime() < deadline, failure);
             render(0.1);
+        }
+    }
+
+    /** `n` frames at about 60 a second. */
+    private static void renderFrames(int n) throws InterruptedException {
+        for (int i = 0; i < n; ++i) {
+            OrvaneRenderer.nativeRender();
+            Thread.sleep(FRAME_MILLIS);
         }
     }
 
