@@ -22,8 +22,9 @@ import java.util.stream.Stream;
  *
  * <p>Each scenario runs in a JVM of its own whose standard error, where the library logs (a
  * phone's logcat), goes to a file: the log is all a host sees of the game, and a new process
- * is the only honest restart. Every wait is for something the log shows (the game screen
- * taking a tap, a spin's end), with a limit, never a fixed time.
+ * is the only honest restart. Every wait is for something the host sees (the game screen
+ * taking a tap, a spin's end in the log, a message from the game), with a limit, never a
+ * fixed time.
  * <ul>
  * <li>play: refused paths, the first start on a fresh profile file, a spin, pause and resume,
  *     a lost context restored, a second spin, then the back key (the exit dialog opens);</li>
@@ -52,6 +53,8 @@ public final class HostSmokeTest {
     private static final float BUY_X = (WIDTH - 786f) / 2 + 393f;
     private static final float BUY_Y = HEIGHT - ((HEIGHT - 460f) / 2 + 39f);
     private static final String NEED_ADS = "{\"msg_type\":\"need_ads\"}";
+    private static final String SCREEN_ANNOUNCED = "{\"msg_type\":\"enter_main_menu\"}";
+    private static final String BUY_ASKED = "{\"msg_type\":\"iap_buy_coins\",\"coins\":2}";
     private static final String REFUSED = "{\"ret\":false}";
     private static final int THREAD_CREDITS = 100;
     private static final long FRAME_MILLIS = 16;
@@ -247,8 +250,7 @@ public final class HostSmokeTest {
         setPaths(assets, run);
         expectReply(NEED_ADS, REFUSED); // the game has not started: nothing is handled
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
-        render(3.0);
-        check(JNI.received().contains("{\"msg_type\":\"enter_main_menu\"}"),
+        renderUntil(() -> JNI.received().contains(SCREEN_ANNOUNCED), TAP_LIMIT_SECONDS,
                 "the game screen did not announce itself to the host: " + JNI.received());
 
         expectReply(NEED_ADS, "{\"ret\":false,\"need_show\":0}");
@@ -281,13 +283,17 @@ public final class HostSmokeTest {
         long credited = readLog(log).stream().filter(line -> line.endsWith("add coins 1")).count();
         check(credited == THREAD_CREDITS, THREAD_CREDITS + " credits from a second thread, " + credited + " logged");
 
-        // The top bar's coin "+", then the store's buy button: the host is asked for row 2.
-        tap(BUY_COINS_X, BUY_COINS_Y);
-        render(1.0);
-        tap(BUY_X, BUY_Y);
-        render(0.5);
-        check(JNI.received().contains("{\"msg_type\":\"iap_buy_coins\",\"coins\":2}"),
-                "the coin store's buy button did not reach the host: " + JNI.received());
+        // The top bar's coin "+" opens the store, whose buy button asks the host for row 2. Both
+        // are tapped in turn until the host is asked: the store pops in over several frames, and
+        // once it is open its shield takes the taps on the "+".
+        long deadline = System.nanoTime() + (long) (TAP_LIMIT_SECONDS * 1e9);
+        while (!JNI.received().contains(BUY_ASKED)) {
+            check(System.nanoTime() < deadline, "the coin store's buy button did not reach the host: " + JNI.received());
+            tap(BUY_COINS_X, BUY_COINS_Y);
+            render(TAP_RETRY_SECONDS);
+            tap(BUY_X, BUY_Y);
+            render(TAP_RETRY_SECONDS);
+        }
     }
 
     private static void expectReply(String message, String reply) {
@@ -309,7 +315,8 @@ public final class HostSmokeTest {
     private static void spin(Path log) throws Exception {
         long over = count(readLog(log), SPIN_OVER);
         startSpin(log);
-        renderUntil(log, SPIN_OVER, over, SPIN_LIMIT_SECONDS, "the spin was not over after " + SPIN_LIMIT_SECONDS + " s");
+        renderUntil(() -> count(readLog(log), SPIN_OVER) > over, SPIN_LIMIT_SECONDS,
+                "the spin was not over after " + SPIN_LIMIT_SECONDS + " s");
     }
 
     /** Taps the spin button until a spin starts: the game screen is up and takes touches. */
@@ -319,17 +326,21 @@ public final class HostSmokeTest {
         while (count(readLog(log), STAKE_TAKEN) <= stakes) {
             check(System.nanoTime() < deadline, "taps on the spin button at surface pixel (" + SPIN_X + ", " + SPIN_Y
                     + ") started no spin in " + TAP_LIMIT_SECONDS + " s");
-            OrvaneRenderer.nativeTouchesBegin(FINGER, SPIN_X, SPIN_Y);
-            OrvaneRenderer.nativeTouchesEnd(FINGER, SPIN_X, SPIN_Y);
+            tap(SPIN_X, SPIN_Y);
             render(TAP_RETRY_SECONDS);
         }
     }
 
-    /** Renders until the log holds more than `before` lines with `text`. */
-    private static void renderUntil(Path log, String text, long before, double limitSeconds, String failure)
-            throws Exception {
+    /** Something the host watches for: a line in the log, a message from the game. */
+    @FunctionalInterface
+    private interface Condition {
+        boolean holds() throws Exception;
+    }
+
+    /** Renders until `done` holds; fails with `failure` after `limitSeconds`. */
+    private static void renderUntil(Condition done, double limitSeconds, String failure) throws Exception {
         long deadline = System.nanoTime() + (long) (limitSeconds * 1e9);
-        while (count(readLog(log), text) <= before) {
+        while (!done.holds()) {
             check(System.nanoTime() < deadline, failure);
             render(0.1);
         }
