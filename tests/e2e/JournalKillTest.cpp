@@ -10,6 +10,7 @@
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
 #include "LogTap.h"
+#include "RawProfile.h"
 #include "SettingsKeys.h"
 #include "WheelGame.h"
 #include "WheelGameView.h"
@@ -20,13 +21,10 @@
 #include "engine/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
-#include <sqlite3.h>
 
 #include <csignal>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,66 +36,6 @@ constexpr double kMostGameSeconds = 900.0;
 // Exit codes of a child that was not killed where the case wanted.
 constexpr int kNoBoot = 10;
 constexpr int kNeverReached = 11;
-
-/// A spin record as the file holds it.
-struct RawSpin {
-    long long id = 0;
-    double bet = 0.0;
-    bool freeSpin = false;
-    long long holder = 0;
-    double unpaid = 0.0; ///< coins of the decided steps not credited yet
-    int steps = 0;
-};
-
-/// What the profile file holds, read with SQLite directly.
-struct RawProfile {
-    double coins = 0.0;
-    std::vector<RawSpin> openSpins;
-    /// held coins of the open feature records, by id
-    std::map<long long, double> openHeld;
-    std::map<long long, double> closedHeld;
-};
-
-RawProfile readProfile(const std::string& path)
-{
-    RawProfile raw;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << path;
-        sqlite3_close(db);
-        return raw;
-    }
-    sqlite3_stmt* row = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'coin';", -1, &row, nullptr);
-    if (sqlite3_step(row) == SQLITE_ROW) raw.coins = sqlite3_column_double(row, 0);
-    sqlite3_finalize(row);
-    sqlite3_prepare_v2(db, "SELECT id, kind, settled, body FROM journal ORDER BY id;", -1, &row, nullptr);
-    while (sqlite3_step(row) == SQLITE_ROW) {
-        const long long id = sqlite3_column_int64(row, 0);
-        const std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-        const bool settled = sqlite3_column_int(row, 2) != 0;
-        rapidjson::Document body;
-        body.Parse(reinterpret_cast<const char*>(sqlite3_column_text(row, 3)));
-        if (kind != "spin") {
-            (settled ? raw.closedHeld : raw.openHeld)[id] = body["held"].GetDouble();
-            continue;
-        }
-        if (settled) continue;
-        RawSpin spin;
-        spin.id = id;
-        spin.bet = body["bet"].GetDouble();
-        spin.freeSpin = std::string(body["use"].GetString()) == "free";
-        spin.holder = body["holder"].GetInt64();
-        const rapidjson::Value& steps = body["steps"];
-        spin.steps = static_cast<int>(steps.Size());
-        for (rapidjson::SizeType i = static_cast<rapidjson::SizeType>(body["paid"].GetInt()); i < steps.Size(); ++i)
-            spin.unpaid += steps[i]["win"].GetDouble();
-        raw.openSpins.push_back(spin);
-    }
-    sqlite3_finalize(row);
-    sqlite3_close(db);
-    return raw;
-}
 
 GameHarness::Options onProfile(const std::string& profile, int level, long seed)
 {

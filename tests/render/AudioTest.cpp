@@ -7,6 +7,8 @@
 #include "engine/base/Log.h"
 
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -168,4 +170,45 @@ TEST_F(AudioTest, SoundsAreLookedUpAgainWhenTheSearchFoldersChange)
     EXPECT_FALSE(r[1].found);
     EXPECT_TRUE(r[2].found);
     EXPECT_EQ(audio.missingSoundCount(), 1);
+}
+
+// A shipped sound emptied, cut to half its length or replaced by random bytes: the mixer
+// never crashes on it; what it cannot decode is logged with the file's name, and a sound
+// cut short may play the part it has.
+TEST_F(AudioTest, MixerDeviceSurvivesDamagedSoundsAndNamesWhatItCannotDecode)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto mixer = createMixerAudioDevice();
+    ASSERT_NE(mixer, nullptr) << "the dummy driver is a sound output";
+    std::string sound;
+    {
+        std::ifstream in(std::string(SLOTS_ASSET_DIR) + "/audio/5ofkind.mp3", std::ios::binary);
+        sound.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(sound.size(), 1000u);
+    std::string junk(sound.size(), '\0');
+    std::mt19937 random(7);
+    for (char& byte : junk) byte = static_cast<char>(random());
+    writeText("emptied.mp3", "");
+    writeText("halved.mp3", sound.substr(0, sound.size() / 2));
+    writeText("junk.mp3", junk);
+    std::vector<std::string> refused;
+    setLogSink([&](LogLevel, std::string_view line) {
+        if (line.find("cannot decode sound") != std::string_view::npos) refused.emplace_back(line);
+    });
+    AudioEngine& audio = AudioEngine::instance();
+    audio.setDevice(std::move(mixer));
+    for (const char* name : {"emptied.mp3", "halved.mp3", "junk.mp3"}) {
+        audio.playEffect(name);
+        audio.playBackgroundMusic(name, false);
+    }
+    audio.stopBackgroundMusic();
+    setLogSink({});
+    auto refusedOnce = [&refused](const char* name) {
+        size_t lines = 0;
+        for (const std::string& line : refused) lines += line.find(name) != std::string::npos ? 1 : 0;
+        return lines;
+    };
+    EXPECT_GE(refusedOnce("emptied.mp3"), 1u);
+    EXPECT_GE(refusedOnce("junk.mp3"), 1u);
 }

@@ -1,0 +1,69 @@
+// The profile file read with SQLite and RapidJSON directly.
+#include "RawProfile.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <sqlite3.h>
+
+namespace e2e {
+
+RawProfile readProfile(const std::string& path)
+{
+    RawProfile raw;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << path;
+        sqlite3_close(db);
+        return raw;
+    }
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'coin';", -1, &row, nullptr);
+    if (sqlite3_step(row) == SQLITE_ROW) raw.coins = sqlite3_column_double(row, 0);
+    sqlite3_finalize(row);
+    sqlite3_prepare_v2(db, "SELECT id, kind, settled, body FROM journal ORDER BY id;", -1, &row, nullptr);
+    while (sqlite3_step(row) == SQLITE_ROW) {
+        const long long id = sqlite3_column_int64(row, 0);
+        const std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+        const bool settled = sqlite3_column_int(row, 2) != 0;
+        rapidjson::Document body;
+        body.Parse(reinterpret_cast<const char*>(sqlite3_column_text(row, 3)));
+        if (kind != "spin") {
+            (settled ? raw.closedHeld : raw.openHeld)[id] = body["held"].GetDouble();
+            continue;
+        }
+        if (settled) continue;
+        RawSpin spin;
+        spin.id = id;
+        spin.bet = body["bet"].GetDouble();
+        spin.freeSpin = std::string(body["use"].GetString()) == "free";
+        spin.holder = body["holder"].GetInt64();
+        const rapidjson::Value& steps = body["steps"];
+        spin.steps = static_cast<int>(steps.Size());
+        for (rapidjson::SizeType i = static_cast<rapidjson::SizeType>(body["paid"].GetInt()); i < steps.Size(); ++i)
+            spin.unpaid += steps[i]["win"].GetDouble();
+        raw.openSpins.push_back(spin);
+    }
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return raw;
+}
+
+std::string integrityOf(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    std::string verdict = "cannot open the file";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        verdict.clear();
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &row, nullptr) != SQLITE_OK) verdict = sqlite3_errmsg(db);
+        while (row && sqlite3_step(row) == SQLITE_ROW) {
+            if (!verdict.empty()) verdict += "; ";
+            verdict += reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        }
+        sqlite3_finalize(row);
+    }
+    sqlite3_close(db);
+    return verdict;
+}
+
+} // namespace e2e

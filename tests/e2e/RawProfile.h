@@ -1,0 +1,36 @@
+// What a profile file holds, read with SQLite and a JSON parser directly, not with the
+// game's own store and journal code: the balance and the journal's open records.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+/// A spin record as the file holds it.
+struct RawSpin {
+    long long id = 0;
+    double bet = 0.0;
+    bool freeSpin = false;
+    long long holder = 0;
+    double unpaid = 0.0; ///< coins of the decided steps not credited yet
+    int steps = 0;
+};
+
+/// What the profile file holds.
+struct RawProfile {
+    double coins = 0.0;
+    std::vector<RawSpin> openSpins;
+    /// held coins of the open feature records, by id
+    std::map<long long, double> openHeld;
+    std::map<long long, double> closedHeld;
+};
+
+/// Reads `path`; a file that cannot be opened is a test failure and reads as empty.
+RawProfile readProfile(const std::string& path);
+
+/// SQLite's own check of the whole file: "ok", or what it found.
+std::string integrityOf(const std::string& path);
+
+} // namespace e2e
