@@ -6,8 +6,8 @@
 # a handful of kills): one line per kill, then the summary of kills, losses and tears.
 # usage: scripts/soak kill [KILLS]     the player killed KILLS times (default 100)
 # setting: SOAK_KILL_BUILD=DIR        the build tree (default: build, the one scripts/test makes)
-# (SOAK_SEED, shared with asan, seeds the delays and the players' seeds; SOAK_JOBS does not
-# apply: the kills follow one another on the same profiles)
+# (SOAK_SEED, shared with asan, seeds the delays and the players' seeds; SOAK_JOBS is the
+# build's jobs only: the kills follow one another on the same profiles)
 
 kill_build="${SOAK_KILL_BUILD:-$root/build}"
 kill_count=100

@@ -7,6 +7,7 @@ import java.nio.file.Path;
 import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
+import java.util.Random;
 import java.util.concurrent.TimeUnit;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
@@ -35,7 +36,7 @@ import java.util.stream.Stream;
  * <li>bridge: the JSON bridge both ways: the game's messages arrive in {@link JNI#onNativeMessage}
  *     (the screen's announcement, a purchase asked for through the coin store's buttons), and the
  *     host's credits, questions and junk get their replies, also from a second thread while frames
- *     run.</li>
+ *     run, and a few thousand generated malformed messages credit nothing.</li>
  * </ul>
  */
 public final class HostSmokeTest {
@@ -57,6 +58,9 @@ public final class HostSmokeTest {
     private static final String BUY_ASKED = "{\"msg_type\":\"iap_buy_coins\",\"coins\":2}";
     private static final String REFUSED = "{\"ret\":false}";
     private static final int THREAD_CREDITS = 100;
+    private static final int MALFORMED_MESSAGES = 3000;
+    private static final String CREDIT_LOGGED = "add coins ";
+    private static final String GEMS_LOGGED = "add gems ";
     private static final long FRAME_MILLIS = 16;
     private static final String STAKE_TAKEN = "flow exectue spendCoin";
     // The flow's last word: the reels are idle again and take the next tap.
@@ -267,6 +271,7 @@ public final class HostSmokeTest {
             expectReply(junk, REFUSED);
         }
         check(JNI.callNativeMessage(null) == null, "a null message got a reply");
+        malformedTraffic(logOf(run, "bridge"));
 
         // A host thread of its own credits while the renderer thread draws frames.
         Thread host = new Thread(() -> {
@@ -294,6 +299,51 @@ public final class HostSmokeTest {
             tap(BUY_X, BUY_Y);
             render(TAP_RETRY_SECONDS);
         }
+    }
+
+    /**
+     * Generated messages no host should send, through the real VM's strings (any UTF-16, lone
+     * surrogates included): random characters, JSON of the wrong shape, numbers past every
+     * limit, deep nesting, long strings. Each is refused with a reply led by "ret": false, and
+     * none credits coins or gems (the log has no credit line more than before).
+     */
+    private static void malformedTraffic(Path log) throws IOException {
+        long creditsBefore = creditLines(log);
+        Random random = new Random(25);
+        String[] shapes = {"null", "0", "-1e308", "\"add_coins\"", "[]", "{}", "{\"msg_type\":null}",
+            "{\"msg_type\":[\"add_coins\"],\"coins\":5}", "{\"msg_type\":\"add_coins\",\"coins\":\"5\"}",
+            "{\"msg_type\":\"add_coins\",\"coins\":2147483648}", "{\"msg_type\":\"add_gems\",\"gems\":1e999}",
+            "{\"msg_type\":\"add_gems\",\"gems\":-0}", "{\"msg_type\":\"add_coins\",\"coins\":0.5}"};
+        for (int i = 0; i < MALFORMED_MESSAGES; i++) {
+            String message;
+            switch (random.nextInt(4)) {
+                case 0: {
+                    char[] chars = new char[random.nextInt(200)];
+                    for (int c = 0; c < chars.length; c++) chars[c] = (char) random.nextInt(0x10000);
+                    message = new String(chars);
+                    break;
+                }
+                case 1:
+                    message = shapes[random.nextInt(shapes.length)];
+                    break;
+                case 2: {
+                    int depth = 1 + random.nextInt(20000);
+                    message = "[".repeat(depth) + "]".repeat(depth);
+                    break;
+                }
+                default:
+                    message = "{\"msg_type\":\"" + "x".repeat(1000 + random.nextInt(10000)) + "\",\"coins\":5}";
+                    break;
+            }
+            String got = JNI.callNativeMessage(message);
+            check(got != null && got.startsWith("{\"ret\":false"), "malformed message " + i + " got " + got);
+        }
+        check(creditLines(log) == creditsBefore, "a malformed message credited coins or gems");
+    }
+
+    private static long creditLines(Path log) throws IOException {
+        List<String> lines = readLog(log);
+        return count(lines, CREDIT_LOGGED) + count(lines, GEMS_LOGGED);
     }
 
     private static void expectReply(String message, String reply) {
