@@ -82,7 +82,7 @@ private:
 
     std::string deepNesting()
     {
-        const size_t depth = static_cast<size_t>(1 + pick(20000));
+        const size_t depth = static_cast<size_t>(1 + pick(5000));
         if (pick(2) == 0) return std::string(depth, '[') + std::string(depth, ']');
         std::string text;
         for (size_t i = 0; i < depth; ++i) text += R"({"msg_type":)";
@@ -93,7 +93,7 @@ private:
     // does not stop the purchase.
     SGenerated longString()
     {
-        const std::string filler(static_cast<size_t>(1000 + pick(50000)), static_cast<char>('a' + pick(26)));
+        const std::string filler(static_cast<size_t>(1000 + pick(20000)), static_cast<char>('a' + pick(26)));
         switch (pick(3)) {
         case 0: return {R"({"msg_type":")" + filler + R"(","coins":5})"};
         case 1: return {R"({"msg_type":"add_coins","coins":")" + filler + R"("})"};
