@@ -28,6 +28,14 @@ Number extract(const std::string& text, bool& read)
     return value;
 }
 
+// "line 3, field 2 holds 'abc', not a number" (the text cut to a readable length).
+std::string unusable(int row, int col, const std::string& text, const char* wanted)
+{
+    constexpr size_t kShownText = 24;
+    return "line " + std::to_string(row + 1) + ", field " + std::to_string(col + 1) + " holds '" + text.substr(0, kShownText) +
+           (text.size() > kShownText ? "...'" : "'") + ", not a " + wanted + " it can use";
+}
+
 } // namespace
 
 ExcelReader::ExcelReader(std::string separator, std::string lineBreak)
@@ -152,7 +160,7 @@ int ExcelReader::getIntData(int row, int col) const
     if (!text) return 0;
     bool read = false;
     const int value = extract<int>(*text, read);
-    if (!read) noteDamage("line " + std::to_string(row + 1) + ", field " + std::to_string(col + 1) + " holds no whole number");
+    if (!read) noteDamage(unusable(row, col, *text, "whole number"));
     return value;
 }
 
@@ -162,13 +170,13 @@ float ExcelReader::getFloatData(int row, int col) const
     if (!text) return 0.0f;
     bool read = false;
     const float value = extract<float>(*text, read);
-    if (!read) noteDamage("line " + std::to_string(row + 1) + ", field " + std::to_string(col + 1) + " holds no number");
+    if (!read) noteDamage(unusable(row, col, *text, "number"));
     return value;
 }
 
 void ExcelReader::requireRows(int count) const
 {
-    if (getRowCount() < count) noteDamage(std::to_string(getRowCount()) + " lines where the game needs " + std::to_string(count));
+    if (getRowCount() < count) noteDamage("the table has " + std::to_string(getRowCount()) + " of the " + std::to_string(count) + " lines the game needs");
 }
 
 bool ExcelReader::reportDamage() const

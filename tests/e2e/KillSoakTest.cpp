@@ -140,7 +140,7 @@ double stakeUnderWay(const RawProfile& profile)
 /// Where a kill landed, from the file.
 const char* landing(const RawProfile& profile)
 {
-    if (!profile.openSpins.empty()) return profile.openSpins.front().steps > 0 ? "spin decided, not paid" : "stake taken, spin undecided";
+    if (!profile.openSpins.empty()) return profile.openSpins.front().steps > 0 ? "spin decided, not settled" : "stake taken, spin undecided";
     if (!profile.openHeld.empty()) return "inside a feature game";
     return "between spins";
 }
