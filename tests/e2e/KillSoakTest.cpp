@@ -5,7 +5,7 @@
 //
 // Per kill: the file passes SQLite's integrity check (else a tear); the balance, plus the
 // stake of a spin under way, is no lower than the last balance the run reported as saved
-// (else a loss); and the next start moves no value: the balance plus every open feature's
+// with what the spins settled after that line moved (else a loss); and the next start moves no value: the balance plus every open feature's
 // held coins plus what the open spin is owed (its undecided stake back, or its decided
 // unpaid win) is the same after the start as before it (else lost or paid twice). The
 // expected values come from the player's spin lines and from the file read directly.
@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -102,19 +103,56 @@ KilledRun runAndKill(const std::string& profile, const std::string& outputFile, 
     return run;
 }
 
-/// The balance of the last whole spin line the run printed as saved, or -1 without one.
-double lastSavedCoins(const std::string& output)
-{
+/// What a run's spin lines said: how many whole lines, and the balance of the last one
+/// (-1 when it was printed as not saved).
+struct Reported {
+    int spins = 0;
     double coins = -1.0;
+};
+
+Reported reportedBy(const std::string& output)
+{
+    Reported reported;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         if (lines.eof()) break; // the kill may have cut this line short
-        if (line.rfind("spin ", 0) != 0 || line.find(", not saved") != std::string::npos) continue;
-        const size_t at = line.find(", coins ");
+        if (line.rfind("spin ", 0) != 0) continue;
+        ++reported.spins;
+        const size_t at = line.find(", not saved") == std::string::npos ? line.find(", coins ") : std::string::npos;
         long long shown = 0;
-        if (at != std::string::npos && std::sscanf(line.c_str() + at, ", coins %lld", &shown) == 1) coins = static_cast<double>(shown);
+        if (at != std::string::npos && std::sscanf(line.c_str() + at, ", coins %lld", &shown) == 1) {
+            reported.coins = static_cast<double>(shown);
+        } else {
+            reported.coins = -1.0;
+        }
     }
-    return coins;
+    return reported;
+}
+
+/// The newest spin record's id, 0 for a profile not there yet.
+long long newestSpin(const std::string& profile)
+{
+    if (!std::ifstream(profile)) return 0;
+    const RawProfile raw = readProfile(profile);
+    long long newest = 0;
+    for (const std::vector<RawSpin>* spins : {&raw.closedSpins, &raw.openSpins}) {
+        for (const RawSpin& spin : *spins) newest = std::max(newest, spin.id);
+    }
+    return newest;
+}
+
+/// What the spins this run settled after its last spin line moved: a spin is settled in the
+/// file a moment before its line is printed, so a kill in between finds the balance past
+/// the line. `firstId` is the run's first record; the first `reported` of its spins had lines.
+double settledAfterTheLines(const RawProfile& profile, long long firstId, int reported)
+{
+    double moved = 0.0;
+    int seen = 0;
+    for (const RawSpin& spin : profile.closedSpins) {
+        if (spin.id < firstId || ++seen <= reported) continue;
+        moved += (spin.holder != 0 ? 0.0 : spin.won) - (spin.freeSpin || spin.refunded ? 0.0 : spin.bet);
+    }
+    return moved;
 }
 
 /// What the profile is worth with everything under way settled: the balance, the coins the
@@ -166,6 +204,7 @@ TEST(KillSoak, NothingAcknowledgedIsLostAndNothingIsPaidTwice)
         const std::string where = "kill " + std::to_string(kill) + " (level " + std::to_string(level) + ", seed " +
                                   std::to_string(seed) + ", after " + std::to_string(delay) + " s)";
 
+        const long long firstId = newestSpin(profile) + 1;
         const KilledRun run = runAndKill(profile, dir.file("run.log"), level, seed, delay);
         if (!run.killed) {
             ++tally.endedEarly;
@@ -185,11 +224,13 @@ TEST(KillSoak, NothingAcknowledgedIsLostAndNothingIsPaidTwice)
         const char* landed = landing(killed);
         tally.midSpin += killed.openSpins.empty() ? 0 : 1;
         tally.inFeature += killed.openHeld.empty() ? 0 : 1;
-        const double reported = lastSavedCoins(run.output);
-        if (reported >= 0.0 && killed.coins + stakeUnderWay(killed) < reported - kCoinSlack) {
+        const Reported reported = reportedBy(run.output);
+        const double since = settledAfterTheLines(killed, firstId, reported.spins);
+        if (reported.coins >= 0.0 && killed.coins + stakeUnderWay(killed) < reported.coins + since - kCoinSlack) {
             ++tally.losses;
-            ADD_FAILURE() << where << ", " << landed << ": the run reported " << reported << " coins saved, the file holds "
-                          << killed.coins << " with " << stakeUnderWay(killed) << " staked";
+            ADD_FAILURE() << where << ", " << landed << ": the run reported " << reported.coins << " coins saved (and settled "
+                          << since << " more), the file holds " << killed.coins << " with " << stakeUnderWay(killed)
+                          << " staked";
         }
 
         {

@@ -31,17 +31,20 @@ RawProfile readProfile(const std::string& path)
             (settled ? raw.closedHeld : raw.openHeld)[id] = body["held"].GetDouble();
             continue;
         }
-        if (settled) continue;
         RawSpin spin;
         spin.id = id;
         spin.bet = body["bet"].GetDouble();
         spin.freeSpin = std::string(body["use"].GetString()) == "free";
+        spin.refunded = body["refunded"].GetBool();
         spin.holder = body["holder"].GetInt64();
         const rapidjson::Value& steps = body["steps"];
         spin.steps = static_cast<int>(steps.Size());
-        for (rapidjson::SizeType i = static_cast<rapidjson::SizeType>(body["paid"].GetInt()); i < steps.Size(); ++i)
-            spin.unpaid += steps[i]["win"].GetDouble();
-        raw.openSpins.push_back(spin);
+        const auto paid = static_cast<rapidjson::SizeType>(body["paid"].GetInt());
+        for (rapidjson::SizeType i = 0; i < steps.Size(); ++i) {
+            spin.won += steps[i]["win"].GetDouble();
+            if (i >= paid) spin.unpaid += steps[i]["win"].GetDouble();
+        }
+        (settled ? raw.closedSpins : raw.openSpins).push_back(spin);
     }
     sqlite3_finalize(row);
     sqlite3_close(db);

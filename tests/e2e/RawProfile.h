@@ -15,6 +15,8 @@ struct RawSpin {
     bool freeSpin = false;
     long long holder = 0;
     double unpaid = 0.0; ///< coins of the decided steps not credited yet
+    double won = 0.0;    ///< coins of all its decided steps
+    bool refunded = false;
     int steps = 0;
 };
 
@@ -22,6 +24,7 @@ struct RawSpin {
 struct RawProfile {
     double coins = 0.0;
     std::vector<RawSpin> openSpins;
+    std::vector<RawSpin> closedSpins; ///< the journal's settled spins, oldest first
     /// held coins of the open feature records, by id
     std::map<long long, double> openHeld;
     std::map<long long, double> closedHeld;
