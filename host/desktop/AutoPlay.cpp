@@ -1,6 +1,7 @@
 // The held finger of --autoplay, and its answers where the flow waits for the player.
 #include "AutoPlay.h"
 
+#include "DigTreasureView.h"
 #include "GameBottomView.h"
 #include "GameMainView.h"
 #include "GameSession.h"
@@ -11,6 +12,7 @@
 #include "RatePopView.h"
 #include "SpinBtn.h"
 #include "StorePopView.h"
+#include "TreasureChest.h"
 #include "ZKSimpleButton.h"
 
 #include "engine/input/TouchDispatcher.h"
@@ -96,6 +98,17 @@ void AutoPlay::answerPrompts(GameMainView& screen, int finger)
         if (wheel->isVisible() && spin->isEnabled() && spin->getOpacity() == 255) touches.tap(middleOf(*spin), finger);
     }
     if (!screen.getPopLayer()) return;
+    // The chest dig: one closed chest that takes taps is opened a frame, the first in order.
+    if (auto* dig = dynamic_cast<DigTreasureView*>(screen.getPopLayer()->getChildByTag(DigTreasureView::kTag));
+        dig && dig->isVisible()) {
+        for (int i = 0; i < DigTreasureView::kChestCount; ++i) {
+            TreasureChest* chest = dig->getChest(i);
+            if (chest->isVisible() && chest->isEnabled()) {
+                touches.tap(middleOf(*chest), finger);
+                return;
+            }
+        }
+    }
     for (eng::Node* child : screen.getPopLayer()->getChildren()) {
         auto* question = dynamic_cast<LightAskPop*>(child);
         if (question && question->getCloseButton()) {
