@@ -120,6 +120,7 @@ bool TreasureGame::openChest(int chest)
     } else {
         FeatureHold::save(hold);
     }
+    ENG_LOG("treasure: chest %d opened, %d points", chest, static_cast<int>(dig.getPoints()));
     return true;
 }
 
