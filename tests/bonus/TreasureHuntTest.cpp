@@ -87,6 +87,7 @@ TEST_F(TreasureHuntTest, AFragmentFliesIntoItsSlotWhileTheMapSlidesOutAndBackAnd
     EXPECT_EQ(map()->getPosition(), eng::Vec2(1085.f, 120.f));
     EXPECT_EQ(counterText(), "0/10");
 
+    const int32_t fragmentsBefore = PlayCounters::getInst()->count(EPlayedFeature::Fragments);
     ASSERT_TRUE(treasure()->collected());
     EXPECT_EQ(profile().getInt(SettingsKeys::kTreasureFragments), 1) << "saved before the flight";
     ZKImage* fragment = map()->getFragments()[0];
@@ -119,7 +120,7 @@ TEST_F(TreasureHuntTest, AFragmentFliesIntoItsSlotWhileTheMapSlidesOutAndBackAnd
     EXPECT_TRUE(map()->getFragments()[0]->isVisible());
     EXPECT_FALSE(map()->getFragments()[1]->isVisible());
     EXPECT_EQ(counterText(), "1/10");
-    EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::Fragments), 1);
+    EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::Fragments), fragmentsBefore + 1);
 }
 
 TEST_F(TreasureHuntTest, TheTabPullsTheMapOutAndASpinPushesItBack)
@@ -142,6 +143,13 @@ TEST_F(TreasureHuntTest, TheTabPullsTheMapOutAndASpinPushesItBack)
     EXPECT_EQ(map()->getPosition(), eng::Vec2(1085.f, 120.f));
     ASSERT_NE(frameWhen([view] { return view->getSlotMachine()->getState() == ESlotMachineIdle; }), 0);
     EXPECT_TRUE(tab->isEnabled()) << "the tab works again once the spin is over";
+
+    // Unlocking the bars gives the tab back even when they were not locked.
+    treasure()->onStartSpin();
+    ASSERT_FALSE(view->isNotDisturb());
+    ASSERT_FALSE(tab->isEnabled());
+    view->setNotDisturb(false);
+    EXPECT_TRUE(tab->isEnabled());
 }
 
 TEST_F(TreasureHuntTest, TheTenthFragmentTurnsIntoADigInOneStep)
