@@ -88,7 +88,9 @@ TEST_F(TreasureHuntTest, AFragmentFliesIntoItsSlotWhileTheMapSlidesOutAndBackAnd
     EXPECT_EQ(counterText(), "0/10");
 
     const int32_t fragmentsBefore = PlayCounters::getInst()->count(EPlayedFeature::Fragments);
+    audio->clear();
     ASSERT_TRUE(treasure()->collected());
+    EXPECT_EQ(audio->effectNames(), std::vector<std::string>{"audio/map_out.mp3"});
     EXPECT_EQ(profile().getInt(SettingsKeys::kTreasureFragments), 1) << "saved before the flight";
     ZKImage* fragment = map()->getFragments()[0];
     EXPECT_TRUE(fragment->isVisible());
@@ -102,6 +104,7 @@ TEST_F(TreasureHuntTest, AFragmentFliesIntoItsSlotWhileTheMapSlidesOutAndBackAnd
     EXPECT_EQ(map()->convertToWorldSpace(fragment->getPosition()), onScreen) << "still while the map slid out";
 
     frames(framesFor(2.2)); // 2.5 s: the 0.5 s flight after 2 s of waiting
+    EXPECT_EQ(audio->effectNames(), (std::vector<std::string>{"audio/map_out.mp3", "audio/map_fly.mp3"}));
     EXPECT_EQ(fragment->getPosition(), eng::Vec2(107.f, 343.f));
     EXPECT_FALSE(map()->getShadow()->isVisible());
     EXPECT_EQ(counterText(), "0/10") << "counted once it has settled";
@@ -203,7 +206,9 @@ TEST_F(TreasureHuntTest, TenOpeningsPayThePointsTimesTheFactorOnceAndNothingElse
     EXPECT_NE(dig->getChest(0)->getState(), EChestState::Open) << "a chest that is appearing does not open";
     frames(framesFor(kAllChestsReady));
 
+    audio->clear();
     tap(dig->getChest(3));
+    EXPECT_EQ(audio->effectNames(), (std::vector<std::string>{"sound/bonus_click.mp3", "audio/map_chest_click.mp3"}));
     const float first = chestScore(dig, 3);
     EXPECT_EQ(dig->getChest(3)->getState(), EChestState::Open);
     EXPECT_FALSE(dig->getChest(3)->getImage()->isVisible()) << "its points show";
@@ -214,7 +219,9 @@ TEST_F(TreasureHuntTest, TenOpeningsPayThePointsTimesTheFactorOnceAndNothingElse
     EXPECT_EQ(kept->state.getList("open"), std::vector<int>{3}) << "saved at once";
     EXPECT_EQ(kept->held, first * kFirstBetFactor) << "held: what the points so far are worth";
 
+    audio->clear();
     tap(dig->getChest(3)); // open already
+    EXPECT_TRUE(audio->effectNames().empty());
     EXPECT_EQ(dig->getPointsLabel()->getValue(), first);
     EXPECT_EQ(FeatureHold::findOpen(FeatureHold::kDig, 3)->state.getList("open"), std::vector<int>{3});
 
@@ -224,6 +231,7 @@ TEST_F(TreasureHuntTest, TenOpeningsPayThePointsTimesTheFactorOnceAndNothingElse
         points += chestScore(dig, chest);
     }
     const float prize = points * kFirstBetFactor;
+    EXPECT_EQ(audio->effectNames().back(), "audio/map_congratulation.mp3");
     EXPECT_FLOAT_EQ(user()->getCoins(), coinsBefore + prize) << "paid at the tenth opening";
     EXPECT_FALSE(FeatureHold::findOpen(FeatureHold::kDig, 3)) << "the record is closed with the payment";
     EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::Digs), digsBefore + 1);
