@@ -1,25 +1,27 @@
 // The held finger of --autoplay, and its answers where the flow waits for the player.
 #include "AutoPlay.h"
 
+#include "DataCenter.h"
+#include "DigTreasureView.h"
+#include "FreeBonusGame.h"
+#include "FreeBonusGameView.h"
 #include "GameBottomView.h"
 #include "GameMainView.h"
 #include "GameSession.h"
 #include "LightAskPop.h"
-#include "DataCenter.h"
-#include "FreeBonusGame.h"
-#include "FreeBonusGameView.h"
 #include "MessageBoxPopView.h"
-#include "WheelGame.h"
-#include "WheelGameView.h"
 #include "RatePopView.h"
 #include "SpinBtn.h"
 #include "StorePopView.h"
+#include "TreasureChest.h"
+#include "WheelGame.h"
+#include "WheelGameView.h"
 #include "ZKSimpleButton.h"
 
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Layer.h"
 
 #include <array>
-#include "engine/scene/Layer.h"
 
 namespace {
 
@@ -102,6 +104,17 @@ void AutoPlay::answerPrompts(GameMainView& screen, int finger)
     }
     if (!screen.getPopLayer()) return;
     if (playBallGame(screen, finger)) return;
+    // The chest dig: one closed chest that takes taps is opened a frame, the first in order.
+    if (auto* dig = dynamic_cast<DigTreasureView*>(screen.getPopLayer()->getChildByTag(DigTreasureView::kTag));
+        dig && dig->isVisible()) {
+        for (int i = 0; i < DigTreasureView::kChestCount; ++i) {
+            TreasureChest* chest = dig->getChest(i);
+            if (chest->isVisible() && chest->isEnabled()) {
+                touches.tap(middleOf(*chest), finger);
+                return;
+            }
+        }
+    }
     for (eng::Node* child : screen.getPopLayer()->getChildren()) {
         auto* question = dynamic_cast<LightAskPop*>(child);
         if (question && question->getCloseButton()) {
