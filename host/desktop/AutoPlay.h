@@ -9,7 +9,8 @@
 // that a broke player is offered gets its buy button tapped (the chosen row, through the
 // host's store) and is closed once the host has credited the purchase; the player then taps
 // the spin button, which ends the old auto-spin and spins, and holds it into auto-spin again.
-// The rating prompt and its thank-you are answered yes.
+// The rating prompt and its thank-you are answered yes, and the hour bonus is collected
+// whenever it is due.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -17,10 +18,16 @@
 class GameMainView;
 class GameSession;
 
+namespace eng {
+class Node;
+} // namespace eng
+
 class AutoPlay {
 public:
     /// Touch id of the simulated finger (the window's mouse is 0).
     static constexpr int kFinger = 7;
+    /// Touch id of the finger that collects the hour bonus.
+    static constexpr int kBonusFinger = 8;
 
     /// Called after every frame.
     void update(GameSession& session);
@@ -28,6 +35,8 @@ public:
     bool isEngaged() const { return phase_ == Phase::Engaged; }
     /// Taps what the flow of `screen` waits for, if anything shows; `finger` is the touch id.
     static void answerPrompts(GameMainView& screen, int finger);
+    /// Where a finger touches `node`: the middle of its content box, on the screen.
+    static eng::Vec2 middleOf(const eng::Node& node);
 
 private:
     enum class Phase { WaitForButton, Holding, Engaged, Restart };
@@ -35,6 +44,8 @@ private:
     /// Answers the dialog on show, if any; true when one is open (nothing else is touched).
     bool answerDialogs(GameSession& session, GameMainView& screen);
     void holdSpinButton(GameSession& session);
+    /// Taps the hour bonus's collect button while it shows.
+    static void collectHourBonus(GameMainView& screen);
 
     Phase phase_ = Phase::WaitForButton;
     eng::Vec2 at_;

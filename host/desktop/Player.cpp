@@ -99,6 +99,8 @@ SessionSettings sessionSettings(const PlayerOptions& options)
     settings.startLevel = options.level;
     settings.installedApps = options.installedApps;
     settings.echoLevel = options.verbose ? eng::LogLevel::Info : eng::LogLevel::Warning;
+    // A window keeps the device's clock; a headless run's hours are its frames'.
+    settings.clockFollowsFrames = options.headless;
     if (!options.headless) settings.audio = eng::createMixerAudioDevice();
     return settings;
 }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -289,6 +290,8 @@ TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
         std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(dir.file("profile.db"));
         ASSERT_NE(profile, nullptr);
         profile->setFloat(SettingsKeys::kCoin, 300.f); // below level 2's first bet of 500
+        // The hour bonus just collected: no gift rescues the player.
+        profile->setInt(SettingsKeys::kHourBonusTime, static_cast<int>(std::time(nullptr)));
         profile->flush();
     }
     const CommandRun run = runPlayer(headless(dir, "--autoplay --level 2 --seed 5 --seconds 30"));
