@@ -3,6 +3,7 @@
 // The coin fly-in lives in GameMainViewCoins.cpp.
 #include "GameMainView.h"
 
+#include "BoostPanel.h"
 #include "DataCenter.h"
 #include "ExitDialog.h"
 #include "FreeSpinGame.h"
@@ -264,6 +265,8 @@ void GameMainView::setNotDisturb(bool lock)
         topView->setNotDisturb(lock);
         notDisturb = lock;
     }
+    // The boost is fixed for the spin that starts: its panel may not stay open over it.
+    if (lock) BoostPanel::closeOn(popLayer);
     if (lock) return;
     // The treasure hunt closes its spin here once it exists.
     UserInfo* user = DataCenter::getInst()->getUserInfo();
