@@ -4,9 +4,11 @@
 // balance, and a broke player's autoplay buys coins in the store it is offered and plays on.
 #include "CommandRun.h"
 #include "PlayerOptions.h"
+#include "RealFrame.h"
 #include "SettingsKeys.h"
 #include "TempDir.h"
 
+#include "engine/render/Image.h"
 #include "engine/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -130,14 +132,20 @@ TEST(PlayerCommandLine, AHeadlessAutoplayRunPrintsEverySpinAndASummary)
             EXPECT_GT(fps, 0.0);
         }
     }
-    EXPECT_GE(spins, 3) << run.output;
+    // Seed 3's second spin wins five of a kind and a big win, whose 8 s of celebrations hold
+    // the next spin back.
+    EXPECT_GE(spins, 2) << run.output;
     EXPECT_TRUE(timed) << run.output;
     EXPECT_NE(run.output.find("summary: " + std::to_string(spins) + " spins, level 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("health: missing files 0, message boxes 0, frame errors 0"), std::string::npos);
     EXPECT_NE(run.output.find("features: free-spins "), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    eng::Image last;
+    ASSERT_TRUE(eng::loadImageFile(shot, last)) << "no last frame at " << shot;
+    EXPECT_TRUE(realframe::isRealFrame(last)) << shot;
     for (const char* name : {"shot-00001.png", "shot-00002.png", "shot-00003.png", "shot-00004.png"}) {
-        EXPECT_TRUE(std::filesystem::exists(shots + "/" + name)) << name;
+        eng::Image every;
+        ASSERT_TRUE(eng::loadImageFile(shots + "/" + name, every)) << name;
+        EXPECT_TRUE(realframe::isRealFrame(every)) << name;
     }
 }
 
