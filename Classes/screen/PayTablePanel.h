@@ -11,6 +11,7 @@
 
 #include <string>
 
+class ZKImage;
 class ZKSimpleButton;
 
 class PayTablePanel : public BasePopView {
@@ -28,6 +29,8 @@ public:
     void close();
 
     int getCurrentPage() const { return currentPage; }
+    /// The picture of the page on show.
+    ZKImage* getPageImage() const { return background; }
     ZKSimpleButton* getBackButton() const { return backButton; }
     ZKSimpleButton* getPrevButton() const { return prevButton; }
     ZKSimpleButton* getNextButton() const { return nextButton; }
