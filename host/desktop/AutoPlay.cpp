@@ -9,6 +9,7 @@
 #include "GameMainView.h"
 #include "GameSession.h"
 #include "LightAskPop.h"
+#include "MainMenuHourBonus.h"
 #include "MessageBoxPopView.h"
 #include "RatePopView.h"
 #include "SpinBtn.h"
@@ -48,13 +49,13 @@ SpinBtn* spinButton(GameMainView& screen)
     return screen.getBottomView() ? screen.getBottomView()->getSpinBtn() : nullptr;
 }
 
-eng::Vec2 middleOf(const eng::Node& node)
+} // namespace
+
+eng::Vec2 AutoPlay::middleOf(const eng::Node& node)
 {
     const eng::Size& size = node.getContentSize();
     return node.convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f));
 }
-
-} // namespace
 
 void AutoPlay::update(GameSession& session)
 {
@@ -62,7 +63,16 @@ void AutoPlay::update(GameSession& session)
     if (!screen) return;
     if (answerDialogs(session, *screen)) return;
     answerPrompts(*screen, kFinger);
+    collectHourBonus(*screen);
     holdSpinButton(session);
+}
+
+void AutoPlay::collectHourBonus(GameMainView& screen)
+{
+    MainMenuHourBonus* bonus = screen.getHourBonus();
+    ZKSimpleButton* collect = bonus ? bonus->getCollectButton() : nullptr;
+    // Its own finger: the one on the spin button may be down.
+    if (collect && collect->isVisibleInHierarchy()) eng::TouchDispatcher::instance().tap(middleOf(*collect), kBonusFinger);
 }
 
 bool AutoPlay::answerDialogs(GameSession& session, GameMainView& screen)
@@ -136,8 +146,10 @@ bool AutoPlay::playBallGame(GameMainView& screen, int finger)
     if (!balls || !balls->isVisible()) return false;
     eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
     if (auto* question = dynamic_cast<MessageBoxPopView*>(balls->getChildByTag(FreeBonusGameView::kQuestionTag))) {
-        // Ten more balls when the gems allow, else the game ends.
-        const bool affordable = DataCenter::getInst()->getUserInfo()->getGems() >= FreeBonusGame::kRetryGems;
+        // Ten more balls when the gems allow and no boost is spending them, else the game ends.
+        const bool boosted = DataCenter::getInst()->getLevelData()->getBoost() > 1;
+        const bool affordable =
+            !boosted && DataCenter::getInst()->getUserInfo()->getGems() >= FreeBonusGame::kRetryGems;
         touches.tap(middleOf(affordable ? *question->getOkButton() : *question->getCancelButton()), finger);
         return true;
     }
