@@ -3,6 +3,7 @@
 #include "GameFlow.h"
 
 #include "DataCenter.h"
+#include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
 #include "FreeSpinGrants.h"
 #include "GameEffectMgr.h"
@@ -10,6 +11,7 @@
 #include "GameSlotMachine.h"
 #include "LightGame.h"
 #include "SpinBtn.h"
+#include "SpinBoost.h"
 #include "SpinJournal.h"
 #include "StorePopView.h"
 #include "ZKFlowMgr.h"
@@ -219,15 +221,12 @@ void GameFlow::spendCoin(const std::vector<std::string>&)
 
 void GameFlow::clearBoost(const std::vector<std::string>&)
 {
-    view->setBoost(1);
+    SpinBoost::drop(*view);
 }
 
 void GameFlow::spendGem(const std::vector<std::string>&)
 {
-    const int boost = data()->getLevelData()->getBoost();
-    if (boost <= 1) return;
-    data()->getUserInfo()->addGems(static_cast<float>(-boost));
-    view->refreshGem();
+    SpinBoost::chargeSpin(*view);
 }
 
 void GameFlow::judgeAuto(const std::vector<std::string>&)
@@ -411,7 +410,7 @@ void GameFlow::judgeSword(const std::vector<std::string>&)
 
 void GameFlow::showBunosGame(const std::vector<std::string>&)
 {
-    // The ball bonus game opens here once it exists.
+    FreeBonusGame::getInst()->show();
 }
 
 void GameFlow::setDefaultSpinBtn(const std::vector<std::string>&)

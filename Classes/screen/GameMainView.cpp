@@ -3,8 +3,10 @@
 // The coin fly-in lives in GameMainViewCoins.cpp.
 #include "GameMainView.h"
 
+#include "BoostPanel.h"
 #include "DataCenter.h"
 #include "ExitDialog.h"
+#include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
 #include "GameBottomView.h"
 #include "GameEffectMgr.h"
@@ -12,8 +14,10 @@
 #include "GameSlotMachine.h"
 #include "GameTopView.h"
 #include "LightGame.h"
+#include "MainMenuHourBonus.h"
 #include "SpinBtn.h"
 #include "SwordGame.h"
+#include "TreasureGame.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKImage.h"
@@ -110,7 +114,10 @@ void GameMainView::setupRequestView()
     topView->createView();
     addChild(topView);
     topView->setPositionY(kTopBarY);
-    // The hour-bonus panel joins the screen here, at (568, 605), with the hour bonus.
+    hourBonus = new MainMenuHourBonus();
+    hourBonus->createView();
+    addChild(hourBonus);
+    hourBonus->setPosition(MainMenuHourBonus::kGameScreenX, MainMenuHourBonus::kGameScreenY);
 
     slotMachine = new GameSlotMachine();
     slotMachine->createView();
@@ -123,11 +130,12 @@ void GameMainView::setupRequestView()
 
     addTouchBonusButton();
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kSwordLevel) SwordGame::getInst()->show(this);
-    // The falling level 3 shows its treasure hunt here, and the double-up and ball games
-    // build their views into the pop-up layer, once those games exist.
+    if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kTreasureLevel) TreasureGame::getInst()->show(this);
+    // The double-up game builds its view into the pop-up layer here, once that game exists.
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
     FreeSpinGame::getInst()->createView(popLayer);
+    FreeBonusGame::getInst()->createView(popLayer);
 
     notDisturb = false;
     playBGM();
@@ -260,8 +268,10 @@ void GameMainView::setNotDisturb(bool lock)
         topView->setNotDisturb(lock);
         notDisturb = lock;
     }
+    // The boost is fixed for the spin that starts: its panel may not stay open over it.
+    if (lock) BoostPanel::closeOn(popLayer);
     if (lock) return;
-    // The treasure hunt closes its spin here once it exists.
+    TreasureGame::getInst()->onOverSpin();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
     // At level 3 or above: a player who passed level 3 within one spin is asked all the same.
     if (user->getRateState() == ERateState::NotAsked && user->getLV() >= 3) user->setRateState(ERateState::Due);
@@ -451,7 +461,7 @@ void GameMainView::onEvent(const char* name, const SEventParameters* params)
     if (std::strcmp(name, "hour_bonus_coins") == 0) {
         addCoinEffect(params ? static_cast<float>(params->value) : 0.0f);
     } else if (std::strcmp(name, "foreground") == 0) {
-        // The hour-bonus panel refreshes its countdown here once it exists.
+        // The hour-bonus panel hears "foreground" itself and sets its countdown again.
         elapsed = 0.0;
     } else if (std::strcmp(name, "gems_changed") == 0) {
         // Gems the host credited while the game screen is up show at once.
