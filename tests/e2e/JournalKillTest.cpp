@@ -33,7 +33,6 @@
 #include <csignal>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <numeric>
 #include <optional>
 #include <string>
