@@ -1,6 +1,7 @@
 // What the game screen takes up when it opens: the notice of a game that was completed at
-// start, and a free-spin run the player left on this level (quitting, a kill, or leaving
-// the level), which goes on where it was.
+// start, a free-spin run the player left on this level (quitting, a kill, or leaving the
+// level), which goes on where it was, and level 4's fight (its fight node took it up when
+// it was built; one whose last blow was already on its way ends now).
 #include "GameMainView.h"
 
 #include "DataCenter.h"
@@ -25,6 +26,7 @@ void GameMainView::takeUpKeptGames()
 {
     showRecoveryNotice();
     resumeFreeSpins();
+    showGameOver();
 }
 
 void GameMainView::showRecoveryNotice()
