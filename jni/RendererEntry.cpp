@@ -76,9 +76,10 @@ bool setPaths(const std::string& assets, const std::string& profile)
         eng::logMessage(LogLevel::Error, "nativeSetPaths: no profile file was given");
         return false;
     }
-    if (!GameApp::useGameFiles(assets, profile)) {
-        eng::logMessage(LogLevel::Error, "nativeSetPaths: cannot open the profile \"%s\"; the player's progress cannot be kept",
-                        profile.c_str());
+    std::string whyNot;
+    if (!GameApp::useGameFiles(assets, profile, &whyNot)) {
+        eng::logMessage(LogLevel::Error, "nativeSetPaths: cannot open the profile \"%s\" (%s); the player's progress cannot be kept",
+                        profile.c_str(), whyNot.c_str());
         return false;
     }
     profileFile = profile;

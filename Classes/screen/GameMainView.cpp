@@ -13,6 +13,7 @@
 #include "GameTopView.h"
 #include "LightGame.h"
 #include "SpinBtn.h"
+#include "SwordGame.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKImage.h"
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -86,6 +88,12 @@ const char* GameMainView::levelFlowName()
     }
 }
 
+std::string GameMainView::levelRefusal()
+{
+    const char* name = levelFlowName();
+    return name ? ZKFlowMgr::getInst()->checkFlow(name, GameFlow::vocabulary()) : std::string();
+}
+
 void GameMainView::setupRequestView()
 {
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
@@ -114,9 +122,9 @@ void GameMainView::setupRequestView()
     addChild(bottomView);
 
     addTouchBonusButton();
-    // Falling levels show their sword pieces (level 2) or treasure hunt (level 3) here, and
-    // the double-up and ball games build their views into the pop-up layer, once those
-    // games exist.
+    if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kSwordLevel) SwordGame::getInst()->show(this);
+    // The falling level 3 shows its treasure hunt here, and the double-up and ball games
+    // build their views into the pop-up layer, once those games exist.
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
     FreeSpinGame::getInst()->createView(popLayer);
@@ -179,7 +187,11 @@ void GameMainView::registerFlow()
     flowDelegate->init(this, slotMachine);
     flowDelegate->setSpinBtn(bottomView->getSpinBtn());
     flowName = levelFlowName();
-    if (flowName) ZKFlowMgr::getInst()->addFlow(flowName, flowDelegate.get());
+    if (!flowName) return;
+    // A file the checks refuse stays unlisted, so a tap on the spin button runs nothing and
+    // takes no stake. The loading screen has already told the player why.
+    std::string refusal;
+    if (!ZKFlowMgr::getInst()->addCheckedFlow(flowName, flowDelegate.get(), GameFlow::vocabulary(), refusal)) flowName = nullptr;
 }
 
 void GameMainView::unregisterFlow()
@@ -400,7 +412,7 @@ void GameMainView::onExit()
 
 void GameMainView::onBackKey()
 {
-    ExitDialog::showOn(this);
+    ExitDialog::toggleOn(this);
 }
 
 void GameMainView::onEvent(const char* name, const SEventParameters* params)

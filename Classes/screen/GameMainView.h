@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 class FightMode;
 class GameBottomView;
@@ -143,6 +144,9 @@ public:
     float getElapsed() const { return static_cast<float>(elapsed); }
     /// The flow file of the current level's slot type, or null for a type without one.
     static const char* levelFlowName();
+    /// Why the current level cannot open (its flow file is refused: the file, the row and the
+    /// reason), or "" when it can.
+    static std::string levelRefusal();
 
     /// Flow timers, elapsed time and "on_tick", once per frame.
     void update(float dt) override;
@@ -150,7 +154,7 @@ public:
     void onEnterTransitionDidFinish() override;
     /// Unlists the level's flow.
     void onExit() override;
-    /// The exit dialog.
+    /// Opens the exit dialog, or closes it when it is open.
     void onBackKey() override;
     /// "hour_bonus_coins" flies coins in; "foreground" restarts the seconds count;
     /// "gems_changed" refreshes the gem label.

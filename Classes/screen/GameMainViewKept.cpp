@@ -11,6 +11,8 @@
 #include "GameSlotMachine.h"
 #include "MessageBoxPopView.h"
 #include "PlayCounters.h"
+#include "SwordGame.h"
+#include "SwordGameView.h"
 #include "ZKSceneTools.h"
 #include "ZKSimpleButton.h"
 
@@ -26,6 +28,8 @@ void GameMainView::takeUpKeptGames()
 {
     showRecoveryNotice();
     resumeFreeSpins();
+    SwordGame* sword = SwordGame::getInst();
+    if (sword->getView() && sword->getView()->getParent() == this) sword->takeUpCompleteSword();
     showGameOver();
 }
 

@@ -15,6 +15,7 @@
 #include "LocalLevelName.h"
 #include "SlotPayout.h"
 #include "SpinJournal.h"
+#include "SwordGame.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKTools.h"
@@ -398,9 +399,16 @@ void GameSlotMachine::exitFreeSpinMode()
 void GameSlotMachine::judgeSword()
 {
     const int level = levelData()->getCurLevel();
-    // Sword pieces (SwordGame, level 2) and map pieces (TreasureGame, level 3) plug in
-    // here; until then no piece is gained and the flow goes on at once.
-    if (level == LevelData::kSwordLevel || level == LevelData::kTreasureLevel) sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
+    if (level == LevelData::kSwordLevel) {
+        SwordGame* sword = SwordGame::getInst();
+        // The piece's flight (or the wheel it completes) sends "releaseWait" when it is over.
+        if (ZKTools::randomInt(1, sword->pieceOdds()) == 1 && sword->gainSwordPiece()) return;
+        sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
+        return;
+    }
+    // Map pieces (TreasureGame, level 3) plug in here; until then no piece is gained and the
+    // flow goes on at once.
+    if (level == LevelData::kTreasureLevel) sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
 }
 
 // ---- winning lines ----

@@ -5,6 +5,7 @@
 #include "engine/store/SettingValue.h"
 #include "engine/store/SettingsStore.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -39,17 +40,22 @@ protected:
     const SettingValue* find(const std::string& key) const;
     /// Caches one record as it is stored (loading, or after a backend wrote it).
     void putRecord(StoredRecord record);
-    /// The id the next appended record gets.
-    long long nextRecordId() const { return records_.empty() ? 1 : records_.rbegin()->first + 1; }
+    /// Ids up to `id` are taken (by records the backend holds but could not read, or
+    /// deleted ones): no record appended later gets one of them.
+    void reserveRecordIds(long long id) { lastRecordId_ = std::max(lastRecordId_, id); }
     /// The cached record `id`, or null.
     const StoredRecord* findRecord(long long id) const;
     /// Ids of the settled records of `kind` older than its newest `keep` records.
     std::vector<long long> recordsBeyond(const std::string& kind, int keep) const;
     void eraseRecord(long long id) { records_.erase(id); }
+    /// Every key that holds a value, and every record's id.
+    std::vector<std::string> cachedKeys() const;
+    std::vector<long long> cachedRecordIds() const;
 
 private:
     std::map<std::string, SettingValue, std::less<>> values_;
     std::map<long long, StoredRecord> records_;
+    long long lastRecordId_ = 0; ///< the largest id ever handed out or loaded
 };
 
 } // namespace eng

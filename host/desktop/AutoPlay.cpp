@@ -6,6 +6,8 @@
 #include "GameSession.h"
 #include "LightAskPop.h"
 #include "MessageBoxPopView.h"
+#include "WheelGame.h"
+#include "WheelGameView.h"
 #include "RatePopView.h"
 #include "SpinBtn.h"
 #include "StorePopView.h"
@@ -87,6 +89,11 @@ void AutoPlay::answerPrompts(GameMainView& screen, int finger)
     eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
     if (ZKSimpleButton* touchBonus = screen.getTouchBonusButton(); touchBonus && touchBonus->isVisibleInHierarchy()) {
         touches.tap(middleOf(*touchBonus), finger);
+    }
+    // The prize wheel's button is pressed once the wheel has dropped in.
+    if (auto* wheel = dynamic_cast<WheelGameView*>(screen.getChildByTag(WheelGame::kTag))) {
+        ZKSimpleButton* spin = wheel->getSpinButton();
+        if (wheel->isVisible() && spin->isEnabled() && spin->getOpacity() == 255) touches.tap(middleOf(*spin), finger);
     }
     if (!screen.getPopLayer()) return;
     for (eng::Node* child : screen.getPopLayer()->getChildren()) {

@@ -7,6 +7,7 @@
 #include "GameMainView.h"
 #include "LoadingMainView.h"
 #include "RatePopView.h"
+#include "ZKFlowMgr.h"
 #include "ZKTools.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -35,8 +36,9 @@ bool useFiles(const SessionSettings& settings, std::string& error)
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(settings.profilePath).parent_path(), ignored);
     }
-    if (GameApp::useGameFiles(settings.assetDir, settings.profilePath)) return true;
-    error = "cannot open the profile " + settings.profilePath;
+    std::string whyNot;
+    if (GameApp::useGameFiles(settings.assetDir, settings.profilePath, &whyNot)) return true;
+    error = "cannot open the profile " + settings.profilePath + ": " + whyNot;
     return false;
 }
 
@@ -73,6 +75,7 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
     // A game starts as a new process does: no event counter of an earlier game in this one.
     ZKTools::resetRandomKinds();
     forgetRatePromptsShown();
+    ZKFlowMgr::getInst()->resetLoadReports();
     session->seed_ = settings.seed ? *settings.seed : static_cast<long>(eng::Clock::now());
     srand48(session->seed_);
     LoadingMainView::setStartLevelOverride(settings.startLevel);
@@ -136,6 +139,16 @@ int GameSession::missingFiles() const
 int GameSession::messageBoxes() const
 {
     return eng::messageBoxCount() - boxesAtStart_;
+}
+
+int GameSession::refusedFlows() const
+{
+    return ZKFlowMgr::getInst()->getRefusedFlowCount();
+}
+
+int GameSession::unknownFlowWords() const
+{
+    return ZKFlowMgr::getInst()->getUnknownWordCount();
 }
 
 GameMainView* GameSession::gameScreen() const

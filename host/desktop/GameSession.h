@@ -13,6 +13,7 @@
 #include "LogTap.h"
 #include "SpinTracker.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Geometry.h"
 
 #include <cstdint>
@@ -25,7 +26,6 @@ class GameApp;
 class GameMainView;
 
 namespace eng {
-class AudioDevice;
 class RecordingAudioDevice;
 } // namespace eng
 
@@ -76,6 +76,10 @@ public:
     /// Files asked for and not found, and message boxes shown, since the session started.
     int missingFiles() const;
     int messageBoxes() const;
+    /// Flow files refused (their level did not open) and words of the loaded flows that the
+    /// game does not know, since the session started.
+    int refusedFlows() const;
+    int unknownFlowWords() const;
 
     /// The game screen once it is on show (its fade over), else null.
     GameMainView* gameScreen() const;

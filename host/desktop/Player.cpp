@@ -13,6 +13,7 @@
 #include "engine/input/WindowInput.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
+#include "engine/store/SettingsStore.h"
 
 #include <chrono>
 #include <cmath>
@@ -108,11 +109,13 @@ long long shownCoins(double coins)
     return static_cast<long long>(std::trunc(coins));
 }
 
+// A spin line reports what the profile holds; while the file lacks some change, it says so.
 void printSpin(const SpinRecord& spin)
 {
-    std::printf("spin %d: level %d, bet %lld, win %lld, coins %lld, gems %lld, level-up %s\n", spin.number, spin.level,
+    const bool saved = !eng::SettingsStore::current().hasUnsavedChanges();
+    std::printf("spin %d: level %d, bet %lld, win %lld, coins %lld, gems %lld, level-up %s%s\n", spin.number, spin.level,
                 shownCoins(spin.bet), shownCoins(spin.win), shownCoins(spin.coins), shownCoins(spin.gems),
-                spin.levelsGained > 0 ? "yes" : "no");
+                spin.levelsGained > 0 ? "yes" : "no", saved ? "" : ", not saved");
     std::fflush(stdout);
 }
 
@@ -147,8 +150,9 @@ bool printSummary(GameSession& session, bool headless, int64_t frames, double wa
                 shownCoins(user->getGems()), user->getLV(), session.seed());
     const bool closes = printLedger();
     std::printf("features: %s\n", PlayCounters::getInst()->describe().c_str());
-    std::printf("health: missing files %d, message boxes %d, frame errors %d\n", session.missingFiles(),
-                session.messageBoxes(), session.hasThrown() ? 1 : 0);
+    std::printf("health: missing files %d, message boxes %d, frame errors %d, refused flows %d, unknown flow words %d\n",
+                session.missingFiles(), session.messageBoxes(), session.hasThrown() ? 1 : 0, session.refusedFlows(),
+                session.unknownFlowWords());
     const double fps = wallSeconds > 0.0 ? static_cast<double>(frames) / wallSeconds : 0.0;
     std::printf("timing: %s, %" PRId64 " frames (%.1f s of game time) in %.2f s of wall time, %.1f frames per second\n",
                 headless ? "headless" : "window", frames, static_cast<double>(frames) / 60.0, wallSeconds, fps);
@@ -157,10 +161,32 @@ bool printSummary(GameSession& session, bool headless, int64_t frames, double wa
     return closes;
 }
 
+// The folder of the last-frame screenshot exists before the run starts, so a long run never
+// ends in a picture it cannot write.
+bool prepareScreenshotFolder(const std::string& screenshot)
+{
+    const std::filesystem::path folder = std::filesystem::path(screenshot).parent_path();
+    if (screenshot.empty() || folder.empty()) return true;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return true;
+    std::fprintf(stderr, "slots-orvane: --screenshot: cannot create the folder %s: %s\n", folder.string().c_str(),
+                 error.message().c_str());
+    return false;
+}
+
 } // namespace
 
 int runPlayer(const PlayerOptions& options)
 {
+    if (options.assetDir.empty()) {
+        const std::string problem = assetFolderProblem(defaultAssetDir());
+        if (!problem.empty()) {
+            std::fprintf(stderr, "slots-orvane: the asset folder beside the program: %s; or name one with --assets\n", problem.c_str());
+            return kExitRunFailed;
+        }
+    }
+    if (!prepareScreenshotFolder(options.screenshot)) return kExitRunFailed;
     std::unique_ptr<eng::Renderer> renderer = createRenderer(options.headless);
     if (!renderer) {
         std::fprintf(stderr, "slots-orvane: %s\n",
@@ -212,10 +238,15 @@ int runPlayer(const PlayerOptions& options)
             screenshotsOk = false;
         }
     }
+    if (!purchased) {
+        std::fprintf(stderr, "slots-orvane: the purchase of %d coins was not delivered: the run ended before the game screen was up\n",
+                     options.purchaseCoins);
+    }
     const bool booksClose = printSummary(*session, options.headless, frames, wallSeconds);
-    const bool healthy = booksClose && !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0;
+    const bool healthy = booksClose && !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0 &&
+                         session->refusedFlows() == 0 && session->unknownFlowWords() == 0;
     // The game must let go of the renderer before it is destroyed.
     app.setRenderer(nullptr);
     session.reset();
-    return healthy && screenshotsOk ? kExitOk : kExitRunFailed;
+    return healthy && screenshotsOk && purchased ? kExitOk : kExitRunFailed;
 }

@@ -1,10 +1,13 @@
-// A seeded auto-spin game of level 4 on the headless harness, drawn, until the Titan falls
-// once: the award reaches the balance at the fall, the fight starts again and auto-spin
-// plays on; the coin ledger stays exact spin by spin. Pictures of the duel under way, of a
-// lost fight (when one comes first), of the won fight's message and of the restarted fight
-// are left in the build tree for a person to look at.
+// Level 4 played as --autoplay plays it, until the Titan falls once: auto-spin through the
+// flow by a held finger, the fight turns between spins, the award reaching the balance at
+// the fall, the fight starting again and auto-spin playing on, the coin ledger exact spin
+// by spin and the summary's features line counting the fight. Pictures of the duel under
+// way, of a lost fight (when one comes first), of the won fight's message and of the
+// restarted fight are left in the build tree for a person to look at.
 #include "E2eSupport.h"
+#include "RealFrame.h"
 
+#include "AutoPlay.h"
 #include "FightMode.h"
 #include "GameFighter.h"
 #include "GameMainView.h"
@@ -15,64 +18,84 @@
 namespace e2e {
 namespace {
 
-constexpr double kMostSeconds = 900.0;
-
-std::string picture(const std::string& name)
-{
-    return GameHarness::screenshotDir() + "/" + name;
-}
+constexpr double kMostSeconds = 1200.0;
 
 bool attackFlying(GameMainView& screen)
 {
     return screen.getPopLayer()->getChildByTag(GameFighter::kAttackTag) != nullptr;
 }
 
-TEST(FightRun, LevelFourPlaysUntilTheTitanFallsAndFightsOn)
+/// One drawn frame, checked as a real one and left as `name` in the pictures' folder.
+void picture(GameHarness& game, const std::string& name)
 {
-    GameHarness game(onLevel(4, 2, true));
+    ASSERT_TRUE(game.drawFrame());
+    EXPECT_TRUE(realframe::isRealFrame(game.lastFrame())) << name;
+    EXPECT_TRUE(game.saveScreenshot(GameHarness::screenshotDir() + "/" + name));
+}
+
+TEST(FightRun, AutoplayFightsUntilTheTitanFallsAndFightsOn)
+{
+    GameHarness game(onLevel(4, 2));
     ASSERT_TRUE(game.waitForGameScreen());
     GameMainView* screen = game.gameScreen();
     FightMode* fight = screen->getFightMode();
     ASSERT_NE(fight, nullptr);
     PlayCounters* counters = PlayCounters::getInst();
-    const int wonBefore = counters->count(EPlayedFeature::FightsWon);
-    const int lostBefore = counters->count(EPlayedFeature::FightsLost);
+    counters->reset();
     const double start = game.user().getCoins();
-    ASSERT_TRUE(game.holdIntoAutoSpin());
+    AutoPlay autoPlay;
 
     bool flightShot = false, lossShot = false;
     float pool = 0.0f, coins = 0.0f;
-    ASSERT_TRUE(game.runUntil(
+    const bool won = game.runUntil(
         [&] {
+            autoPlay.update(game.session());
             if (!flightShot && attackFlying(*screen)) {
                 game.advance(0.7); // half-way
-                EXPECT_TRUE(game.saveScreenshot(picture("fight-under-way.png")));
+                picture(game, "fight-under-way.png");
                 flightShot = true;
             }
-            if (!lossShot && counters->count(EPlayedFeature::FightsLost) > lostBefore) {
+            if (!lossShot && counters->count(EPlayedFeature::FightsLost) > 0) {
                 game.advance(0.5); // "you lost" has risen
-                EXPECT_TRUE(game.saveScreenshot(picture("fight-lost.png")));
+                picture(game, "fight-lost.png");
                 lossShot = true;
             }
-            if (counters->count(EPlayedFeature::FightsWon) > wonBefore) return true;
+            if (counters->count(EPlayedFeature::FightsWon) > 0) return true;
             pool = fight->getPool();
             coins = game.user().getCoins();
             return false;
         },
-        kMostSeconds))
-        << "the Titan never fell";
+        kMostSeconds);
+    ASSERT_TRUE(won) << "the Titan never fell: " << counters->describe();
+    EXPECT_TRUE(autoPlay.isEngaged());
     EXPECT_GE(pool, 30.0f * game.level().getBet());
     EXPECT_NEAR(game.user().getCoins(), coins + pool, 0.5) << "the pool is paid at the fall";
     game.advance(0.5);
-    EXPECT_TRUE(game.saveScreenshot(picture("fight-won.png")));
+    picture(game, "fight-won.png");
 
-    ASSERT_TRUE(game.runUntil([&] { return fight->isEnemyAttacking(); }, 8.0)) << "the fight starts again";
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            autoPlay.update(game.session());
+            return fight->isEnemyAttacking();
+        },
+        8.0))
+        << "the fight starts again";
     EXPECT_FLOAT_EQ(fight->getTitan()->getHp(), 30.0f);
+    EXPECT_FLOAT_EQ(fight->getPool(), 0.0f);
     const size_t spinsAtRestart = game.spinCount();
-    ASSERT_TRUE(game.runUntil([&] { return game.spinCount() >= spinsAtRestart + 2; }, 60.0)) << "auto-spin plays on";
-    EXPECT_TRUE(game.saveScreenshot(picture("fight-restarted.png")));
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            autoPlay.update(game.session());
+            return game.spinCount() >= spinsAtRestart + 2;
+        },
+        60.0))
+        << "auto-spin plays on";
+    picture(game, "fight-restarted.png");
     EXPECT_EQ(game.spinButton()->getState(), SpinBtn::kStateAutoSpin);
 
+    const std::string features = counters->describe();
+    const std::string lost = std::to_string(counters->count(EPlayedFeature::FightsLost));
+    EXPECT_NE(features.find("fights-won 1, fights-lost " + lost + ","), std::string::npos) << features;
     double balance = start;
     for (const SpinRecord& spin : game.spins()) {
         balance += -spin.bet + spin.win + spin.reward;

@@ -9,9 +9,14 @@
 #include "FreeSpinGame.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
+#include "SettingsKeys.h"
 #include "SpinBtn.h"
+#include "WheelGame.h"
+#include "WheelGameView.h"
 #include "ZKSimpleButton.h"
 #include "ZKTools.h"
+
+#include "engine/store/SettingsStore.h"
 
 #include <cmath>
 
@@ -131,6 +136,38 @@ TEST(JournalKillFreeSpins, AKilledRunResumesOnItsLevelAndPaysItsTotalOnce)
     ASSERT_EQ(done.closedHeld.count(run), 1u) << "the run's record is closed";
     EXPECT_GE(done.closedHeld.at(run), heldAtResume);
     EXPECT_NEAR(done.coins, startCoins + done.closedHeld.at(run), 0.01) << "the total reached the balance once";
+}
+
+// A wheel killed after its disc decided the prize and before the prize was paid: the next
+// start pays it once.
+TEST(JournalKillWheel, ADecidedWheelPrizeIsPaidAtTheNextStartOnce)
+{
+    TempDir dir;
+    const std::string profile = dir.file("profile.db");
+    eng::SettingsStore::openFile(profile)->setInt(SettingsKeys::kSwordPieces, 10); // a complete sword
+    ASSERT_TRUE(killedAt(profile, 2, 5, {"", "wheel: segment", 1}, [](GameHarness& game) {
+        auto* wheel = dynamic_cast<WheelGameView*>(game.gameScreen()->getChildByTag(WheelGame::kTag));
+        ASSERT_NE(wheel, nullptr) << "the complete sword opened its wheel";
+        game.advance(1.5);
+        game.tap(*wheel->getSpinButton());
+        game.advance(kMostGameSeconds);
+    }));
+    const RawProfile killed = readProfile(profile);
+    ASSERT_EQ(killed.openHeld.size(), 1u) << "the decided prize is kept";
+    const double prize = killed.openHeld.begin()->second;
+    EXPECT_GT(prize, 0.0);
+    {
+        GameHarness restarted(onProfile(profile, 2, 6));
+        ASSERT_TRUE(restarted.started());
+    }
+    const RawProfile paid = readProfile(profile);
+    EXPECT_TRUE(paid.openHeld.empty());
+    EXPECT_NEAR(paid.coins, killed.coins + prize, 0.01);
+    {
+        GameHarness again(onProfile(profile, 2, 7));
+        ASSERT_TRUE(again.started());
+    }
+    EXPECT_NEAR(readProfile(profile).coins, paid.coins, 0.01) << "paid once";
 }
 
 } // namespace

@@ -1,40 +1,21 @@
-// Checks that a traveller waits where the game will send a trigger: after the commands
-// that answer with one (the reels, cascades, sword pieces, lamps, bonus and fight), after
-// an engine timer, and that kill and merge nodes have the edges they go on along.
+// Checks that a traveller waits where the delegate will send a trigger: after the commands
+// of the vocabulary that answer with one, after an engine timer, and that kill and merge
+// nodes have the edges they go on along.
 //
 // From the command's node the walk is followed along solid edges to every place it can
 // stop; there the traveller must be armed on a dashed edge of an expected trigger. At a
 // plain fork it is enough that the parent or one of the children waits.
-#include "FlowFindings.h"
+#include "ZKFlowChecks.h"
 
 #include <set>
 #include <utility>
 
 namespace {
 
-struct SExpectedWait {
-    const char* command;
-    std::vector<std::string> triggers;
-};
-
-const std::vector<SExpectedWait>& expectedWaits()
-{
-    static const std::vector<SExpectedWait> waits = {
-        {"justSpin", {"spinEnd"}},
-        {"fallSpin", {"spinEnd"}},
-        {"supplementSpin", {"supplementSpinEnd"}},
-        {"judgeSword", {"releaseWait"}},
-        {"popAskKeepLamps", {"chooseYes", "chooseNo"}},
-        {"showBunosGame", {"bonusOver"}},
-        {"checkFightEnd", {"fightEnd"}},
-    };
-    return waits;
-}
-
 bool hasElse(const ZKFlowNode* node)
 {
     for (const ZKFlowBranchLine* line : node->getBranchLines()) {
-        if (line->getCondition() == "else") return true;
+        if (line->getCondition() == kFlowElse) return true;
     }
     return false;
 }
@@ -115,27 +96,30 @@ void checkWaitAfter(const SFlowFile& file, const ZKFlowNode* node, const std::ve
 
 } // namespace
 
-std::vector<SFlowFinding> checkWaits(const SFlowFile& file)
+std::vector<SFlowFinding> checkWaits(const SFlowFile& file, const ZKFlowVocabulary& vocabulary)
 {
     std::vector<SFlowFinding> out;
     for (const ZKFlowNode* node : file.flow->getNodes()) {
         const std::string& script = node->getScriptName();
-        for (const SExpectedWait& wait : expectedWaits()) {
+        for (const SFlowWait& wait : vocabulary.waits) {
             if (script == wait.command) checkWaitAfter(file, node, wait.triggers, out);
         }
-        if (script.find("embed.createTimer") != std::string::npos) {
+        if (script.find(kFlowCreateTimer) != std::string::npos) {
             if (node->getArgs().size() < 2) {
-                out.push_back({file.rowOf(node), nodeRef(file, node) + " runs \"embed.createTimer\" without both a delay in milliseconds and a trigger name."});
+                out.push_back({file.rowOf(node), nodeRef(file, node) + " runs " + quoted(kFlowCreateTimer) +
+                                                     " without both a delay in milliseconds and a trigger name."});
             } else {
                 checkWaitAfter(file, node, {node->getArgs()[1]}, out);
             }
-        } else if (script.find("embed.killOther") != std::string::npos) {
+        } else if (script.find(kFlowKillOther) != std::string::npos) {
             if (node->getPlainNextNodes().empty()) {
-                out.push_back({file.rowOf(node), nodeRef(file, node) + " runs \"embed.killOther\" but has no plain edge out, so the traveller that takes over stops there."});
+                out.push_back({file.rowOf(node), nodeRef(file, node) + " runs " + quoted(kFlowKillOther) +
+                                                     " but has no plain edge out, so the traveller that takes over stops there."});
             }
-        } else if (script.find("embed.mergeOther") != std::string::npos) {
+        } else if (script.find(kFlowMergeOther) != std::string::npos) {
             if (node->getBlockLines().empty()) {
-                out.push_back({file.rowOf(node), nodeRef(file, node) + " runs \"embed.mergeOther\" but has no dashed edge, so the joined run has nowhere to go on."});
+                out.push_back({file.rowOf(node), nodeRef(file, node) + " runs " + quoted(kFlowMergeOther) +
+                                                     " but has no dashed edge, so the joined run has nowhere to go on."});
             }
         }
     }

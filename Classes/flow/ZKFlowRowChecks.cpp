@@ -1,6 +1,6 @@
 // Row-level checks: everything the loader ignores or resolves differently from what the
 // designer wrote.
-#include "FlowFindings.h"
+#include "ZKFlowChecks.h"
 
 #include <map>
 

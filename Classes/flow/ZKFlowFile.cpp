@@ -1,5 +1,5 @@
-// Loading a .flow file for the tool through the game's own reader and loader.
-#include "FlowFile.h"
+// Loading a .flow file through the table reader and the loader, keeping where each row came from.
+#include "ZKFlowFile.h"
 
 #include "ExcelReader.h"
 #include "engine/files/FileUtils.h"
@@ -44,22 +44,38 @@ int SFlowFile::rowOf(const ZKFlowNode* node) const
     return indexIn(flow->getNodes(), node, nodeRows);
 }
 
+int SFlowFile::rowOf(const ZKFlowBranchLine* line) const
+{
+    return indexIn(flow->getBranches(), line, branchRows);
+}
+
 int SFlowFile::rowOf(const ZKFlowBlockLine* line) const
 {
     return indexIn(flow->getBlocks(), line, blockRows);
 }
 
-bool loadFlowFile(const std::string& path, SFlowFile& out)
+int SFlowFile::lineOf(int row) const
+{
+    return row >= 0 && static_cast<size_t>(row) < rowLines.size() ? rowLines[static_cast<size_t>(row)] : 0;
+}
+
+bool loadFlowFile(const std::string& path, SFlowFile& out, ZKFlowDelegate* delegate)
 {
     std::string content;
     if (!eng::FileUtils::instance().readFile(path, content)) return false;
+    loadFlowText(path, content, out, delegate);
+    return true;
+}
+
+void loadFlowText(const std::string& path, std::string_view content, SFlowFile& out, ZKFlowDelegate* delegate)
+{
     ExcelReader table(kFlowCellSeparator, kFlowRowSeparators);
     table.openText(content);
 
     out.path = path;
     out.rowLines = rowStartLines(content);
     out.flow = std::make_unique<ZKFlow>();
-    out.flow->init(path, nullptr);
+    out.flow->init(path, delegate);
     loadFlowTable(*out.flow, table);
     for (int row = 0; row < table.getRowCount(); ++row) {
         out.rows.push_back(readFlowRow(table, row));
@@ -70,5 +86,4 @@ bool loadFlowFile(const std::string& path, SFlowFile& out)
         default: break;
         }
     }
-    return true;
 }

@@ -1,11 +1,12 @@
-// Whole-spin checks: one start node, every spin reaching a node running "end", and the
-// grid decided ("genResult") before each start of the reels.
+// Whole-run checks: one start node, every run reaching a node running the vocabulary's end
+// command, and the vocabulary's order rules (for the slot game: the grid decided before each
+// start of the reels).
 //
 // The walk is followed as the engine runs it: a traveller stays armed on the last dashed
 // edge it passed and resumes there when it stops; plain forks start unarmed children,
 // and a stop inside a forked child is fine as long as some traveller of the fork goes on.
 // Predicates are unknown here, so every conditional edge counts as possible.
-#include "FlowFindings.h"
+#include "ZKFlowChecks.h"
 
 #include <map>
 #include <set>
@@ -13,15 +14,24 @@
 
 namespace {
 
-bool runs(const ZKFlowNode* node, const char* word)
+bool runs(const ZKFlowNode* node, const std::string& word)
 {
     return node->getScriptName() == word;
 }
 
+bool runsOneOf(const ZKFlowNode* node, const std::vector<std::string>& words)
+{
+    for (const std::string& word : words) {
+        if (runs(node, word)) return true;
+    }
+    return false;
+}
+
+
 bool hasElse(const ZKFlowNode* node)
 {
     for (const ZKFlowBranchLine* line : node->getBranchLines()) {
-        if (line->getCondition() == "else") return true;
+        if (line->getCondition() == kFlowElse) return true;
     }
     return false;
 }
@@ -34,7 +44,7 @@ const ZKFlowBlockLine* firstWait(const ZKFlowNode* node)
 const ZKFlowNode* startNode(const ZKFlow& flow)
 {
     for (const ZKFlowNode* node : flow.getNodes()) {
-        if (runs(node, "embed.start")) return node;
+        if (runs(node, kFlowStart)) return node;
     }
     return nullptr;
 }
@@ -49,10 +59,14 @@ struct WalkState {
     }
 };
 
-// Every state a spin can reach, with the states it leads to and where it may get stuck.
-class SpinGraph {
+// Every state a run can reach, with the states it leads to and where it may get stuck.
+class RunGraph {
 public:
-    explicit SpinGraph(const ZKFlowNode* start) { visit({start, nullptr, false}); }
+    RunGraph(const ZKFlowNode* start, const std::string& endCommand)
+        : end(endCommand), reachEnd("a node running " + quoted(endCommand))
+    {
+        visit({start, nullptr, false});
+    }
 
     std::vector<SFlowFinding> findings(const SFlowFile& file)
     {
@@ -60,12 +74,12 @@ public:
         std::set<WalkState> stuck;
         for (const auto& [state, reason] : stops) {
             stuck.insert(state);
-            out.push_back({file.rowOf(state.node), "a spin can stop at " + nodeRef(file, state.node) + " before reaching a node running \"end\": " + reason + "."});
+            out.push_back({file.rowOf(state.node), "a run can stop at " + nodeRef(file, state.node) + " before reaching " + reachEnd + ": " + reason + "."});
         }
         for (const WalkState& fork : forks) {
             if (reaches(fork, endStates())) continue;
             stuck.insert(fork);
-            out.push_back({file.rowOf(fork.node), "none of the travellers forked at " + nodeRef(file, fork.node) + " reaches a node running \"end\"."});
+            out.push_back({file.rowOf(fork.node), "none of the travellers forked at " + nodeRef(file, fork.node) + " reaches " + reachEnd + "."});
         }
         const std::set<WalkState> canEnd = endStates();
         std::set<const ZKFlowNode*> looping;
@@ -80,7 +94,7 @@ public:
                 if (names.empty()) firstRow = file.rowOf(node);
                 names += (names.empty() ? "" : ", ") + nodeRef(file, node);
             }
-            out.push_back({firstRow, "a spin can loop through " + names + " forever without reaching a node running \"end\"."});
+            out.push_back({firstRow, "a run can loop through " + names + " forever without reaching " + reachEnd + "."});
         }
         return out;
     }
@@ -91,7 +105,7 @@ private:
         if (successors.count(state)) return;
         std::vector<WalkState>& next = successors[state];
         const ZKFlowNode* node = state.node;
-        if (runs(node, "end")) return;
+        if (runs(node, end)) return;
         const ZKFlowBlockLine* armed = firstWait(node) ? firstWait(node) : state.armed;
         const auto& plain = node->getPlainNextNodes();
         const auto& branches = node->getBranchLines();
@@ -118,7 +132,7 @@ private:
     {
         std::set<WalkState> ends;
         for (const auto& [state, next] : successors) {
-            if (runs(state.node, "end")) ends.insert(state);
+            if (runs(state.node, end)) ends.insert(state);
         }
         return ends;
     }
@@ -138,54 +152,61 @@ private:
         return false;
     }
 
+    std::string end;
+    std::string reachEnd;
     std::map<WalkState, std::vector<WalkState>> successors;
     std::map<WalkState, std::string> stops;
     std::vector<WalkState> forks;
 };
 
-// Reports reel starts that some path reaches without a "genResult" (or an amazing-mode
-// step, "genAmazingData") since the last start.
-void checkGridDecided(const SFlowFile& file, const ZKFlowNode* start, std::vector<SFlowFinding>& out)
+// Reports nodes running one of the rule's `then` commands that some path reaches without
+// one of its `first` commands since the last of them.
+void checkOrder(const SFlowFile& file, const ZKFlowNode* start, const SFlowOrder& rule, std::vector<SFlowFinding>& out)
 {
     std::set<std::pair<const ZKFlowNode*, bool>> seen;
     std::set<const ZKFlowNode*> reported;
     std::vector<std::pair<const ZKFlowNode*, bool>> pending{{start, false}};
     while (!pending.empty()) {
-        auto [node, decided] = pending.back();
+        auto [node, ready] = pending.back();
         pending.pop_back();
-        if (!seen.insert({node, decided}).second) continue;
-        // An amazing-mode step re-rolls the grid it keeps in part: that decides it too.
-        if (runs(node, "genResult") || runs(node, "genAmazingData")) decided = true;
-        if (runs(node, "justSpin") || runs(node, "fallSpin")) {
-            if (!decided && reported.insert(node).second) {
-                out.push_back({file.rowOf(node), nodeRef(file, node) + " starts the reels with " + quoted(node->getScriptName()) +
-                                                     " on a path that has not run \"genResult\" since the last start, so the reels show a stale grid."});
+        if (!seen.insert({node, ready}).second) continue;
+        if (runsOneOf(node, rule.first)) ready = true;
+        if (runsOneOf(node, rule.then)) {
+            if (!ready && reported.insert(node).second) {
+                out.push_back({file.rowOf(node), nodeRef(file, node) + " " + rule.action + " with " + quoted(node->getScriptName()) +
+                                                     " on a path that has not run " + quoted(rule.first.front()) +
+                                                     " since the last start, " + rule.consequence + "."});
             }
-            decided = false;
+            ready = false;
         }
-        for (const ZKFlowNode* next : node->getPlainNextNodes()) pending.push_back({next, decided});
-        for (const ZKFlowBranchLine* line : node->getBranchLines()) pending.push_back({line->getNextNode(), decided});
-        if (const ZKFlowBlockLine* wait = firstWait(node)) pending.push_back({wait->getNextNode(), decided});
+        for (const ZKFlowNode* next : node->getPlainNextNodes()) pending.push_back({next, ready});
+        for (const ZKFlowBranchLine* line : node->getBranchLines()) pending.push_back({line->getNextNode(), ready});
+        if (const ZKFlowBlockLine* wait = firstWait(node)) pending.push_back({wait->getNextNode(), ready});
     }
 }
 
 } // namespace
 
-std::vector<SFlowFinding> checkSpinPaths(const SFlowFile& file)
+std::vector<SFlowFinding> checkRunPaths(const SFlowFile& file, const ZKFlowVocabulary& vocabulary)
 {
     std::vector<SFlowFinding> out;
     const ZKFlowNode* start = startNode(*file.flow);
     if (!start) {
-        out.push_back({-1, "no node runs \"embed.start\", so a spin never starts."});
+        out.push_back({-1, "no node runs " + quoted(kFlowStart) + ", so a run never starts."});
         return out;
     }
     for (const ZKFlowNode* node : file.flow->getNodes()) {
-        if (node != start && runs(node, "embed.start")) {
-            out.push_back({file.rowOf(node), nodeRef(file, node) + " also runs \"embed.start\"; every spin starts at the first one, " + nodeRef(file, start) + "."});
+        if (node != start && runs(node, kFlowStart)) {
+            out.push_back({file.rowOf(node), nodeRef(file, node) + " also runs " + quoted(kFlowStart) + "; every run starts at the first one, " +
+                                                 nodeRef(file, start) + "."});
         }
     }
-    std::vector<SFlowFinding> paths = SpinGraph(start).findings(file);
-    out.insert(out.end(), paths.begin(), paths.end());
-    checkGridDecided(file, start, out);
+    if (!vocabulary.endCommand.empty()) {
+        std::vector<SFlowFinding> paths = RunGraph(start, vocabulary.endCommand).findings(file);
+        out.insert(out.end(), paths.begin(), paths.end());
+    }
+    for (const SFlowOrder& rule : vocabulary.orders) {
+        if (!rule.first.empty()) checkOrder(file, start, rule, out);
+    }
     return out;
 }
