@@ -45,6 +45,7 @@ struct KillCase {
     KillPoint point;
     std::function<void(GameHarness&)> play;
     bool decided; ///< the spin had its grid when it was killed
+    bool held;    ///< the spin's winnings belong to a feature game (free-spin run, fight)
 };
 
 void PrintTo(const KillCase& c, std::ostream* out)
@@ -65,6 +66,7 @@ TEST_P(JournalKill, TheNextStartSettlesTheSpinExactlyOnce)
     ASSERT_EQ(killed.openSpins.size(), 1u) << "one spin was under way";
     const RawSpin& spin = killed.openSpins.front();
     EXPECT_EQ(spin.steps > 0, c.decided);
+    EXPECT_EQ(spin.holder != 0, c.held);
     double toBalance = 0.0;
     double toHolder = 0.0;
     if (!c.decided) {
@@ -99,14 +101,14 @@ TEST_P(JournalKill, TheNextStartSettlesTheSpinExactlyOnce)
 INSTANTIATE_TEST_SUITE_P(
     Cases, JournalKill,
     ::testing::Values(
-        KillCase{"StakeTakenNothingDecided", 1, 5, {"", "flow exectue spendGem", 3}, autoSpin, false},
-        KillCase{"DecidedNotPaid", 1, 5, {"", "flow exectue justSpin", 4}, autoSpin, true},
+        KillCase{"StakeTakenNothingDecided", 1, 5, {"", "flow exectue spendGem", 3}, autoSpin, false, false},
+        KillCase{"DecidedNotPaid", 1, 5, {"", "flow exectue justSpin", 4}, autoSpin, true, false},
         KillCase{"CascadeStepDecidedNotPaid", 2, 3, {"flow exectue supplementSpin", "flow exectue displaySlotEnd", 1},
-                 autoSpin, true},
+                 autoSpin, true, false},
         KillCase{"FreeSpinDecidedNotPaid", 1, 5, {"flow exectue freeSpin--", "flow exectue justSpin", 2},
-                 winFreeSpinsAndStart, true},
+                 winFreeSpinsAndStart, true, true},
         // Inside the transaction that moves a level-4 win into the fight's pool.
-        KillCase{"FightWinDecidedNotPaid", 4, 5, {"", "the hero strikes", 1}, autoSpin, true}),
+        KillCase{"FightWinDecidedNotPaid", 4, 5, {"", "the hero strikes", 1}, autoSpin, true, true}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
 // A run cut short by a kill comes back on its level, with the free spins it had left and
