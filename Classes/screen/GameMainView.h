@@ -105,21 +105,16 @@ public:
     /// Level 4's start pointer.
     void showPointHere();
 
-    // Level 4's fight (FightMode does the work; nothing happens on the other levels).
+    // Level 4's fight (FightMode does the work and runs its own timers: the Titan's turn,
+    // the delayed end of a turn, the restart; nothing happens on the other levels).
     /// The hero's turn for a finished spin's `win`: the reels call it instead of paying.
     void fight(float win);
-    /// The Titan's turn (its 4.5 s timer); `interval` is the timer's and is ignored.
-    void onEnemyFight(float interval);
     /// The flow's end of a fight turn: sends "fightEnd" at once or after the hero's strike.
     void checkFightEnd();
-    /// The delayed end of a turn; `interval` is ignored.
-    void onFightEnd(float interval);
     /// True when one of the fighters is down.
     bool isFightEnd() const;
     /// Ends the fight when a fighter is down: the award or the defeat.
     void showGameOver();
-    /// The fight's result has been shown; `interval` is ignored.
-    void onShowGameOverEnd(float interval);
     /// Both fighters back to full strength, the pool empty.
     void restartFight();
     /// The record a spin's winnings go to (the running fight's), or 0 for the balance.

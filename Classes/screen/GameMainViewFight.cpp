@@ -20,11 +20,6 @@ void GameMainView::fight(float win)
     if (fightMode) fightMode->fight(win);
 }
 
-void GameMainView::onEnemyFight(float /*interval*/)
-{
-    if (fightMode) fightMode->onEnemyFight();
-}
-
 void GameMainView::checkFightEnd()
 {
     if (fightMode) {
@@ -35,11 +30,6 @@ void GameMainView::checkFightEnd()
     }
 }
 
-void GameMainView::onFightEnd(float /*interval*/)
-{
-    if (fightMode) fightMode->onFightEnd();
-}
-
 bool GameMainView::isFightEnd() const
 {
     return fightMode && fightMode->isFightEnd();
@@ -48,11 +38,6 @@ bool GameMainView::isFightEnd() const
 void GameMainView::showGameOver()
 {
     if (fightMode) fightMode->showGameOver();
-}
-
-void GameMainView::onShowGameOverEnd(float /*interval*/)
-{
-    if (fightMode) fightMode->onShowGameOverEnd();
 }
 
 void GameMainView::restartFight()
