@@ -104,7 +104,8 @@ inline GameHarness::Options onProfile(const std::string& profile, int level, lon
 }
 
 /// Where a case kills the game: at the `occurrence`-th log line holding `marker`, counted
-/// once a line holding `after` went by (from the start when `after` is empty).
+/// once a line holding `after` went by (from the start when `after` is empty). Without a
+/// marker the case's own play kills the game.
 struct KillPoint {
     std::string after;
     std::string marker;
@@ -130,7 +131,8 @@ inline bool killedAt(const std::string& profile, int level, long seed, const Kil
                 armed = line.find(point.after) != std::string_view::npos;
                 return;
             }
-            if (line.find(point.marker) != std::string_view::npos && ++seen == point.occurrence) ::raise(SIGKILL);
+            if (!point.marker.empty() && line.find(point.marker) != std::string_view::npos && ++seen == point.occurrence)
+                ::raise(SIGKILL);
         });
         play(game);
         ::_exit(kNeverReached);
