@@ -1,6 +1,6 @@
 // The game screen: build order, spin requests, the bars' lock, the sounds of the screen,
 // the amazing-mode look, the double-up return, per-frame update, events and the back key.
-// The coin fly-in lives in GameMainViewCoins.cpp.
+// The coin fly-in lives in GameMainViewCoins.cpp, level 4's fight in GameMainViewFight.cpp.
 #include "GameMainView.h"
 
 #include "BoostPanel.h"
@@ -106,7 +106,7 @@ void GameMainView::setupRequestView()
 
     const int level = currentLevel();
     addBackground();
-    // The fight of level 4 places its fighters and pool here once it exists.
+    if (level == LevelData::kFightLevel) addFightMode();
     addReelFrame();
     popLayer = eng::Layer::create();
 
@@ -145,7 +145,6 @@ void GameMainView::setupRequestView()
 
     scheduleUpdate();
     setKeypadEnabled(true);
-    // Level 4's Titan attacks every 4.5 s from here once the fight mode exists.
     elapsed = 0.0;
     CEventsManager::getInst()->dispatchEvent("enter_main_menu");
 }
@@ -391,36 +390,6 @@ void GameMainView::showPointHere()
         eng::CallFunc::create([this] { playMissSound(); }),
         eng::MoveBy::create(0.2f, eng::Vec2(0.0f, -800.0f)),
     }));
-}
-
-void GameMainView::fight(float win)
-{
-    // Until level 4's fight mode exists there is no pool to fill: the win is paid at once,
-    // as on every other level.
-    if (win <= 0.0f) return;
-    DataCenter::getInst()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
-    refreshCoin();
-}
-
-void GameMainView::checkFightEnd()
-{
-    // No attack is ever pending without the fight mode, so the turn ends at once.
-    ZKFlowMgr::getInst()->sendMsg(GameFlow::kSlotFlow, "fightEnd", flowDelegate.get());
-}
-
-bool GameMainView::isFightEnd() const
-{
-    return false;
-}
-
-void GameMainView::showGameOver()
-{
-    // Nobody can fall before the fight mode exists.
-}
-
-void GameMainView::restartFight()
-{
-    // Nothing to revive before the fight mode exists.
 }
 
 void GameMainView::update(float dt)
