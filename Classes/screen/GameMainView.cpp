@@ -12,6 +12,7 @@
 #include "GameSlotMachine.h"
 #include "GameTopView.h"
 #include "LightGame.h"
+#include "PlayCounters.h"
 #include "SpinBtn.h"
 #include "SwordGame.h"
 #include "ZKAudioTools.h"
@@ -101,6 +102,7 @@ void GameMainView::setupRequestView()
     frames.addSpriteFramesWithFile("effect/starlight.plist", "effect/starlight.png");
 
     const int level = currentLevel();
+    PlayCounters::getInst()->noteLevelVisited(level);
     addBackground();
     // The fight of level 4 places its fighters and pool here once it exists.
     addReelFrame();

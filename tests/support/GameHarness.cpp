@@ -98,6 +98,16 @@ bool GameHarness::waitForGameScreen(double maxSeconds)
     return runUntil([this] { return gameScreen() != nullptr; }, maxSeconds);
 }
 
+MainMenuView* GameHarness::levelMap() const
+{
+    return session_ ? session_->levelMap() : nullptr;
+}
+
+bool GameHarness::waitForLevelMap(double maxSeconds)
+{
+    return runUntil([this] { return levelMap() != nullptr; }, maxSeconds);
+}
+
 SpinBtn* GameHarness::spinButton() const
 {
     GameMainView* screen = gameScreen();

@@ -22,6 +22,7 @@
 class GameMainView;
 class GameSlotMachine;
 class LevelData;
+class MainMenuView;
 class SpinBtn;
 class UserInfo;
 
@@ -69,6 +70,10 @@ public:
     GameMainView* gameScreen() const;
     /// Runs until the game screen is on show; true when it came within `maxSeconds`.
     bool waitForGameScreen(double maxSeconds = 5.0);
+    /// The level map once its fade is over, else null.
+    MainMenuView* levelMap() const;
+    /// Runs until the level map is on show; true when it came within `maxSeconds`.
+    bool waitForLevelMap(double maxSeconds = 5.0);
     SpinBtn* spinButton() const;
     GameSlotMachine* reels() const;
 
