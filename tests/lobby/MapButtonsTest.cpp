@@ -1,0 +1,126 @@
+// What the level map's buttons do: the page arrows turn pages within the four and are
+// not shown where there is no page to turn to, each open card fades over to its level's
+// game screen (the cards beyond the level table open nothing), friends asks the host to
+// invite, free coins opens the more-games panel, the back key opens and closes the exit
+// dialog, and the seconds count for the rating prompt runs only until the rating is over.
+#include "MapFixture.h"
+
+#include "CommonData.h"
+#include "EventRecorder.h"
+#include "ExitDialog.h"
+#include "MoreGamesPopView.h"
+#include "UserInfo.h"
+
+#include "engine/scene/Layer.h"
+
+namespace lobbytest {
+namespace {
+
+class MapButtonsTest : public MapTest {};
+
+CommonData& common()
+{
+    return *DataCenter::getInst()->getCommonData();
+}
+
+TEST_F(MapButtonsTest, ThePageArrowsTurnWithinTheFourPagesAndHideAtTheEnds)
+{
+    boot();
+    goToMap();
+    EXPECT_EQ(map().getPage(), 0);
+    EXPECT_FALSE(map().getPrevPageButton()->isVisible());
+    EXPECT_FALSE(map().getPrevPageButton()->isEnabled());
+    // Forward to the last page, one fade each, then back to the first.
+    for (int page = 1; page <= 3; ++page) {
+        turnTo(page);
+        EXPECT_EQ(common().getPage(), page);
+        EXPECT_TRUE(map().getPrevPageButton()->isEnabled());
+        EXPECT_EQ(map().getNextPageButton()->isEnabled(), page < 3);
+        EXPECT_EQ(map().getNextPageButton()->isVisible(), page < 3);
+    }
+    // A tap where the hidden arrow stands turns nothing.
+    MainMenuView* last = &map();
+    game->tap(*map().getNextPageButton());
+    game->advance(1.5);
+    EXPECT_EQ(game->levelMap(), last);
+    EXPECT_EQ(common().getPage(), 3);
+    turnTo(0);
+    EXPECT_EQ(common().getPage(), 0);
+    EXPECT_FALSE(map().getPrevPageButton()->isVisible());
+}
+
+TEST_F(MapButtonsTest, EachOpenCardOpensItsLevelAndTheCardsBeyondTheTableOpenNothing)
+{
+    bootAt(50);
+    goToMap();
+    struct Case {
+        int page;
+        int card;
+        int level; // 0: the map stays
+    };
+    const Case cases[] = {{0, 0, 1}, {0, 1, 2}, {1, 0, 5}, {1, 1, 3}, {2, 0, 4}, {2, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << ", card " << c.card);
+        turnTo(c.page);
+        ZKSimpleButton* card = c.card == 0 ? map().getCardA() : map().getCardB();
+        ASSERT_TRUE(card->isEnabled());
+        MainMenuView* before = &map();
+        game->tap(*card);
+        if (c.level == 0) {
+            game->advance(1.5);
+            EXPECT_EQ(game->levelMap(), before) << "the map is still on show";
+            continue;
+        }
+        ASSERT_TRUE(game->waitForGameScreen());
+        EXPECT_EQ(game->level().getCurLevel(), c.level);
+        goToMap();
+        EXPECT_EQ(map().getPage(), c.page) << "the map comes back on the page it was left on";
+    }
+    EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::LevelsVisited), 5);
+}
+
+TEST_F(MapButtonsTest, FriendsAsksTheHostAndFreeCoinsOpensTheMoreGamesPanel)
+{
+    boot();
+    goToMap();
+    const size_t sent = sentCount();
+    tap(*map().getFriendButton());
+    EXPECT_TRUE(sentSince(sent, "play_with_friends").empty()) << "sent 0.02 s later";
+    game->frames(2);
+    EXPECT_EQ(sentSince(sent, "play_with_friends").size(), 1u);
+
+    tap(*map().getEarnCoinsButton());
+    int panels = 0;
+    for (eng::Node* child : map().getPopLayer()->getChildren()) panels += dynamic_cast<MoreGamesPopView*>(child) ? 1 : 0;
+    EXPECT_EQ(panels, 1);
+    EXPECT_EQ(map().getPopLayer()->getZOrder(), MainMenuView::kPopLayerZ);
+}
+
+TEST_F(MapButtonsTest, TheBackKeyOpensTheExitDialogAndClosesIt)
+{
+    boot();
+    goToMap();
+    game->pressBack();
+    game->frames(1);
+    EXPECT_NE(dynamic_cast<ExitDialog*>(map().getChildByTag(ExitDialog::kTag)), nullptr);
+    game->pressBack();
+    game->frames(1);
+    EXPECT_EQ(map().getChildByTag(ExitDialog::kTag), nullptr);
+}
+
+TEST_F(MapButtonsTest, TheSecondsCountRunsOnlyUntilTheRatingIsOver)
+{
+    const std::pair<int, bool> cases[] = {{ERateState::NotAsked, true}, {ERateState::ThanksDue, true}, {ERateState::Finished, false}};
+    for (const auto& [state, ticks] : cases) {
+        SCOPED_TRACE(state);
+        boot();
+        user().setRateState(state);
+        goToMap();
+        testsupport::EventRecorder events({"on_tick"});
+        game->advance(0.5);
+        EXPECT_EQ(!events.names.empty(), ticks);
+    }
+}
+
+} // namespace
+} // namespace lobbytest
