@@ -8,8 +8,13 @@
 #include "CommonData.h"
 #include "EventRecorder.h"
 #include "ExitDialog.h"
+#include "FreeSpinGame.h"
+#include "MainMenuBar.h"
+#include "SpinBtn.h"
 #include "MoreGamesPopView.h"
 #include "UserInfo.h"
+#include "ZKAtlasNumber.h"
+#include "ZKTools.h"
 
 #include "engine/scene/Layer.h"
 
@@ -120,6 +125,38 @@ TEST_F(MapButtonsTest, TheSecondsCountRunsOnlyUntilTheRatingIsOver)
         game->advance(0.5);
         EXPECT_EQ(!events.names.empty(), ticks);
     }
+}
+
+// Free spins hold the player on the level: the arrow stays locked from the win to the end of
+// the run, and the map it then opens shows the balance with the run's total paid.
+TEST_F(MapButtonsTest, FreeSpinsLockTheArrowUntilTheRunIsPaid)
+{
+    GameHarness::Options options;
+    options.startLevel = 1;
+    boot(options);
+    ASSERT_TRUE(game->spinOnce()); // the generator's counters exist from the first spin on
+    RandomKindData* scatter = ZKTools::findRandomKind("freespin");
+    ASSERT_NE(scatter, nullptr);
+    scatter->counter = scatter->threshold - 1;
+    game->tap(*game->spinButton());
+    ZKSimpleButton* arrow = screen().getTopView()->getBackToMapBtn();
+    ASSERT_TRUE(game->runUntil([&] { return screen().getTouchBonusButton()->isVisible(); }, 30.0));
+    game->advance(3.0);
+    EXPECT_FALSE(arrow->isEnabled()) << "the won run waits for the player";
+    tap(*screen().getTouchBonusButton());
+    bool lockedThroughout = true;
+    ASSERT_TRUE(game->runUntil(
+        [&] {
+            const bool running = FreeSpinGame::getInst()->hasRun();
+            lockedThroughout = lockedThroughout && !(running && arrow->isEnabled());
+            return !running && arrow->isEnabled();
+        },
+        300.0));
+    EXPECT_TRUE(lockedThroughout);
+    goToMap();
+    game->advance(2.0);
+    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(static_cast<long long>(user().getCoins())));
+    EXPECT_EQ(profile().getFloat(SettingsKeys::kCoin), user().getCoins());
 }
 
 } // namespace
