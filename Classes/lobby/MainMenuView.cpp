@@ -6,6 +6,7 @@
 #include "ExitDialog.h"
 #include "GameMainView.h"
 #include "MainMenuBar.h"
+#include "MainMenuHourBonus.h"
 #include "MainMenuPathNode.h"
 #include "MoreGamesPopView.h"
 #include "UIFactory.h"
@@ -19,7 +20,9 @@
 #include "engine/input/Menu.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -62,6 +65,17 @@ str_replaceView_param fade()
     param.type = "Fade";
     param.duration = MainMenuView::kFadeTime;
     return param;
+}
+
+// The widget centres its pictures on its own origin: standing on the bottom edge at y = 0 it
+// would show only their top half, so the map lifts it by half their height.
+float halfHeightOfPictures(const eng::Node& widget)
+{
+    float height = 0.f;
+    for (const eng::Node* child : widget.getChildren()) {
+        if (dynamic_cast<const eng::Sprite*>(child)) height = std::max(height, child->getContentSize().height * child->getScaleY());
+    }
+    return height / 2.f;
 }
 
 // Forever: by `delta` and back, kNudgeSeconds each.
@@ -111,6 +125,11 @@ void MainMenuView::setupRequestView()
     for (ZKSimpleButton* button : {cardA, cardB, friendButton, earnCoinsButton, prevPageButton, nextPageButton}) {
         button->setTarget(this, ENG_MENU_HANDLER(MainMenuView::onClick));
     }
+
+    hourBonus = new MainMenuHourBonus();
+    hourBonus->createView();
+    hourBonus->setPosition(MainMenuHourBonus::kMapX, MainMenuHourBonus::kMapY + halfHeightOfPictures(*hourBonus));
+    addChild(hourBonus);
 
     addPath();
     popLayer = eng::Layer::create();
@@ -260,7 +279,7 @@ void MainMenuView::update(float dt)
 
 void MainMenuView::refreshTime()
 {
-    // The hour bonus joins the map at (371, 0) with its countdown.
+    hourBonus->refreshTime();
 }
 
 void MainMenuView::refreshBar()

@@ -23,6 +23,7 @@
 #include <array>
 
 class MainMenuBar;
+class MainMenuHourBonus;
 class MainMenuPathNode;
 class ZKSimpleButton;
 
@@ -92,6 +93,7 @@ public:
     ZKSimpleButton* getPrevPageButton() const { return prevPageButton; }
     ZKSimpleButton* getNextPageButton() const { return nextPageButton; }
     MainMenuBar* getMenuBar() const { return menuBar; }
+    MainMenuHourBonus* getHourBonus() const { return hourBonus; }
     MainMenuPathNode* getPathNode(int i) const { return pathNodes.at(static_cast<size_t>(i)); }
     /// The you-are-here marker once it was placed, else null.
     eng::Node* getMarker() const { return marker; }
@@ -120,6 +122,7 @@ private:
     ZKSimpleButton* prevPageButton = nullptr;
     ZKSimpleButton* nextPageButton = nullptr;
     MainMenuBar* menuBar = nullptr; // child
+    MainMenuHourBonus* hourBonus = nullptr; // child
     std::array<MainMenuPathNode*, LevelMapTable::kLinks> pathNodes{}; // children
     eng::Layer* popLayer = nullptr; // child
     eng::Node* marker = nullptr;    // child, once placed

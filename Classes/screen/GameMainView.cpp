@@ -3,6 +3,7 @@
 // The coin fly-in lives in GameMainViewCoins.cpp.
 #include "GameMainView.h"
 
+#include "BoostPanel.h"
 #include "DataCenter.h"
 #include "ExitDialog.h"
 #include "FreeSpinGame.h"
@@ -12,6 +13,7 @@
 #include "GameSlotMachine.h"
 #include "GameTopView.h"
 #include "LightGame.h"
+#include "MainMenuHourBonus.h"
 #include "PlayCounters.h"
 #include "SpinBtn.h"
 #include "SwordGame.h"
@@ -112,7 +114,10 @@ void GameMainView::setupRequestView()
     topView->createView();
     addChild(topView);
     topView->setPositionY(kTopBarY);
-    // The hour-bonus panel joins the screen here, at (568, 605), with the hour bonus.
+    hourBonus = new MainMenuHourBonus();
+    hourBonus->createView();
+    addChild(hourBonus);
+    hourBonus->setPosition(MainMenuHourBonus::kGameScreenX, MainMenuHourBonus::kGameScreenY);
 
     slotMachine = new GameSlotMachine();
     slotMachine->createView();
@@ -262,6 +267,8 @@ void GameMainView::setNotDisturb(bool lock)
         topView->setNotDisturb(lock);
         notDisturb = lock;
     }
+    // The boost is fixed for the spin that starts: its panel may not stay open over it.
+    if (lock) BoostPanel::closeOn(popLayer);
     if (lock) return;
     // The treasure hunt closes its spin here once it exists.
     UserInfo* user = DataCenter::getInst()->getUserInfo();
@@ -453,7 +460,7 @@ void GameMainView::onEvent(const char* name, const SEventParameters* params)
     if (std::strcmp(name, "hour_bonus_coins") == 0) {
         addCoinEffect(params ? static_cast<float>(params->value) : 0.0f);
     } else if (std::strcmp(name, "foreground") == 0) {
-        // The hour-bonus panel refreshes its countdown here once it exists.
+        // The hour-bonus panel hears "foreground" itself and sets its countdown again.
         elapsed = 0.0;
     } else if (std::strcmp(name, "gems_changed") == 0) {
         // Gems the host credited while the game screen is up show at once.

@@ -24,6 +24,7 @@ class GameBottomView;
 class GameFlow;
 class GameSlotMachine;
 class GameTopView;
+class MainMenuHourBonus;
 class ZKImage;
 class ZKSimpleButton;
 
@@ -121,6 +122,7 @@ public:
     GameSlotMachine* getSlotMachine() const { return slotMachine; }
     GameTopView* getTopView() const { return topView; }
     GameBottomView* getBottomView() const { return bottomView; }
+    MainMenuHourBonus* getHourBonus() const { return hourBonus; }
     ZKSimpleButton* getTouchBonusButton() const { return touchBonusButton; }
     const std::array<ZKImage*, kCoinPoolSize>& getCoinSprites() const { return coinSprites; }
     ZKImage* getBackground() const { return background; }
@@ -168,6 +170,7 @@ private:
     GameTopView* topView = nullptr;         // child
     GameBottomView* bottomView = nullptr;   // child
     GameSlotMachine* slotMachine = nullptr; // child
+    MainMenuHourBonus* hourBonus = nullptr; // child
     eng::Layer* popLayer = nullptr;         // child
     ZKImage* background = nullptr;          // child
     bool notDisturb = false;

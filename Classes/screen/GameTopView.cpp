@@ -6,6 +6,7 @@
 #include "ExpBar.h"
 #include "MainMenuView.h"
 #include "MoreGamesPopView.h"
+#include "PayTablePanel.h"
 #include "PlayCounters.h"
 #include "StorePopView.h"
 #include "UIFactory.h"
@@ -133,7 +134,7 @@ void GameTopView::onClick(eng::Ref* sender)
     } else if (sender == moreGamesBtn) {
         openPopUp<MoreGamesPopView>(BasePopView::currentScreenLayer());
     } else if (sender == payTableBtn) {
-        // The pay table (PayTablePanel) plugs in here, centred on the pop-up layer.
+        openPopUp<PayTablePanel>(BasePopView::currentScreenLayer());
     }
 }
 

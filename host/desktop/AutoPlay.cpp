@@ -5,6 +5,7 @@
 #include "GameMainView.h"
 #include "GameSession.h"
 #include "LightAskPop.h"
+#include "MainMenuHourBonus.h"
 #include "MessageBoxPopView.h"
 #include "WheelGame.h"
 #include "WheelGameView.h"
@@ -41,13 +42,13 @@ SpinBtn* spinButton(GameMainView& screen)
     return screen.getBottomView() ? screen.getBottomView()->getSpinBtn() : nullptr;
 }
 
-eng::Vec2 middleOf(const eng::Node& node)
+} // namespace
+
+eng::Vec2 AutoPlay::middleOf(const eng::Node& node)
 {
     const eng::Size& size = node.getContentSize();
     return node.convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f));
 }
-
-} // namespace
 
 void AutoPlay::update(GameSession& session)
 {
@@ -58,6 +59,7 @@ void AutoPlay::update(GameSession& session)
     }
     if (answerDialogs(session, *screen)) return;
     answerPrompts(*screen, kFinger);
+    collectHourBonus(*screen);
     holdSpinButton(session);
 }
 
@@ -72,6 +74,14 @@ void AutoPlay::stopAutoSpin()
 {
     if (phase_ == Phase::Holding) eng::TouchDispatcher::instance().touchCancelled(kFinger, at_);
     if (phase_ != Phase::Stopped) phase_ = Phase::Stopping;
+}
+
+void AutoPlay::collectHourBonus(GameMainView& screen)
+{
+    MainMenuHourBonus* bonus = screen.getHourBonus();
+    ZKSimpleButton* collect = bonus ? bonus->getCollectButton() : nullptr;
+    // Its own finger: the one on the spin button may be down.
+    if (collect && collect->isVisibleInHierarchy()) eng::TouchDispatcher::instance().tap(middleOf(*collect), kBonusFinger);
 }
 
 bool AutoPlay::answerDialogs(GameSession& session, GameMainView& screen)

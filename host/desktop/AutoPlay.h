@@ -9,7 +9,8 @@
 // that a broke player is offered gets its buy button tapped (the chosen row, through the
 // host's store) and is closed once the host has credited the purchase; the player then taps
 // the spin button, which ends the old auto-spin and spins, and holds it into auto-spin again.
-// The rating prompt and its thank-you are answered yes.
+// The rating prompt and its thank-you are answered yes, and the hour bonus is collected
+// whenever it is due.
 //
 // A player about to leave the level (the map tour) ends auto-spin with one tap on the
 // button and holds it no more; each new game screen starts the hold afresh.
@@ -20,10 +21,16 @@
 class GameMainView;
 class GameSession;
 
+namespace eng {
+class Node;
+} // namespace eng
+
 class AutoPlay {
 public:
     /// Touch id of the simulated finger (the window's mouse is 0).
     static constexpr int kFinger = 7;
+    /// Touch id of the finger that collects the hour bonus.
+    static constexpr int kBonusFinger = 8;
 
     /// Called after every frame.
     void update(GameSession& session);
@@ -35,6 +42,8 @@ public:
     bool isStopped() const { return phase_ == Phase::Stopped; }
     /// Taps what the flow of `screen` waits for, if anything shows; `finger` is the touch id.
     static void answerPrompts(GameMainView& screen, int finger);
+    /// Where a finger touches `node`: the middle of its content box, on the screen.
+    static eng::Vec2 middleOf(const eng::Node& node);
 
 private:
     enum class Phase { WaitForButton, Holding, Engaged, Restart, Stopping, Stopped };
@@ -44,6 +53,8 @@ private:
     void holdSpinButton(GameSession& session);
     /// Lifts a held finger and starts over: no game screen is on show.
     void leaveScreen();
+    /// Taps the hour bonus's collect button while it shows.
+    static void collectHourBonus(GameMainView& screen);
 
     Phase phase_ = Phase::WaitForButton;
     eng::Vec2 at_;

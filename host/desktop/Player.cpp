@@ -2,6 +2,7 @@
 #include "Player.h"
 
 #include "AutoPlay.h"
+#include "BoostChoice.h"
 #include "GameApp.h"
 #include "GameSession.h"
 #include "MapTour.h"
@@ -101,6 +102,8 @@ SessionSettings sessionSettings(const PlayerOptions& options)
     settings.startLevel = options.level;
     settings.installedApps = options.installedApps;
     settings.echoLevel = options.verbose ? eng::LogLevel::Info : eng::LogLevel::Warning;
+    // A window keeps the device's clock; a headless run's hours are its frames'.
+    settings.clockFollowsFrames = options.headless;
     if (!options.headless) settings.audio = eng::createMixerAudioDevice();
     return settings;
 }
@@ -226,6 +229,7 @@ int runPlayer(const PlayerOptions& options)
     AutoPlay autoPlay;
     std::optional<MapTour> tour;
     if (options.tour) tour.emplace(options.tourSpins);
+    BoostChoice boostChoice(options.boost);
     bool purchased = options.purchaseCoins == 0;
     bool screenshotsOk = true;
 
@@ -237,8 +241,13 @@ int runPlayer(const PlayerOptions& options)
         ++frames;
         if (!options.headless) app.setFrameSize(renderer->viewport().frameSize());
         if (app.isEnding()) break;
-        if (options.autoplay) autoPlay.update(*session);
-        if (tour) {
+        // The boost is chosen before auto-spin locks the bars.
+        if (!boostChoice.done()) {
+            boostChoice.update(*session);
+        } else if (options.autoplay) {
+            autoPlay.update(*session);
+        }
+        if (tour && boostChoice.done()) {
             tour->update(*session, autoPlay);
             if (tour->isOver()) break;
         }
@@ -264,6 +273,8 @@ int runPlayer(const PlayerOptions& options)
                      options.purchaseCoins);
     }
     const bool toured = !tour || reportTour(*tour, frames);
+    const std::string boostFailure = boostChoice.failure();
+    if (!boostFailure.empty()) std::fprintf(stderr, "slots-orvane: --boost %d: %s\n", options.boost, boostFailure.c_str());
     const bool booksClose = printSummary(*session, options.headless, frames, wallSeconds);
     const bool healthy = booksClose && !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0 &&
                          session->refusedFlows() == 0 && session->unknownFlowWords() == 0;
@@ -271,4 +282,5 @@ int runPlayer(const PlayerOptions& options)
     app.setRenderer(nullptr);
     session.reset();
     return healthy && screenshotsOk && purchased && toured ? kExitOk : kExitRunFailed;
+    return healthy && screenshotsOk && purchased && boostFailure.empty() ? kExitOk : kExitRunFailed;
 }

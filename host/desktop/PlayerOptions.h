@@ -17,6 +17,7 @@ struct PlayerOptions {
     bool autoplay = false;     ///< hold the spin button into auto-spin
     bool tour = false;         ///< with autoplay: walk the level map through every open card
     int tourSpins = 3;         ///< finished spins on each level of the tour
+    int boost = 0;             ///< 2 to 5: chosen on the boost panel at the start; 0: none
     std::optional<long> seed;  ///< seeds the game's generator at start
     std::string screenshot;    ///< the last frame as a PNG (its folder is created)
     double screenshotEvery = 0.0;   ///< seconds of game time between periodic screenshots

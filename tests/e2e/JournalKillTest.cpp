@@ -239,6 +239,48 @@ INSTANTIATE_TEST_SUITE_P(
                  winFreeSpinsAndStart, true}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
+double readGems(const std::string& path)
+{
+    double gems = -1.0;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'gem';", -1, &row, nullptr);
+        if (sqlite3_step(row) == SQLITE_ROW) gems = sqlite3_column_double(row, 0);
+        sqlite3_finalize(row);
+    }
+    sqlite3_close(db);
+    return gems;
+}
+
+// A boosted spin killed after its gems were charged and before its grid was decided: the
+// next start gives back its stake and its gems, once.
+TEST(JournalKillBoost, AnUndecidedBoostedSpinGivesBackItsStakeAndItsGems)
+{
+    TempDir dir;
+    const std::string profile = dir.file("profile.db");
+    constexpr int kBoost = 3;
+    eng::SettingsStore::openFile(profile)->setInt(SettingsKeys::kBoost, kBoost);
+    ASSERT_TRUE(killedAt(profile, 1, 5, {"", "flow exectue addExp", 1}, autoSpin));
+    const RawProfile killed = readProfile(profile);
+    ASSERT_EQ(killed.openSpins.size(), 1u);
+    const double gemsKilled = readGems(profile);
+    EXPECT_DOUBLE_EQ(gemsKilled, 20.0 - kBoost) << "the first-run gems less the boost";
+
+    {
+        GameHarness restarted(onProfile(profile, 1, 6));
+        ASSERT_TRUE(restarted.started());
+        EXPECT_EQ(restarted.logCount("completed at start"), 1u);
+    }
+    EXPECT_DOUBLE_EQ(readGems(profile), gemsKilled + kBoost);
+    EXPECT_NEAR(readProfile(profile).coins, killed.coins + killed.openSpins.front().bet, 0.01);
+    {
+        GameHarness again(onProfile(profile, 1, 7));
+        ASSERT_TRUE(again.started());
+    }
+    EXPECT_DOUBLE_EQ(readGems(profile), gemsKilled + kBoost) << "given back once";
+}
+
 // A run cut short by a kill comes back on its level, with the free spins it had left and
 // the total it had won, plays on by itself and pays its total once.
 TEST(JournalKillFreeSpins, AKilledRunResumesOnItsLevelAndPaysItsTotalOnce)

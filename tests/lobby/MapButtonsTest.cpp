@@ -10,12 +10,14 @@
 #include "ExitDialog.h"
 #include "FreeSpinGame.h"
 #include "MainMenuBar.h"
+#include "MainMenuHourBonus.h"
 #include "SpinBtn.h"
 #include "MoreGamesPopView.h"
 #include "UserInfo.h"
 #include "ZKAtlasNumber.h"
 #include "ZKTools.h"
 
+#include "engine/base/Clock.h"
 #include "engine/scene/Layer.h"
 
 namespace lobbytest {
@@ -157,6 +159,36 @@ TEST_F(MapButtonsTest, FreeSpinsLockTheArrowUntilTheRunIsPaid)
     game->advance(2.0);
     EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(static_cast<long long>(user().getCoins())));
     EXPECT_EQ(profile().getFloat(SettingsKeys::kCoin), user().getCoins());
+}
+
+// The hour bonus on the map: collectable on a first visit, its coins in the bar at once, and
+// the countdown it starts is the one the game screen shows; back from the background an
+// hour later it is collectable again.
+TEST_F(MapButtonsTest, TheHourBonusOnTheMapPaysAndSharesItsHourWithTheGameScreen)
+{
+    boot();
+    goToMap();
+    MainMenuHourBonus* bonus = map().getHourBonus();
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(bonus->getPositionX(), MainMenuHourBonus::kMapX);
+    EXPECT_GT(bonus->getPositionY(), 0.f) << "lifted to stand on the bottom edge";
+    ASSERT_TRUE(bonus->getCollectButton()->isVisible()) << "the first hour is over at install";
+    const float coins = user().getCoins();
+    tap(*bonus->getCollectButton());
+    EXPECT_FLOAT_EQ(user().getCoins(), coins + 11000.f);
+    EXPECT_FALSE(bonus->getCollectButton()->isVisible());
+    game->advance(2.0);
+    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(coins + 11000.f));
+
+    game->tap(*map().getCardA());
+    ASSERT_TRUE(game->waitForGameScreen());
+    EXPECT_FALSE(screen().getHourBonus()->getCollectButton()->isVisible()) << "the same hour counts down here";
+    goToMap();
+    game->background();
+    eng::Clock::setNow(kNow + 3600);
+    game->foreground();
+    game->frames(1);
+    EXPECT_TRUE(map().getHourBonus()->getCollectButton()->isVisible());
 }
 
 } // namespace
