@@ -281,6 +281,5 @@ int runPlayer(const PlayerOptions& options)
     // The game must let go of the renderer before it is destroyed.
     app.setRenderer(nullptr);
     session.reset();
-    return healthy && screenshotsOk && purchased && toured ? kExitOk : kExitRunFailed;
-    return healthy && screenshotsOk && purchased && boostFailure.empty() ? kExitOk : kExitRunFailed;
+    return healthy && screenshotsOk && purchased && toured && boostFailure.empty() ? kExitOk : kExitRunFailed;
 }
