@@ -8,11 +8,13 @@
 #include "MainMenuBar.h"
 #include "MainMenuHourBonus.h"
 #include "MainMenuPathNode.h"
+#include "MessageBoxPopView.h"
 #include "MoreGamesPopView.h"
 #include "UIFactory.h"
 #include "ViewMgr.h"
 #include "ZKAudioTools.h"
 #include "ZKImage.h"
+#include "ZKSceneTools.h"
 #include "ZKSimpleButton.h"
 
 #include "engine/actions/Actions.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,6 +47,7 @@ constexpr float kBounceSeconds = 0.3f;
 constexpr float kMarkerDrop = 800.f;
 constexpr float kMarkerDropSeconds = 0.2f;
 constexpr float kSendEmailDelay = 0.02f;
+constexpr int kCannotOpenFontSize = 22;
 // A locked card is dimmed under its lock.
 constexpr eng::Color3B kLockedCardColour{140, 140, 140};
 const eng::Vec2 kCentre{0.5f, 0.5f};
@@ -259,9 +263,27 @@ void MainMenuView::openCard(int card)
     const int level = LevelMapTable::cardLevel(LevelMapTable::cardIndex(page, card));
     if (level == 0) return;
     DataCenter::getInst()->getLevelData()->setLevel(level);
+    const std::string refusal = GameMainView::levelRefusal();
+    if (!refusal.empty()) {
+        showCannotOpen(level, refusal);
+        return;
+    }
     auto* game = new GameMainView();
     game->createView();
     ViewMgr::getInst()->replaceMainView(game, fade());
+}
+
+void MainMenuView::showCannotOpen(int level, const std::string& refusal)
+{
+    const std::string title = "Level " + std::to_string(level) + " cannot open";
+    // One paragraph: the box wraps it at its width.
+    const std::string message = "Its spin sequence is damaged, so it cannot be played and no coins were taken. " + refusal +
+                                " Reinstalling the game repairs it.";
+    auto* box = new MessageBoxPopView();
+    box->createView(title.c_str(), message.c_str(), "common/ok.png", nullptr, nullptr, nullptr, nullptr, nullptr, true,
+                    kCannotOpenFontSize);
+    popLayer->addChild(box);
+    box->setPosition(ZKSceneTools::getMidPos(box));
 }
 
 void MainMenuView::turnPage(bool forward)

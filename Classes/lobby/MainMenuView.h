@@ -21,6 +21,7 @@
 #include "engine/base/Geometry.h"
 
 #include <array>
+#include <string>
 
 class MainMenuBar;
 class MainMenuHourBonus;
@@ -109,8 +110,10 @@ private:
     void addPageButtons(eng::Node* menu);
     void addPath();
     /// Opens the level of card `card` (0 = A, 1 = B) of this page; a card beyond the level
-    /// table opens nothing.
+    /// table opens nothing, and a level whose spin sequence is refused says so instead.
     void openCard(int card);
+    /// The box of a level whose spin sequence is refused; the map stays.
+    void showCannotOpen(int level, const std::string& refusal);
     /// A new map after a page turn that succeeded.
     void turnPage(bool forward);
     void cancelExtraBonusCheck();

@@ -197,7 +197,7 @@ void GameMainView::registerFlow()
     flowName = levelFlowName();
     if (!flowName) return;
     // A file the checks refuse stays unlisted, so a tap on the spin button runs nothing and
-    // takes no stake. The loading screen has already told the player why.
+    // takes no stake. The loading screen and the map do not open such a level: they say why.
     std::string refusal;
     if (!ZKFlowMgr::getInst()->addCheckedFlow(flowName, flowDelegate.get(), GameFlow::vocabulary(), refusal)) flowName = nullptr;
 }

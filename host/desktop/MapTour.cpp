@@ -12,6 +12,7 @@
 #include "GameSlotMachine.h"
 #include "GameTopView.h"
 #include "MainMenuView.h"
+#include "MessageBoxPopView.h"
 #include "SpinBtn.h"
 #include "WheelGame.h"
 #include "ZKSimpleButton.h"
@@ -93,12 +94,19 @@ bool MapTour::readyToLeave(GameMainView& screen)
     return canTap(screen.getTopView()->getBackToMapBtn());
 }
 
-bool MapTour::answerAlert(MainMenuView& map)
+bool MapTour::answerDialogs(MainMenuView& map)
 {
     for (eng::Node* child : map.getChildren()) {
         auto* alert = dynamic_cast<AlertEarnMoney*>(child);
         if (!alert) continue;
         if (canTap(alert->getYesButton())) tap(*alert->getYesButton());
+        return true;
+    }
+    // A level that cannot open says why in a box; it is read and closed.
+    for (eng::Node* child : map.getPopLayer()->getChildren()) {
+        auto* box = dynamic_cast<MessageBoxPopView*>(child);
+        if (!box) continue;
+        if (canTap(box->getOkButton())) tap(*box->getOkButton());
         return true;
     }
     return false;
@@ -112,7 +120,7 @@ void MapTour::onMap(MainMenuView& map)
         framesToWait_ = framesOf(kLookSeconds);
         pagesSeen_.set(static_cast<size_t>(map.getPage()));
     }
-    if (++framesOnMap_ < framesToWait_ || answerAlert(map)) return;
+    if (++framesOnMap_ < framesToWait_ || answerDialogs(map)) return;
     const int page = map.getPage();
     ZKSimpleButton* cards[LevelMapTable::kCardsPerPage] = {map.getCardA(), map.getCardB()};
     for (int card = 0; card < LevelMapTable::kCardsPerPage; ++card) {

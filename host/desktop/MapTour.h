@@ -4,6 +4,7 @@
 // for the player the back-to-map arrow is tapped. On the map every open card not yet tried
 // is tapped in turn (left, then right; a card that opens nothing is tried once and left),
 // then the next-page arrow; when the last page has no card left to try, the tour is over.
+// On the way it takes an earned-coins reward and closes the box of a level that cannot open.
 // So one run from the first page opens every level the player's level unlocks.
 #pragma once
 
@@ -39,8 +40,9 @@ public:
 private:
     void onGameScreen(GameSession& session, GameMainView& screen, AutoPlay& autoPlay);
     void onMap(MainMenuView& map);
-    /// Takes the reward of an earned-coins alert on the map; true while one shows.
-    static bool answerAlert(MainMenuView& map);
+    /// Takes the reward of an earned-coins alert on the map, or closes a box that says why
+    /// a level cannot open; true while one shows.
+    static bool answerDialogs(MainMenuView& map);
     /// The spins are played and nothing waits for the player: the arrow may be tapped.
     static bool readyToLeave(GameMainView& screen);
 

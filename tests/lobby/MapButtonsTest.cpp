@@ -4,21 +4,28 @@
 // invite, free coins opens the more-games panel, the back key opens and closes the exit
 // dialog, and the seconds count for the rating prompt runs only until the rating is over.
 #include "MapFixture.h"
+#include "RealFrame.h"
 
 #include "CommonData.h"
 #include "EventRecorder.h"
 #include "ExitDialog.h"
 #include "FreeSpinGame.h"
+#include "GameFlow.h"
 #include "MainMenuBar.h"
 #include "MainMenuHourBonus.h"
+#include "MessageBoxPopView.h"
 #include "SpinBtn.h"
 #include "MoreGamesPopView.h"
 #include "UserInfo.h"
 #include "ZKAtlasNumber.h"
+#include "ZKLabel.h"
 #include "ZKTools.h"
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Layer.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace lobbytest {
 namespace {
@@ -189,6 +196,48 @@ TEST_F(MapButtonsTest, TheHourBonusOnTheMapPaysAndSharesItsHourWithTheGameScreen
     game->foreground();
     game->frames(1);
     EXPECT_TRUE(map().getHourBonus()->getCollectButton()->isVisible());
+}
+
+// A damaged install: level 1's spin sequence (the normal levels' flow file) is emptied.
+// The map says so in a box and stays; no game screen opens and no coin is taken.
+TEST_F(MapButtonsTest, ALevelWhoseSpinSequenceIsRefusedSaysSoAndTheMapStays)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path assets = dir.file("assets");
+    fs::create_directories(assets);
+    for (const fs::directory_entry& entry : fs::directory_iterator(SLOTS_ASSET_DIR)) {
+        if (entry.path().filename() != GameFlow::kSlotFlow) fs::create_symlink(entry.path(), assets / entry.path().filename());
+    }
+    std::ofstream(assets / GameFlow::kSlotFlow) << "";
+    GameHarness::Options options;
+    options.assetDir = assets.string();
+    boot(options); // level 2 falls: its own flow file is whole
+    profile().setInt(SettingsKeys::kLevel, 10); // both cards of the first page open
+    user().initData();
+    goToMap();
+    const float coins = user().getCoins();
+    tap(*map().getCardA());
+    game->advance(1.5);
+    ASSERT_NE(game->levelMap(), nullptr) << "the map stays";
+    MessageBoxPopView* box = nullptr;
+    for (eng::Node* child : map().getPopLayer()->getChildren()) {
+        if (auto* found = dynamic_cast<MessageBoxPopView*>(child)) box = found;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getTitleLabel()->getString(), "Level 1 cannot open");
+    EXPECT_NE(box->getMessageLabel()->getString().find(GameFlow::kSlotFlow), std::string::npos)
+        << box->getMessageLabel()->getString();
+    ASSERT_TRUE(game->drawFrame());
+    EXPECT_TRUE(realframe::isRealFrame(game->lastFrame()));
+    EXPECT_TRUE(game->saveScreenshot(GameHarness::screenshotDir() + "/map-level-cannot-open.png"));
+    tap(*box->getOkButton());
+    game->frames(1);
+    EXPECT_EQ(box->getParent(), nullptr) << "OK closes the box";
+    EXPECT_EQ(user().getCoins(), coins);
+    // The other cards still open their levels.
+    tap(*map().getCardB());
+    EXPECT_TRUE(game->waitForGameScreen());
 }
 
 } // namespace

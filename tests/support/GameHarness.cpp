@@ -39,7 +39,7 @@ GameHarness::GameHarness(Options options)
     : profilePath_(options.profilePath.empty() ? temp_.file("profile.db") : options.profilePath)
 {
     SessionSettings settings;
-    settings.assetDir = SLOTS_ASSET_DIR;
+    settings.assetDir = options.assetDir.empty() ? SLOTS_ASSET_DIR : options.assetDir;
     settings.profilePath = profilePath();
     settings.seed = options.seed;
     settings.startLevel = options.startLevel;

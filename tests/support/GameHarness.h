@@ -43,6 +43,8 @@ public:
         std::string profilePath;
         /// Package ids the desktop host reports as installed.
         std::vector<std::string> installedApps;
+        /// The asset folder; empty: the build's.
+        std::string assetDir;
         /// The engine's clock runs with the frames, as in the player's headless runs.
         bool clockFollowsFrames = false;
     };
