@@ -233,7 +233,7 @@ TEST_F(MapButtonsTest, ALevelWhoseSpinSequenceIsRefusedSaysSoAndTheMapStays)
     EXPECT_TRUE(game->saveScreenshot(GameHarness::screenshotDir() + "/map-level-cannot-open.png"));
     tap(*box->getOkButton());
     game->frames(1);
-    EXPECT_EQ(box->getParent(), nullptr) << "OK closes the box";
+    EXPECT_TRUE(map().getPopLayer()->getChildren().empty()) << "OK closes the box";
     EXPECT_EQ(user().getCoins(), coins);
     // The other cards still open their levels.
     tap(*map().getCardB());
