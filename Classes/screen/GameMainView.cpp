@@ -6,6 +6,7 @@
 #include "BoostPanel.h"
 #include "DataCenter.h"
 #include "ExitDialog.h"
+#include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
 #include "GameBottomView.h"
 #include "GameEffectMgr.h"
@@ -17,6 +18,7 @@
 #include "PlayCounters.h"
 #include "SpinBtn.h"
 #include "SwordGame.h"
+#include "TreasureGame.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKImage.h"
@@ -130,11 +132,12 @@ void GameMainView::setupRequestView()
 
     addTouchBonusButton();
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kSwordLevel) SwordGame::getInst()->show(this);
-    // The falling level 3 shows its treasure hunt here, and the double-up and ball games
-    // build their views into the pop-up layer, once those games exist.
+    if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kTreasureLevel) TreasureGame::getInst()->show(this);
+    // The double-up game builds its view into the pop-up layer here, once that game exists.
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
     FreeSpinGame::getInst()->createView(popLayer);
+    FreeBonusGame::getInst()->createView(popLayer);
 
     notDisturb = false;
     playBGM();
@@ -270,7 +273,7 @@ void GameMainView::setNotDisturb(bool lock)
     // The boost is fixed for the spin that starts: its panel may not stay open over it.
     if (lock) BoostPanel::closeOn(popLayer);
     if (lock) return;
-    // The treasure hunt closes its spin here once it exists.
+    TreasureGame::getInst()->onOverSpin();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
     // At level 3 or above: a player who passed level 3 within one spin is asked all the same.
     if (user->getRateState() == ERateState::NotAsked && user->getLV() >= 3) user->setRateState(ERateState::Due);

@@ -88,8 +88,11 @@ public:
     void endAmazingMode();
 
     /// Takes up what the profile kept for this screen: the notice of a game completed at
-    /// start, and a free-spin run left on this level (started again, or its button shown).
+    /// start, a dig left open, and a free-spin run left on this level (started again, or
+    /// its button shown).
     void takeUpKeptGames();
+    /// The kept games that wait while a kept dig is played: the free-spin run, the sword.
+    void takeUpKeptRuns();
 
     /// The double-up game closed with `multiplier` on `stake`.
     void onDoubleGameOver(int multiplier, float stake);

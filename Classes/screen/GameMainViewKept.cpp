@@ -1,9 +1,11 @@
 // What the game screen takes up when it opens: the notice of a game that was completed at
-// start, and a free-spin run the player left on this level (quitting, a kill, or leaving
-// the level), which goes on where it was.
+// start, a chest dig left open on level 3, and what the player left on this level (quitting,
+// a kill, or leaving the level), which goes on where it was: a free-spin run, a ball game, a
+// complete sword's wheel.
 #include "GameMainView.h"
 
 #include "DataCenter.h"
+#include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
 #include "GameEffectMgr.h"
 #include "GameFlow.h"
@@ -12,6 +14,7 @@
 #include "PlayCounters.h"
 #include "SwordGame.h"
 #include "SwordGameView.h"
+#include "TreasureGame.h"
 #include "ZKSceneTools.h"
 #include "ZKSimpleButton.h"
 
@@ -26,7 +29,15 @@ constexpr int kNoticeFontSize = 26;
 void GameMainView::takeUpKeptGames()
 {
     showRecoveryNotice();
+    // A dig comes first: a free-spin run it interrupted goes on once the dig is over.
+    if (TreasureGame::getInst()->takeUpKeptDig(this)) return;
+    takeUpKeptRuns();
+}
+
+void GameMainView::takeUpKeptRuns()
+{
     resumeFreeSpins();
+    FreeBonusGame::getInst()->takeUpKeptGame();
     SwordGame* sword = SwordGame::getInst();
     if (sword->getView() && sword->getView()->getParent() == this) sword->takeUpCompleteSword();
 }

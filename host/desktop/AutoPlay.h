@@ -3,7 +3,8 @@
 // down until the button has switched to auto-spin, and lifts it there (which also spins);
 // from then on the level's flow spins by itself. Where the flow waits for the player, the
 // player's part is played too: won free spins are started with the touch-bonus button, the
-// lamps question of the falling levels is closed (answered no), and a notice is closed.
+// lamps question of the falling levels is closed (answered no), the prize wheel's button is
+// pressed, the chests of level 3's dig are opened, and a notice is closed.
 //
 // The dialogs the game opens on its own are answered as a keen player would: the coin store
 // that a broke player is offered gets its buy button tapped (the chosen row, through the
@@ -53,6 +54,8 @@ private:
     void holdSpinButton(GameSession& session);
     /// Lifts a held finger and starts over: no game screen is on show.
     void leaveScreen();
+    /// Drops the ball game's balls and answers its question; true while the game is on show.
+    static bool playBallGame(GameMainView& screen, int finger);
     /// Taps the hour bonus's collect button while it shows.
     static void collectHourBonus(GameMainView& screen);
 

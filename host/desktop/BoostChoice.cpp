@@ -19,12 +19,13 @@ namespace {
 // (a dialog's veil may have taken it).
 constexpr int kPanelWaitFrames = 30;
 
-// True while a modal dialog covers the screen: taps would land on its veil.
+// True while a modal dialog covers the screen: taps would land on its veil. (A feature
+// game built hidden into the pop layer covers nothing until it shows.)
 bool dialogOpen(GameMainView& screen)
 {
     for (eng::Node* child : screen.getPopLayer()->getChildren()) {
         auto* pop = dynamic_cast<BasePopView*>(child);
-        if (pop && pop->isModal()) return true;
+        if (pop && pop->isModal() && pop->isVisible()) return true;
     }
     return false;
 }

@@ -5,18 +5,24 @@
 // and a JSON parser, not with the game's own journal code.
 #include "GameHarness.h"
 
+#include "AutoPlay.h"
 #include "DataCenter.h"
+#include "DigTreasureView.h"
+#include "FreeBonusGame.h"
+#include "FreeBonusGameView.h"
 #include "FreeSpinGame.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
 #include "LogTap.h"
 #include "SettingsKeys.h"
+#include "TreasureChest.h"
 #include "WheelGame.h"
 #include "WheelGameView.h"
 #include "SpinBtn.h"
 #include "ZKSimpleButton.h"
 #include "ZKTools.h"
 
+#include "engine/input/TouchDispatcher.h"
 #include "engine/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +33,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +107,33 @@ RawProfile readProfile(const std::string& path)
     return raw;
 }
 
+/// The open dig as the file holds it: what each chest hides and the chests opened.
+struct RawDig {
+    std::vector<int> scores;
+    std::vector<int> open;
+};
+
+std::optional<RawDig> readOpenDig(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    std::optional<RawDig> dig;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT body FROM journal WHERE kind = 'dig' AND settled = 0;", -1, &row, nullptr);
+        if (sqlite3_step(row) == SQLITE_ROW) {
+            rapidjson::Document body;
+            body.Parse(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+            RawDig raw;
+            for (const rapidjson::Value& score : body["state"]["scores"].GetArray()) raw.scores.push_back(score.GetInt());
+            for (const rapidjson::Value& chest : body["state"]["open"].GetArray()) raw.open.push_back(chest.GetInt());
+            dig = raw;
+        }
+        sqlite3_finalize(row);
+    }
+    sqlite3_close(db);
+    return dig;
+}
+
 GameHarness::Options onProfile(const std::string& profile, int level, long seed)
 {
     GameHarness::Options options;
@@ -109,7 +144,8 @@ GameHarness::Options onProfile(const std::string& profile, int level, long seed)
 }
 
 /// Where a case kills the game: at the `occurrence`-th log line holding `marker`, counted
-/// once a line holding `after` went by (from the start when `after` is empty).
+/// once a line holding `after` went by (from the start when `after` is empty). Without a
+/// marker the case's own play kills the game.
 struct KillPoint {
     std::string after;
     std::string marker;
@@ -135,7 +171,8 @@ bool killedAt(const std::string& profile, int level, long seed, const KillPoint&
                 armed = line.find(point.after) != std::string_view::npos;
                 return;
             }
-            if (line.find(point.marker) != std::string_view::npos && ++seen == point.occurrence) ::raise(SIGKILL);
+            if (!point.marker.empty() && line.find(point.marker) != std::string_view::npos && ++seen == point.occurrence)
+                ::raise(SIGKILL);
         });
         play(game);
         ::_exit(kNeverReached);
@@ -340,6 +377,135 @@ TEST(JournalKillWheel, ADecidedWheelPrizeIsPaidAtTheNextStartOnce)
         ASSERT_TRUE(again.started());
     }
     EXPECT_NEAR(readProfile(profile).coins, paid.coins, 0.01) << "paid once";
+}
+
+// A ball game killed with balls falling and a prize won: the next visit of its level opens
+// the game again with every ball not yet landed and the prize so far, and pays once.
+TEST(JournalKillBall, AKilledBallGameComesBackWithItsBallsAndPrizeAndPaysOnce)
+{
+    TempDir dir;
+    const std::string profile = dir.file("profile.db");
+    ASSERT_TRUE(killedAt(profile, 1, 5, {}, [](GameHarness& game) {
+        FreeBonusGame::getInst()->show();
+        game.advance(0.6);
+        FreeBonusGameView* balls = FreeBonusGame::getInst()->getView();
+        for (float x : {150.f, 620.f, 990.f}) {
+            game.session().frame();
+            eng::TouchDispatcher::instance().tap(eng::Vec2(x, 400.f));
+        }
+        ASSERT_TRUE(game.runUntil([&] { return balls->getScore() > 0.f; }, 30.0));
+        ::raise(SIGKILL); // a ball or two still falling
+    }));
+    const RawProfile killed = readProfile(profile);
+    ASSERT_EQ(killed.openHeld.size(), 1u) << "the game is kept";
+    const long long record = killed.openHeld.begin()->first;
+    const double prizeSoFar = killed.openHeld.begin()->second;
+    EXPECT_GT(prizeSoFar, 0.0);
+
+    GameHarness restarted(onProfile(profile, 1, 9));
+    ASSERT_TRUE(restarted.waitForGameScreen());
+    FreeBonusGameView* balls = FreeBonusGame::getInst()->getView();
+    restarted.advance(0.6);
+    ASSERT_TRUE(balls->isVisible()) << "the game opened again";
+    EXPECT_FLOAT_EQ(balls->getScore(), static_cast<float>(prizeSoFar));
+    EXPECT_GE(balls->getLives(), 8) << "the balls still falling were given back";
+    const double coins = restarted.user().getCoins();
+    ASSERT_TRUE(restarted.runUntil(
+        [&] {
+            AutoPlay::answerPrompts(*restarted.gameScreen(), AutoPlay::kFinger);
+            return !FreeBonusGame::getInst()->getView()->isVisible();
+        },
+        300.0));
+    const RawProfile paid = readProfile(profile);
+    ASSERT_EQ(paid.closedHeld.count(record), 1u);
+    EXPECT_NEAR(paid.coins, coins + paid.closedHeld.at(record), 0.01) << "paid once, at the end";
+}
+
+// Level 3's first bet, 500 coins, makes the dig's factor 500 / 30 = 16.
+constexpr double kDigFactor = 16.0;
+constexpr double kChestsReady = 3.1; // the last chest has popped in
+
+DigTreasureView* digOn(GameHarness& game)
+{
+    return dynamic_cast<DigTreasureView*>(game.gameScreen()->getPopLayer()->getChildByTag(DigTreasureView::kTag));
+}
+
+/// Ten fragments collected: the dig opens with the level, and its first ten chests are tapped.
+void digTenChests(GameHarness& game)
+{
+    DigTreasureView* dig = digOn(game);
+    ASSERT_NE(dig, nullptr) << "ten fragments opened the dig";
+    game.advance(kChestsReady);
+    for (int chest = 0; chest < 10; ++chest) game.tap(*dig->getChest(chest));
+    game.advance(10.0);
+}
+
+std::string profileWithAFullMap(const TempDir& dir)
+{
+    const std::string profile = dir.file("profile.db");
+    eng::SettingsStore::openFile(profile)->setInt(SettingsKeys::kTreasureFragments, 10);
+    return profile;
+}
+
+// A dig killed after its fourth chest: the next visit to level 3 shows the same chests
+// hiding the same points with those four open, and the ten chests' points times the factor
+// reach the balance once.
+TEST(JournalKillDig, ADigKilledMidwayComesBackWithItsChestsAndPaysOnce)
+{
+    TempDir dir;
+    const std::string profile = profileWithAFullMap(dir);
+    ASSERT_TRUE(killedAt(profile, 3, 5, {"", "treasure: chest", 4}, digTenChests));
+    const RawProfile killed = readProfile(profile);
+    const std::optional<RawDig> kept = readOpenDig(profile);
+    ASSERT_TRUE(kept) << "the dig is kept";
+    ASSERT_EQ(kept->scores.size(), 16u);
+    ASSERT_EQ(kept->open, (std::vector<int>{0, 1, 2, 3}));
+    const int foundBeforeKill = std::accumulate(kept->scores.begin(), kept->scores.begin() + 4, 0);
+    EXPECT_NEAR(killed.openHeld.begin()->second, foundBeforeKill * kDigFactor, 0.01) << "held as it was found";
+
+    {
+        GameHarness restarted(onProfile(profile, 3, 9));
+        ASSERT_TRUE(restarted.waitForGameScreen());
+        DigTreasureView* dig = digOn(restarted);
+        ASSERT_NE(dig, nullptr) << "the dig came back";
+        EXPECT_NEAR(restarted.user().getCoins(), killed.coins, 0.01) << "nothing paid before the dig ends";
+        for (int chest = 0; chest < DigTreasureView::kChestCount; ++chest) {
+            EXPECT_EQ(dig->getChest(chest)->getScore(), kept->scores[static_cast<size_t>(chest)]) << "chest " << chest;
+            EXPECT_EQ(dig->getChest(chest)->getState() == EChestState::Open, chest < 4) << "chest " << chest;
+        }
+        restarted.advance(kChestsReady);
+        for (int chest = 0; chest < 10; ++chest) restarted.tap(*dig->getChest(chest)); // the open four do nothing
+        restarted.advance(10.0);
+    }
+    const double prize = std::accumulate(kept->scores.begin(), kept->scores.begin() + 10, 0) * kDigFactor;
+    const RawProfile paid = readProfile(profile);
+    EXPECT_TRUE(paid.openHeld.empty()) << "the dig's record is closed";
+    EXPECT_NEAR(paid.coins, killed.coins + prize, 0.01);
+    {
+        GameHarness again(onProfile(profile, 3, 10));
+        ASSERT_TRUE(again.waitForGameScreen());
+        EXPECT_EQ(digOn(again), nullptr) << "nothing left to dig";
+    }
+    EXPECT_NEAR(readProfile(profile).coins, paid.coins, 0.01) << "paid once";
+}
+
+// A dig killed the moment its prize was paid is over: the next start neither pays it again
+// nor opens it again, and the map starts empty.
+TEST(JournalKillDig, ADigKilledAsItPaysIsNotPaidAgain)
+{
+    TempDir dir;
+    const std::string profile = profileWithAFullMap(dir);
+    ASSERT_TRUE(killedAt(profile, 3, 5, {"", "treasure: dig paid", 1}, digTenChests));
+    const RawProfile killed = readProfile(profile);
+    EXPECT_TRUE(killed.openHeld.empty()) << "closed in the payout's transaction";
+    ASSERT_EQ(killed.closedHeld.size(), 1u);
+    EXPECT_GT(killed.closedHeld.begin()->second, 0.0);
+
+    GameHarness restarted(onProfile(profile, 3, 9));
+    ASSERT_TRUE(restarted.waitForGameScreen());
+    EXPECT_EQ(digOn(restarted), nullptr);
+    EXPECT_EQ(restarted.profile().getInt(SettingsKeys::kTreasureFragments), 0);
+    EXPECT_NEAR(restarted.user().getCoins(), killed.coins, 0.01);
 }
 
 } // namespace

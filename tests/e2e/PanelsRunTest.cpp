@@ -4,6 +4,8 @@
 #include "E2eSupport.h"
 #include "RealFrame.h"
 
+#include "AutoPlay.h"
+#include "BoostChoice.h"
 #include "BoostPanel.h"
 #include "GameBottomView.h"
 #include "GameMainView.h"
@@ -14,6 +16,7 @@
 #include "ZKRadioBtn.h"
 #include "ZKSimpleButton.h"
 
+#include "engine/base/Clock.h"
 #include "engine/scene/Layer.h"
 
 namespace e2e {
@@ -83,6 +86,58 @@ TEST(PanelsRun, TheHourBonusTheBoostAndThePayTableThroughTouches)
     EXPECT_EQ(game.logCount("boost x4 off: 3 gems"), 1u);
     const std::string features = PlayCounters::getInst()->describe();
     EXPECT_NE(features.find("hour-bonuses 1, boosted-spins 2,"), std::string::npos) << features;
+    expectHealthy(game);
+}
+
+// Headless frames carry the engine's clock: an hour of them after a collection brings the
+// next bonus due, though the machine took a few seconds.
+TEST(PanelsRun, AnHourOfHeadlessFramesBringsTheNextHourBonus)
+{
+    GameHarness::Options options = onLevel(2, 8);
+    options.clockFollowsFrames = true;
+    GameHarness game(options);
+    ASSERT_TRUE(game.waitForGameScreen());
+    MainMenuHourBonus& bonus = *game.gameScreen()->getHourBonus();
+    game.tap(*bonus.getCollectButton());
+    const std::time_t collected = eng::Clock::now();
+    game.advance(3599.0);
+    EXPECT_FALSE(bonus.getCollectButton()->isVisibleInHierarchy());
+    game.advance(2.0);
+    EXPECT_TRUE(bonus.getCollectButton()->isVisibleInHierarchy());
+    EXPECT_NEAR(static_cast<double>(eng::Clock::now() - collected), 3601.0, 1.0);
+    const float coins = game.user().getCoins();
+    game.tap(*bonus.getCollectButton());
+    EXPECT_FLOAT_EQ(game.user().getCoins(), coins + 11000.f);
+}
+
+// The desktop player's autoplay over more than an hour on the frames' clock: boost 2 chosen
+// through the panel is paid spin by spin until the gems run short, and the hour bonus is
+// collected at the start and again an hour later, all through touches.
+TEST(PanelsRun, AnAutoplayedHourPaysEveryBoostedSpinAndCollectsTwoHourBonuses)
+{
+    GameHarness::Options options = onLevel(2, 12);
+    options.clockFollowsFrames = true;
+    GameHarness game(options);
+    ASSERT_TRUE(game.waitForGameScreen());
+    PlayCounters::getInst()->reset();
+    BoostChoice boost(2);
+    AutoPlay autoPlay;
+    const bool done = game.runUntil(
+        [&] {
+            if (!boost.done()) {
+                boost.update(game.session());
+            } else {
+                autoPlay.update(game.session());
+            }
+            return PlayCounters::getInst()->count(EPlayedFeature::HourBonuses) == 2;
+        },
+        3700.0);
+    ASSERT_TRUE(done) << PlayCounters::getInst()->describe();
+    EXPECT_EQ(boost.failure(), "");
+    EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::BoostedSpins), 10) << "20 gems pay ten spins at boost 2";
+    EXPECT_LT(game.user().getGems(), 2.f);
+    EXPECT_EQ(game.level().getBoost(), 1);
+    EXPECT_GT(game.spinCount(), 10u);
     expectHealthy(game);
 }
 
