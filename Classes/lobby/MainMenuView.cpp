@@ -152,13 +152,13 @@ void MainMenuView::setupRequestView()
     elapsed = 0.0;
 }
 
-ZKSimpleButton* MainMenuView::addCard(eng::Node* menu, int card)
+ZKSimpleButton* MainMenuView::addCard(eng::Menu* menu, int card)
 {
     const int index = LevelMapTable::cardIndex(page, card);
     char picture[32];
     std::snprintf(picture, sizeof picture, "main/cards/%d.png", index + 1);
     UIFactory* factory = UIFactory::getInst();
-    ZKSimpleButton* button = factory->createSimpleButton(picture, static_cast<eng::Menu*>(menu), kCardPos[card], kCentre);
+    ZKSimpleButton* button = factory->createSimpleButton(picture, menu, kCardPos[card], kCentre);
     if (!LevelMapTable::isOpen(user()->getLV(), page, card)) {
         char lock[32];
         std::snprintf(lock, sizeof lock, "main/level%d.png", LevelMapTable::unlockLevel(page, card));
@@ -169,9 +169,8 @@ ZKSimpleButton* MainMenuView::addCard(eng::Node* menu, int card)
     return button;
 }
 
-void MainMenuView::addPageButtons(eng::Node* parent)
+void MainMenuView::addPageButtons(eng::Menu* menu)
 {
-    auto* menu = static_cast<eng::Menu*>(parent);
     UIFactory* factory = UIFactory::getInst();
     prevPageButton = factory->createSimpleButton("main/taphere.png", menu, kPrevPagePos, kCentre);
     prevPageButton->runAction(nudging(eng::Vec2(kNudge, 0.f)));

@@ -18,8 +18,6 @@
 #include "EventsManager.h"
 #include "LevelMapTable.h"
 
-#include "engine/base/Geometry.h"
-
 #include <array>
 #include <string>
 
@@ -30,6 +28,7 @@ class ZKSimpleButton;
 
 namespace eng {
 class Layer;
+class Menu;
 class Node;
 } // namespace eng
 
@@ -105,9 +104,9 @@ protected:
     ~MainMenuView() override = default;
 
 private:
-    /// A card button of card index `index`, locked below its player level.
-    ZKSimpleButton* addCard(eng::Node* menu, int card);
-    void addPageButtons(eng::Node* menu);
+    /// The button of `card` (0 = A, 1 = B) of this page, locked below its player level.
+    ZKSimpleButton* addCard(eng::Menu* menu, int card);
+    void addPageButtons(eng::Menu* menu);
     void addPath();
     /// Opens the level of card `card` (0 = A, 1 = B) of this page; a card beyond the level
     /// table opens nothing, and a level whose spin sequence is refused says so instead.

@@ -8,10 +8,10 @@
 // So one run from the first page opens every level the player's level unlocks.
 #pragma once
 
+#include "LevelMapTable.h"
+
 #include <bitset>
 #include <cstddef>
-
-#include "LevelMapTable.h"
 
 class AutoPlay;
 class GameMainView;
