@@ -240,5 +240,26 @@ TEST_F(MapButtonsTest, ALevelWhoseSpinSequenceIsRefusedSaysSoAndTheMapStays)
     EXPECT_TRUE(game->waitForGameScreen());
 }
 
+// Auto-spin keeps the level: the arrow stays locked between its spins too, and frees once
+// the player has ended auto-spin and the last spin is over.
+TEST_F(MapButtonsTest, AutoSpinKeepsTheArrowLockedUntilItIsEnded)
+{
+    boot();
+    ASSERT_TRUE(game->holdIntoAutoSpin());
+    ZKSimpleButton* arrow = screen().getTopView()->getBackToMapBtn();
+    bool lockedThroughout = true;
+    ASSERT_TRUE(game->runUntil(
+        [&] {
+            lockedThroughout = lockedThroughout && !arrow->isEnabled();
+            return game->spinCount() >= 3;
+        },
+        120.0));
+    EXPECT_TRUE(lockedThroughout);
+    ASSERT_EQ(game->spinButton()->getState(), SpinBtn::kStateAutoSpin);
+    game->tap(*game->spinButton()); // ends auto-spin
+    ASSERT_TRUE(game->runUntil([&] { return arrow->isEnabled(); }, 60.0));
+    goToMap();
+}
+
 } // namespace
 } // namespace lobbytest
