@@ -3,6 +3,7 @@
 
 #include "CurrentGameScreen.h"
 #include "DataCenter.h"
+#include "DoubleGame.h"
 #include "SpinBtn.h"
 #include "SpinHistoryPopView.h"
 #include "UIFactory.h"
@@ -131,10 +132,11 @@ void GameBottomView::refreshLastWin(int win)
         setCanDouble(true);
         break;
     case LevelData::kSlotFall:
-        // The wins of one spin's cascade add up.
+        // The wins of one spin's cascade add up, and the chain's total is what may be
+        // doubled: the step without a win that ends every chain does not take it away.
         level()->addLastWin(static_cast<float>(win));
         lastWinLabel->setValue(level()->getLastWin());
-        setCanDouble(win != 0);
+        setCanDouble(level()->getLastWin() > 0.0f);
         break;
     default:
         break;
@@ -176,7 +178,6 @@ void GameBottomView::onClick(eng::Ref* sender)
         // The boost panel (BoostPanel) plugs in here: opened once, at (41, 64) on the
         // screen's pop-up layer with z order 10 and tag 1000.
     } else if (sender == doubleBtn) {
-        // The double-up game (DoubleGame) plugs in here: the last win leaves the balance as
-        // its stake, the coin label refreshes, the game shows and its music loops.
+        DoubleGame::getInst()->enter();
     }
 }

@@ -4,6 +4,7 @@
 #include "GameMainView.h"
 
 #include "DataCenter.h"
+#include "DoubleGame.h"
 #include "ExitDialog.h"
 #include "FreeSpinGame.h"
 #include "GameBottomView.h"
@@ -123,10 +124,11 @@ void GameMainView::setupRequestView()
 
     addTouchBonusButton();
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kSwordLevel) SwordGame::getInst()->show(this);
-    // The falling level 3 shows its treasure hunt here, and the double-up and ball games
-    // build their views into the pop-up layer, once those games exist.
+    // The falling level 3 shows its treasure hunt here, and the ball game builds its view
+    // into the pop-up layer, once those games exist.
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
+    DoubleGame::getInst()->createView(popLayer);
     FreeSpinGame::getInst()->createView(popLayer);
 
     notDisturb = false;
@@ -337,14 +339,13 @@ void GameMainView::endAmazingMode()
 
 void GameMainView::onDoubleGameOver(int multiplier, float stake)
 {
-    if (multiplier > 1) {
-        const float won = stake * static_cast<float>(multiplier);
-        refreshLastWin(static_cast<int>(won));
-        DataCenter::getInst()->getUserInfo()->addCoins(won, ECoinSource::GameWin);
+    // The double-up has paid its prize with its record; the screen shows the result.
+    const float won = multiplier > 1 ? stake * static_cast<float>(multiplier) : 0.0f;
+    DataCenter::getInst()->getLevelData()->setLastWin(won);
+    bottomView->setLastWin(static_cast<int>(won));
+    if (won > 0.0f) {
         refreshCoin();
         refreshGem();
-    } else {
-        bottomView->setLastWin(0);
     }
     bottomView->setCanDouble(false);
     playBGM();

@@ -90,7 +90,9 @@ public:
     /// start, and a free-spin run left on this level (started again, or its button shown).
     void takeUpKeptGames();
 
-    /// The double-up game closed with `multiplier` on `stake`.
+    /// The double-up game closed with `multiplier` on `stake` and has paid its prize: shows
+    /// it as the last win (0 for a lost game), offers no double-up for it, and brings the
+    /// level's music back.
     void onDoubleGameOver(int multiplier, float stake);
 
     /// The level's music, looping.
