@@ -41,13 +41,13 @@ SpinBtn* spinButton(GameMainView& screen)
     return screen.getBottomView() ? screen.getBottomView()->getSpinBtn() : nullptr;
 }
 
-eng::Vec2 middleOf(const eng::Node& node)
+} // namespace
+
+eng::Vec2 AutoPlay::middleOf(const eng::Node& node)
 {
     const eng::Size& size = node.getContentSize();
     return node.convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f));
 }
-
-} // namespace
 
 void AutoPlay::update(GameSession& session)
 {
@@ -55,6 +55,11 @@ void AutoPlay::update(GameSession& session)
     if (!screen) return;
     if (answerDialogs(session, *screen)) return;
     answerPrompts(*screen, kFinger);
+    if (playsDoubleUps_ && doubleUp_.update(*screen, kFinger, phase_ != Phase::Holding)) {
+        // The double-up ended auto-spin: the button is held into it again afterwards.
+        if (phase_ == Phase::Engaged) phase_ = Phase::WaitForButton;
+        return;
+    }
     holdSpinButton(session);
 }
 

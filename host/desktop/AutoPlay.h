@@ -9,13 +9,20 @@
 // that a broke player is offered gets its buy button tapped (the chosen row, through the
 // host's store) and is closed once the host has credited the purchase; the player then taps
 // the spin button, which ends the old auto-spin and spins, and holds it into auto-spin again.
-// The rating prompt and its thank-you are answered yes.
+// The rating prompt and its thank-you are answered yes. With --double-up every win is
+// gambled in the double-up card game (DoubleUpPlay).
 #pragma once
+
+#include "DoubleUpPlay.h"
 
 #include "engine/base/Geometry.h"
 
 class GameMainView;
 class GameSession;
+
+namespace eng {
+class Node;
+} // namespace eng
 
 class AutoPlay {
 public:
@@ -28,6 +35,10 @@ public:
     bool isEngaged() const { return phase_ == Phase::Engaged; }
     /// Taps what the flow of `screen` waits for, if anything shows; `finger` is the touch id.
     static void answerPrompts(GameMainView& screen, int finger);
+    /// Gamble every win in the double-up (--double-up).
+    void setPlaysDoubleUps(bool plays) { playsDoubleUps_ = plays; }
+    /// Where a finger touches `node`: the middle of its content box, in design points.
+    static eng::Vec2 middleOf(const eng::Node& node);
 
 private:
     enum class Phase { WaitForButton, Holding, Engaged, Restart };
@@ -41,4 +52,6 @@ private:
     int heldFrames_ = 0;
     // The open store's buy button was tapped this many frames ago (-1: not yet).
     int framesSinceBuy_ = -1;
+    bool playsDoubleUps_ = false;
+    DoubleUpPlay doubleUp_;
 };

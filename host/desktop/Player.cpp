@@ -209,6 +209,7 @@ int runPlayer(const PlayerOptions& options)
     FramePacer pacer(app.getAnimationInterval());
     PeriodicScreenshots periodic(options.screenshotEvery, options.screenshotDir);
     AutoPlay autoPlay;
+    autoPlay.setPlaysDoubleUps(options.doubleUp);
     bool purchased = options.purchaseCoins == 0;
     bool screenshotsOk = true;
 

@@ -72,7 +72,8 @@ void addOptions(CLI::App& app, PlayerOptions& options, RawOptions& raw)
     app.add_option("--seconds", raw.seconds, "Seconds of game time to run, up to 1000000 (headless default 60; a window runs until closed)")
         ->type_name("S")
         ->check(cli::positiveUpTo(kMaxSeconds));
-    app.add_flag("--autoplay", options.autoplay, "Hold the spin button into auto-spin");
+    CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay, "Hold the spin button into auto-spin");
+    app.add_flag("--double-up", options.doubleUp, "With --autoplay: gamble every win in the double-up card game")->needs(autoplay);
     app.add_option("--seed", raw.seed, "Seed the game's random generator")
         ->type_name("N")
         ->check(cli::wholeIn(std::numeric_limits<long>::min(), std::numeric_limits<long>::max()));
