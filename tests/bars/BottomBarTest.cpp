@@ -153,6 +153,8 @@ TEST_F(BottomBarTest, LastWinAddsUpOverACascade)
     EXPECT_TRUE(bar->getDoubleBtn()->isEnabled());
     bar->refreshLastWin(0); // the cascade's last step won nothing
     EXPECT_EQ(bar->getLastWinLabel()->getString(), "500");
+    EXPECT_TRUE(bar->getDoubleBtn()->isEnabled()) << "the chain's total may still be doubled";
+    bar->setLastWin(0); // the next spin starts
     EXPECT_FALSE(bar->getDoubleBtn()->isEnabled());
 }
 
@@ -173,7 +175,8 @@ TEST_F(BottomBarTest, BoostMarkShowsBoostsTwoToFive)
     EXPECT_TRUE(noAssetMissing());
 }
 
-TEST_F(BottomBarTest, BoostAndDoubleTapsChangeNothingYet)
+// The double-up opens only over a game screen (DoubleGameTest); a bar on its own clicks.
+TEST_F(BottomBarTest, BoostAndDoubleTapsOfABarWithoutAGameScreenChangeNothing)
 {
     GameBottomView* bar = build();
     bar->refreshLastWin(500);
