@@ -13,6 +13,7 @@
 #include "MessageBoxPopView.h"
 #include "PlayCounters.h"
 #include "PokerView.h"
+#include "SpinJournal.h"
 #include "ZKAtlasNumber.h"
 #include "ZKLabel.h"
 #include "ZKSimpleButton.h"
@@ -285,6 +286,42 @@ TEST_F(DoubleUpTest, AStakeTheBalanceNoLongerHoldsOpensNothingAndThePlayerIsTold
     MessageBoxPopView* box = findPop<MessageBoxPopView>(view);
     ASSERT_NE(box, nullptr);
     EXPECT_NE(box->getMessageLabel()->getString().find("no longer hold the last win of 5000"), std::string::npos);
+}
+
+TEST_F(DoubleUpTest, OnAFallingLevelTheWholeChainOfACascadeIsOfferedAfterItsLastEmptyStep)
+{
+    GameMainView* view = openLevel(2);
+    ASSERT_EQ(data()->getLevelData()->getSlotType(), LevelData::kSlotFall);
+    GameBottomView* bar = view->getBottomView();
+    // Spins until one's cascade won on two steps or more (and, like every chain, ended on a
+    // step without a win).
+    std::optional<SSpinEntry> cascade;
+    for (int spin = 0; spin < 80 && !cascade; ++spin) {
+        tapAndFinish(view, centreOf(bar->getSpinBtn()));
+        const std::vector<SSpinEntry> last = SpinJournal::recent(1);
+        ASSERT_EQ(last.size(), 1u);
+        const long wins = std::count_if(last[0].steps.begin(), last[0].steps.end(),
+                                        [](const SSpinStep& step) { return step.win > 0.f; });
+        if (wins >= 2) cascade = last[0];
+    }
+    ASSERT_TRUE(cascade) << "no spin cascaded into two wins";
+    ASSERT_EQ(cascade->steps.back().win, 0.f);
+    float chain = 0.f;
+    for (const SSpinStep& step : cascade->steps) chain += static_cast<float>(static_cast<int>(step.win));
+    EXPECT_EQ(data()->getLevelData()->getLastWin(), chain);
+    EXPECT_EQ(bar->getLastWinLabel()->getValue(), static_cast<double>(chain));
+    ASSERT_TRUE(bar->getDoubleBtn()->isEnabled()) << "the empty last step took the chain away";
+
+    const float coins = user()->getCoins();
+    tap(bar->getDoubleBtn());
+    EXPECT_TRUE(game()->isPlaying());
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins - chain);
+    EXPECT_FLOAT_EQ(game()->getStake(), chain);
+    frames(framesFor(DoubleGame::kShowSeconds) + 1);
+    pick(0, true);
+    frames(framesFor(DoubleGameView::kButtonFadeSeconds));
+    tap(table()->getTakeInButton());
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + chain);
 }
 
 TEST_F(DoubleUpTest, AContinueIsOfferedOnlyWhileOneMoreSuccessStaysWithinTheBalanceLimit)
