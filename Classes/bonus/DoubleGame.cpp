@@ -212,10 +212,12 @@ bool DoubleGame::buyRetry()
     const int price = retryPrice();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
     if (!canSave() || user->getGems() < static_cast<float>(price)) return false;
-    // The gems and the prize they bring back land together.
-    eng::SettingsStore::Transaction together;
-    if (!user->addGems(-static_cast<float>(price))) return false;
-    onSaved();
+    {
+        // The gems and the prize they bring back land together.
+        eng::SettingsStore::Transaction together;
+        if (!user->addGems(-static_cast<float>(price))) return false;
+        onSaved();
+    }
     ENG_LOG("double-up: retry bought for %d gems", price);
     return true;
 }
