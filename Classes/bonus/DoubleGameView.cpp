@@ -13,6 +13,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/Menu.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kBackground = "double/double_menu.jpg";
@@ -156,6 +158,11 @@ void DoubleGameView::showLose(float /*dt*/)
 void DoubleGameView::turnOtherPoker(float /*dt*/)
 {
     for (PokerView* card : cards) card->playTurnPoker();
+}
+
+bool DoubleGameView::allCardsOpen() const
+{
+    return std::all_of(cards.begin(), cards.end(), [](const PokerView* card) { return card->isOpen(); });
 }
 
 void DoubleGameView::playWinSound(float /*dt*/)

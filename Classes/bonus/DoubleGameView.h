@@ -44,6 +44,8 @@ public:
     void playLoseSound(float dt);
 
     const std::array<PokerView*, 9>& getCards() const { return cards; }
+    /// Every card face up and done turning.
+    bool allCardsOpen() const;
     ZKSimpleButton* getTakeInButton() const { return takeInButton; }
     ZKSimpleButton* getContinueButton() const { return continueButton; }
     CommaAtlasNumber* getPrizeNumber() const { return prizeNumber; }

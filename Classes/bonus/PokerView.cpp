@@ -81,6 +81,11 @@ void PokerView::playTurnPoker()
     runAction(turn);
 }
 
+bool PokerView::isOpen() const
+{
+    return faceUp && !getActionByTag(kTurnActionTag);
+}
+
 void PokerView::onTurnHalf()
 {
     setFront(true);

@@ -28,6 +28,8 @@ public:
     /// Shows the face (true) or the back; nothing when it already shows that side.
     void setFront(bool up);
     bool isFront() const { return faceUp; }
+    /// Face up and no longer turning.
+    bool isOpen() const;
     /// Turns a face-down card over in 2 s; nothing for a card already face up.
     void playTurnPoker();
     /// Half way through the turn: the face shows.

@@ -65,7 +65,8 @@ void DoubleUpPlay::playTable(DoubleGameView& table, int finger)
     if (table.getPositionY() != 0.f || !game->isPlaying()) return;
     ZKSimpleButton* takeIn = table.getTakeInButton();
     if (takeIn->isVisible()) {
-        if (takeIn->getOpacity() == 255) touches.tap(AutoPlay::middleOf(*takeIn), finger);
+        // The prize is taken once the button has faded in and every card lies open.
+        if (takeIn->getOpacity() == 255 && table.allCardsOpen()) touches.tap(AutoPlay::middleOf(*takeIn), finger);
         return;
     }
     std::vector<PokerView*> open;

@@ -1,7 +1,7 @@
 // --double-up, with --autoplay: the player gambles every win in the double-up card game.
 // When a win is offered for doubling, the player taps the spin button to end auto-spin (the
 // bar stays locked while the flow spins by itself), waits for the spin to end, taps DOUBLE,
-// turns a random card, takes the prize after one success, and after a miss buys the retry
+// turns a random card, takes the prize after one success once every card lies open, and after a miss buys the retry
 // when the gems allow it (else goes back to the game). Every step is a touch at a widget's
 // place on screen; afterwards AutoPlay holds the spin button into auto-spin again.
 #pragma once

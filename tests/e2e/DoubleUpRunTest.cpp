@@ -1,0 +1,65 @@
+// Level 1 played as --autoplay --double-up plays it: auto-spin through the flow, every win
+// gambled at the card table through touches (DOUBLE, a card, the take-in button or the
+// retry offer), the prize paid, and auto-spin going on afterwards; a picture of a won deal
+// is left for a person.
+#include "E2eSupport.h"
+#include "RealFrame.h"
+
+#include "AutoPlay.h"
+#include "CoinMeters.h"
+#include "DoubleGame.h"
+#include "DoubleGameView.h"
+#include "PlayCounters.h"
+#include "ZKSimpleButton.h"
+
+#include <string>
+
+namespace e2e {
+namespace {
+
+constexpr double kMostSeconds = 1200.0;
+constexpr int kGames = 4;
+
+TEST(DoubleUpRun, AutoplayGamblesEveryWinAtTheTableAndPlaysOn)
+{
+    GameHarness game(onLevel(1, 7));
+    ASSERT_TRUE(game.waitForGameScreen());
+    PlayCounters::getInst()->reset();
+    const CoinMeters::Totals before = CoinMeters::read();
+    AutoPlay autoPlay;
+    autoPlay.setPlaysDoubleUps(true);
+    DoubleGame* doubleUp = DoubleGame::getInst();
+    bool pictured = false;
+    size_t spinsAfterGames = 0;
+    const bool done = game.runUntil(
+        [&] {
+            const DoubleGameView* table = doubleUp->getView();
+            if (!pictured && table && table->isVisible() && table->getTakeInButton()->isVisible() &&
+                table->allCardsOpen()) {
+                // A won deal, every card open and the prize offered: one drawn frame.
+                EXPECT_TRUE(game.drawFrame());
+                EXPECT_TRUE(realframe::isRealFrame(game.lastFrame()));
+                EXPECT_TRUE(game.saveScreenshot(GameHarness::screenshotDir() + "/double-up.png"));
+                pictured = true;
+            }
+            autoPlay.update(game.session());
+            const int32_t games = PlayCounters::getInst()->count(EPlayedFeature::DoubleUps);
+            if (games < kGames) return false;
+            if (spinsAfterGames == 0) spinsAfterGames = game.spinCount();
+            return game.spinCount() > spinsAfterGames + 1;
+        },
+        kMostSeconds);
+    ASSERT_TRUE(done) << PlayCounters::getInst()->describe();
+    EXPECT_TRUE(pictured) << "no game was won in the run";
+    EXPECT_FALSE(doubleUp->isPlaying());
+    const int32_t games = PlayCounters::getInst()->count(EPlayedFeature::DoubleUps);
+    EXPECT_GE(games, kGames);
+    const std::string features = PlayCounters::getInst()->describe();
+    EXPECT_NE(features.find(", double-ups " + std::to_string(games) + ","), std::string::npos) << features;
+    const auto featureMeter = static_cast<size_t>(ECoinMeter::Features);
+    EXPECT_NE(CoinMeters::read()[featureMeter], before[featureMeter]) << "stakes and prizes are booked as feature coins";
+    expectHealthy(game);
+}
+
+} // namespace
+} // namespace e2e
