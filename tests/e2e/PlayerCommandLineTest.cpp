@@ -1,7 +1,8 @@
 // The slots-orvane executable as a user runs it: --help on stdout, bad command lines refused
 // with the option and the reason and status 2, a headless run prints one line per spin and a
 // summary and exits 0, an unusable profile fails the run, a simulated purchase reaches the
-// balance, and a broke player's autoplay buys coins in the store it is offered and plays on.
+// balance, a broke player's autoplay buys coins in the store it is offered and plays on, and
+// an autoplay run gambles its wins in the double-up.
 #include "CommandRun.h"
 #include "PlayerOptions.h"
 #include "RealFrame.h"
@@ -58,7 +59,7 @@ TEST(PlayerCommandLine, HelpGoesToStandardOutputWithStatusZero)
     const CommandRun run = runPlayer("--help", false);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("Usage: slots-orvane [OPTIONS]"), std::string::npos) << run.output;
-    for (const char* option : {"--headless", "--assets", "--profile", "--level", "--seconds", "--autoplay", "--seed", "--screenshot",
+    for (const char* option : {"--headless", "--assets", "--profile", "--level", "--seconds", "--autoplay", "--double-up", "--seed", "--screenshot",
                                "--screenshot-every", "--fast", "--purchase", "--installed", "--verbose"}) {
         EXPECT_NE(run.output.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
@@ -86,6 +87,7 @@ TEST(PlayerCommandLine, BadCommandLinesAreRefusedWithTheOptionTheReasonAndStatus
         {"--screenshot-every 5", "--screenshot-every: 2 required S DIR missing"},
         {"--headless --seconds 1 --purchase 5", "--purchase: a run of 1 s ends before the game screen is up"},
         {"--fast", "--fast requires --headless"},
+        {"--double-up", "--double-up requires --autoplay"},
         {"--wobble", "The following argument was not expected: --wobble"},
         {"--headless stray", "The following argument was not expected: stray"},
         {"--installed com.a,,com.b", "--installed: takes package ids separated by commas, not 'com.a,,com.b'"},
@@ -309,6 +311,16 @@ TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
     EXPECT_NE(run.output.find("spin 3: level 2"), std::string::npos) << "the player plays on:\n" << run.output;
     EXPECT_NE(run.output.find("+ purchases 300000 +"), std::string::npos) << "the ledger books the purchase";
     EXPECT_NE(run.output.find("(closes)"), std::string::npos) << run.output;
+}
+
+TEST(PlayerCommandLine, ADoubleUpRunGamblesItsWinsAndItsLedgerCloses)
+{
+    TempDir dir;
+    const CommandRun run = runPlayer(headless(dir, "--autoplay --double-up --level 1 --seed 7 --seconds 120"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GE(featureCounts(run.output)["double-ups"], 2) << run.output;
+    EXPECT_NE(run.output.find("(closes)"), std::string::npos) << "stakes and prizes are in the ledger:\n" << run.output;
+    EXPECT_NE(run.output.find("health: missing files 0, message boxes 0, frame errors 0"), std::string::npos);
 }
 
 TEST(PlayerCommandLine, TheDefaultProfileLivesUnderTheUsersDataFolder)
