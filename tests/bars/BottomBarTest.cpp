@@ -18,7 +18,6 @@ using namespace barstest;
 
 namespace {
 
-constexpr int kNormalLevel = 1;
 constexpr int kFallLevel = 2;
 constexpr int kFightLevel = 4;
 

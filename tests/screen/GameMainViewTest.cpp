@@ -119,7 +119,7 @@ TEST_F(GameMainViewTest, AmazingLookStacksAndEndsClean)
     frames(20);
     view->endAmazingMode();
     EXPECT_EQ(background->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(background->getColor(), eng::Color3B(255, 255, 255));
+    EXPECT_EQ(background->getColor(), (eng::Color3B{255, 255, 255}));
     EXPECT_EQ(background->getPosition(), eng::Vec2(0.0f, 0.0f));
     const std::vector<std::string> sounds = playedEffects();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "theme/1/speed_up.mp3"), 2);
