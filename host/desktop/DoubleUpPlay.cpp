@@ -56,6 +56,8 @@ void DoubleUpPlay::playTable(DoubleGameView& table, int finger)
     eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
     DoubleGame* game = DoubleGame::getInst();
     if (auto* offer = dynamic_cast<LosePop*>(table.getChildByTag(DoubleGameView::kLosePopTag))) {
+        // The offer is answered once it has popped in.
+        if (offer->getNumberOfRunningActions() > 0) return;
         const bool affordable =
             game->canSave() && DataCenter::getInst()->getUserInfo()->getGems() >= static_cast<float>(game->retryPrice());
         touches.tap(AutoPlay::middleOf(affordable ? *offer->getRetryButton() : *offer->getBackButton()), finger);

@@ -1,7 +1,7 @@
 // Level 1 played as --autoplay --double-up plays it: auto-spin through the flow, every win
 // gambled at the card table through touches (DOUBLE, a card, the take-in button or the
-// retry offer), the prize paid, and auto-spin going on afterwards; a picture of a won deal
-// is left for a person.
+// retry offer), the prize paid, and auto-spin going on afterwards; pictures of a won deal
+// and of the retry offer are left for a person.
 #include "E2eSupport.h"
 #include "RealFrame.h"
 
@@ -30,6 +30,7 @@ TEST(DoubleUpRun, AutoplayGamblesEveryWinAtTheTableAndPlaysOn)
     autoPlay.setPlaysDoubleUps(true);
     DoubleGame* doubleUp = DoubleGame::getInst();
     bool pictured = false;
+    bool offerPictured = false;
     size_t spinsAfterGames = 0;
     const bool done = game.runUntil(
         [&] {
@@ -42,6 +43,14 @@ TEST(DoubleUpRun, AutoplayGamblesEveryWinAtTheTableAndPlaysOn)
                 EXPECT_TRUE(game.saveScreenshot(GameHarness::screenshotDir() + "/double-up.png"));
                 pictured = true;
             }
+            const eng::Node* offer = table ? table->getChildByTag(DoubleGameView::kLosePopTag) : nullptr;
+            if (!offerPictured && offer && offer->getNumberOfRunningActions() == 0) {
+                // A miss, and the retry offered over the open cards.
+                EXPECT_TRUE(game.drawFrame());
+                EXPECT_TRUE(realframe::isRealFrame(game.lastFrame()));
+                EXPECT_TRUE(game.saveScreenshot(GameHarness::screenshotDir() + "/double-up-retry.png"));
+                offerPictured = true;
+            }
             autoPlay.update(game.session());
             const int32_t games = PlayCounters::getInst()->count(EPlayedFeature::DoubleUps);
             if (games < kGames) return false;
@@ -51,6 +60,7 @@ TEST(DoubleUpRun, AutoplayGamblesEveryWinAtTheTableAndPlaysOn)
         kMostSeconds);
     ASSERT_TRUE(done) << PlayCounters::getInst()->describe();
     EXPECT_TRUE(pictured) << "no game was won in the run";
+    EXPECT_TRUE(offerPictured) << "no card was missed in the run";
     EXPECT_FALSE(doubleUp->isPlaying());
     const int32_t games = PlayCounters::getInst()->count(EPlayedFeature::DoubleUps);
     EXPECT_GE(games, kGames);
