@@ -15,6 +15,7 @@
 #include "PokerView.h"
 #include "SpinJournal.h"
 #include "ZKAtlasNumber.h"
+#include "ZKImage.h"
 #include "ZKLabel.h"
 #include "ZKSimpleButton.h"
 
@@ -363,6 +364,10 @@ TEST_F(DoubleUpTest, APickedCardTurnsInTwoSecondsAndItsMarkSpins)
         EXPECT_TRUE(each->isFront()) << "every card is open once the pick has turned";
         EXPECT_EQ(each->getMark()->isVisible(), game()->getData().test(static_cast<size_t>(each->getPos())));
     }
+    picked->setOpacity(90);
+    EXPECT_EQ(picked->getFace()->getOpacity(), 90) << "a card's opacity reaches every picture on it";
+    EXPECT_EQ(picked->getMark()->getOpacity(), 90);
+    picked->setOpacity(255);
     frames(framesFor(DoubleGameView::kButtonFadeSeconds));
     tap(table()->getTakeInButton());
 }
