@@ -6,6 +6,7 @@
 #include "DataCenter.h"
 #include "DoubleGame.h"
 #include "ExitDialog.h"
+#include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
 #include "GameBottomView.h"
 #include "GameEffectMgr.h"
@@ -124,12 +125,12 @@ void GameMainView::setupRequestView()
 
     addTouchBonusButton();
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kSwordLevel) SwordGame::getInst()->show(this);
-    // The falling level 3 shows its treasure hunt here, and the ball game builds its view
-    // into the pop-up layer, once those games exist.
+    // The falling level 3 shows its treasure hunt here, once it exists.
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
     DoubleGame::getInst()->createView(popLayer);
     FreeSpinGame::getInst()->createView(popLayer);
+    FreeBonusGame::getInst()->createView(popLayer);
 
     notDisturb = false;
     playBGM();

@@ -5,6 +5,7 @@
 #include "DataCenter.h"
 #include "DoubleGame.h"
 #include "DoubleGameView.h"
+#include "FreeBonusGame.h"
 #include "GameBottomView.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
@@ -31,6 +32,10 @@ bool DoubleUpPlay::update(GameMainView& screen, int finger, bool fingerFree)
         atTable_ = false;
         return false;
     }
+    // The ball game's board covers the bar while it plays: a tap meant for DOUBLE or the
+    // spin button would drop a ball.
+    const eng::Node* balls = screen.getPopLayer()->getChildByTag(FreeBonusGame::kTag);
+    if (balls && balls->isVisible()) return false;
     ZKSimpleButton* doubleButton = bar ? bar->getDoubleBtn() : nullptr;
     if (!doubleButton || !doubleButton->isVisibleInHierarchy() || !bar->getCanDouble()) return false;
     if (!fingerFree) return true;
