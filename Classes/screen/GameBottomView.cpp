@@ -1,6 +1,7 @@
 // GameBottomView: layout, the lock, bets, boost mark, last win and the double button.
 #include "GameBottomView.h"
 
+#include "BoostPanel.h"
 #include "CurrentGameScreen.h"
 #include "DataCenter.h"
 #include "DoubleGame.h"
@@ -77,7 +78,8 @@ void GameBottomView::createView()
     }
     spinBtn->setTarget(this, ENG_MENU_HANDLER(GameBottomView::onClick));
 
-    setBoost(1);
+    // The mark shows the boost in play, which a new screen keeps from the last one.
+    setBoost(level()->getBoost());
     initByData();
     canDouble = false;
     notDisturb = false;
@@ -175,8 +177,7 @@ void GameBottomView::onClick(eng::Ref* sender)
     } else if (sender == historyBtn) {
         SpinHistoryPopView::showOnGameScreen();
     } else if (sender == boostBtn) {
-        // The boost panel (BoostPanel) plugs in here: opened once, at (41, 64) on the
-        // screen's pop-up layer with z order 10 and tag 1000.
+        if (GameMainView* screen = currentGameScreen()) BoostPanel::openOn(screen->getPopLayer());
     } else if (sender == doubleBtn) {
         DoubleGame::getInst()->enter();
     }

@@ -3,6 +3,7 @@
 // The coin fly-in lives in GameMainViewCoins.cpp.
 #include "GameMainView.h"
 
+#include "BoostPanel.h"
 #include "DataCenter.h"
 #include "DoubleGame.h"
 #include "ExitDialog.h"
@@ -14,8 +15,10 @@
 #include "GameSlotMachine.h"
 #include "GameTopView.h"
 #include "LightGame.h"
+#include "MainMenuHourBonus.h"
 #include "SpinBtn.h"
 #include "SwordGame.h"
+#include "TreasureGame.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKImage.h"
@@ -112,7 +115,10 @@ void GameMainView::setupRequestView()
     topView->createView();
     addChild(topView);
     topView->setPositionY(kTopBarY);
-    // The hour-bonus panel joins the screen here, at (568, 605), with the hour bonus.
+    hourBonus = new MainMenuHourBonus();
+    hourBonus->createView();
+    addChild(hourBonus);
+    hourBonus->setPosition(MainMenuHourBonus::kGameScreenX, MainMenuHourBonus::kGameScreenY);
 
     slotMachine = new GameSlotMachine();
     slotMachine->createView();
@@ -125,7 +131,7 @@ void GameMainView::setupRequestView()
 
     addTouchBonusButton();
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kSwordLevel) SwordGame::getInst()->show(this);
-    // The falling level 3 shows its treasure hunt here, once it exists.
+    if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kTreasureLevel) TreasureGame::getInst()->show(this);
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
     DoubleGame::getInst()->createView(popLayer);
@@ -263,8 +269,10 @@ void GameMainView::setNotDisturb(bool lock)
         topView->setNotDisturb(lock);
         notDisturb = lock;
     }
+    // The boost is fixed for the spin that starts: its panel may not stay open over it.
+    if (lock) BoostPanel::closeOn(popLayer);
     if (lock) return;
-    // The treasure hunt closes its spin here once it exists.
+    TreasureGame::getInst()->onOverSpin();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
     // At level 3 or above: a player who passed level 3 within one spin is asked all the same.
     if (user->getRateState() == ERateState::NotAsked && user->getLV() >= 3) user->setRateState(ERateState::Due);
@@ -453,7 +461,7 @@ void GameMainView::onEvent(const char* name, const SEventParameters* params)
     if (std::strcmp(name, "hour_bonus_coins") == 0) {
         addCoinEffect(params ? static_cast<float>(params->value) : 0.0f);
     } else if (std::strcmp(name, "foreground") == 0) {
-        // The hour-bonus panel refreshes its countdown here once it exists.
+        // The hour-bonus panel hears "foreground" itself and sets its countdown again.
         elapsed = 0.0;
     } else if (std::strcmp(name, "gems_changed") == 0) {
         // Gems the host credited while the game screen is up show at once.

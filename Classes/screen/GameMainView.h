@@ -24,6 +24,7 @@ class GameBottomView;
 class GameFlow;
 class GameSlotMachine;
 class GameTopView;
+class MainMenuHourBonus;
 class ZKImage;
 class ZKSimpleButton;
 
@@ -87,8 +88,11 @@ public:
     void endAmazingMode();
 
     /// Takes up what the profile kept for this screen: the notice of a game completed at
-    /// start, and a free-spin run left on this level (started again, or its button shown).
+    /// start, a dig left open, and a free-spin run left on this level (started again, or
+    /// its button shown).
     void takeUpKeptGames();
+    /// The kept games that wait while a kept dig is played: the free-spin run, the sword.
+    void takeUpKeptRuns();
 
     /// The double-up game closed with `multiplier` on `stake` and has paid its prize: shows
     /// it as the last win (0 for a lost game), offers no double-up for it, and brings the
@@ -123,6 +127,7 @@ public:
     GameSlotMachine* getSlotMachine() const { return slotMachine; }
     GameTopView* getTopView() const { return topView; }
     GameBottomView* getBottomView() const { return bottomView; }
+    MainMenuHourBonus* getHourBonus() const { return hourBonus; }
     ZKSimpleButton* getTouchBonusButton() const { return touchBonusButton; }
     const std::array<ZKImage*, kCoinPoolSize>& getCoinSprites() const { return coinSprites; }
     ZKImage* getBackground() const { return background; }
@@ -170,6 +175,7 @@ private:
     GameTopView* topView = nullptr;         // child
     GameBottomView* bottomView = nullptr;   // child
     GameSlotMachine* slotMachine = nullptr; // child
+    MainMenuHourBonus* hourBonus = nullptr; // child
     eng::Layer* popLayer = nullptr;         // child
     ZKImage* background = nullptr;          // child
     bool notDisturb = false;

@@ -1,6 +1,7 @@
 // What the game screen takes up when it opens: the notice of a game that was completed at
-// start, and what the player left on this level (quitting, a kill, or leaving the level),
-// which goes on where it was: a free-spin run, a ball game, a complete sword's wheel.
+// start, a chest dig left open on level 3, and what the player left on this level (quitting,
+// a kill, or leaving the level), which goes on where it was: a free-spin run, a ball game, a
+// complete sword's wheel.
 #include "GameMainView.h"
 
 #include "DataCenter.h"
@@ -13,6 +14,7 @@
 #include "PlayCounters.h"
 #include "SwordGame.h"
 #include "SwordGameView.h"
+#include "TreasureGame.h"
 #include "ZKSceneTools.h"
 #include "ZKSimpleButton.h"
 
@@ -27,6 +29,13 @@ constexpr int kNoticeFontSize = 26;
 void GameMainView::takeUpKeptGames()
 {
     showRecoveryNotice();
+    // A dig comes first: a free-spin run it interrupted goes on once the dig is over.
+    if (TreasureGame::getInst()->takeUpKeptDig(this)) return;
+    takeUpKeptRuns();
+}
+
+void GameMainView::takeUpKeptRuns()
+{
     resumeFreeSpins();
     FreeBonusGame::getInst()->takeUpKeptGame();
     SwordGame* sword = SwordGame::getInst();

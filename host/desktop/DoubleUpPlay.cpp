@@ -3,6 +3,7 @@
 
 #include "AutoPlay.h"
 #include "DataCenter.h"
+#include "DigTreasureView.h"
 #include "DoubleGame.h"
 #include "DoubleGameView.h"
 #include "FreeBonusGame.h"
@@ -12,11 +13,29 @@
 #include "LosePop.h"
 #include "PokerView.h"
 #include "SpinBtn.h"
+#include "WheelGame.h"
 #include "ZKSimpleButton.h"
 
 #include "engine/input/TouchDispatcher.h"
 
 #include <vector>
+
+namespace {
+
+bool shown(const eng::Node* node)
+{
+    return node && node->isVisible();
+}
+
+/// A feature game's board is on show over the bar (the ball game, the dig, the wheel).
+bool coveredByGameBoard(GameMainView& screen)
+{
+    const eng::Node* layer = screen.getPopLayer();
+    return (layer && (shown(layer->getChildByTag(FreeBonusGame::kTag)) || shown(layer->getChildByTag(DigTreasureView::kTag)))) ||
+           shown(screen.getChildByTag(WheelGame::kTag));
+}
+
+} // namespace
 
 bool DoubleUpPlay::update(GameMainView& screen, int finger, bool fingerFree)
 {
@@ -32,10 +51,9 @@ bool DoubleUpPlay::update(GameMainView& screen, int finger, bool fingerFree)
         atTable_ = false;
         return false;
     }
-    // The ball game's board covers the bar while it plays: a tap meant for DOUBLE or the
-    // spin button would drop a ball.
-    const eng::Node* balls = screen.getPopLayer()->getChildByTag(FreeBonusGame::kTag);
-    if (balls && balls->isVisible()) return false;
+    // A feature game's board covers the bar: a tap meant for DOUBLE or the spin button
+    // would land on it (drop a ball, open a chest).
+    if (coveredByGameBoard(screen)) return false;
     ZKSimpleButton* doubleButton = bar ? bar->getDoubleBtn() : nullptr;
     if (!doubleButton || !doubleButton->isVisibleInHierarchy() || !bar->getCanDouble()) return false;
     if (!fingerFree) return true;

@@ -16,6 +16,7 @@ struct PlayerOptions {
     std::optional<double> seconds;  ///< game time to run; headless runs default to 60 s
     bool autoplay = false;     ///< hold the spin button into auto-spin
     bool doubleUp = false;     ///< with autoplay: gamble every win in the double-up
+    int boost = 0;             ///< 2 to 5: chosen on the boost panel at the start; 0: none
     std::optional<long> seed;  ///< seeds the game's generator at start
     std::string screenshot;    ///< the last frame as a PNG (its folder is created)
     double screenshotEvery = 0.0;   ///< seconds of game time between periodic screenshots

@@ -174,8 +174,8 @@ TEST_F(BottomBarTest, BoostMarkShowsBoostsTwoToFive)
     EXPECT_TRUE(noAssetMissing());
 }
 
-// The double-up opens only over a game screen (DoubleGameTest); a bar on its own clicks.
-TEST_F(BottomBarTest, BoostAndDoubleTapsOfABarWithoutAGameScreenChangeNothing)
+// The boost panel and the double-up open only over a game screen; a bar on its own clicks.
+TEST_F(BottomBarTest, BoostAndDoubleTapsOnABarWithoutAGameScreenChangeNothing)
 {
     GameBottomView* bar = build();
     bar->refreshLastWin(500);

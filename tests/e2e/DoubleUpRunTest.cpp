@@ -1,4 +1,4 @@
-// Level 1 played as --autoplay --double-up plays it: auto-spin through the flow, every win
+// Each level with a last win played as --autoplay --double-up plays it: auto-spin through the flow, every win
 // gambled at the card table through touches (DOUBLE, a card, the take-in button or the
 // retry offer), the prize paid, and auto-spin going on afterwards; pictures of a won deal
 // and of the retry offer are left for a person.
@@ -20,9 +20,12 @@ namespace {
 constexpr double kMostSeconds = 1200.0;
 constexpr int kGames = 4;
 
-TEST(DoubleUpRun, AutoplayGamblesEveryWinAtTheTableAndPlaysOn)
+class DoubleUpRun : public ::testing::TestWithParam<int> {};
+
+TEST_P(DoubleUpRun, AutoplayGamblesEveryWinAtTheTableAndPlaysOn)
 {
-    GameHarness game(onLevel(1, 7));
+    const int level = GetParam();
+    GameHarness game(onLevel(level, 7));
     ASSERT_TRUE(game.waitForGameScreen());
     PlayCounters::getInst()->reset();
     const CoinMeters::Totals before = CoinMeters::read();
@@ -40,7 +43,7 @@ TEST(DoubleUpRun, AutoplayGamblesEveryWinAtTheTableAndPlaysOn)
                 // A won deal, every card open and the prize offered: one drawn frame.
                 EXPECT_TRUE(game.drawFrame());
                 EXPECT_TRUE(realframe::isRealFrame(game.lastFrame()));
-                EXPECT_TRUE(game.saveScreenshot(GameHarness::screenshotDir() + "/double-up.png"));
+                EXPECT_TRUE(game.saveScreenshot(GameHarness::screenshotDir() + "/double-up-" + std::to_string(level) + ".png"));
                 pictured = true;
             }
             const eng::Node* offer = table ? table->getChildByTag(DoubleGameView::kLosePopTag) : nullptr;
@@ -48,14 +51,14 @@ TEST(DoubleUpRun, AutoplayGamblesEveryWinAtTheTableAndPlaysOn)
                 // A miss, and the retry offered over the open cards.
                 EXPECT_TRUE(game.drawFrame());
                 EXPECT_TRUE(realframe::isRealFrame(game.lastFrame()));
-                EXPECT_TRUE(game.saveScreenshot(GameHarness::screenshotDir() + "/double-up-retry.png"));
+                EXPECT_TRUE(game.saveScreenshot(GameHarness::screenshotDir() + "/double-up-retry-" + std::to_string(level) + ".png"));
                 offerPictured = true;
             }
             autoPlay.update(game.session());
             const int32_t games = PlayCounters::getInst()->count(EPlayedFeature::DoubleUps);
             if (games < kGames) return false;
             if (spinsAfterGames == 0) spinsAfterGames = game.spinCount();
-            return game.spinCount() > spinsAfterGames + 1;
+            return game.spinCount() > spinsAfterGames + 1 && !doubleUp->isPlaying();
         },
         kMostSeconds);
     ASSERT_TRUE(done) << PlayCounters::getInst()->describe();
@@ -70,6 +73,10 @@ TEST(DoubleUpRun, AutoplayGamblesEveryWinAtTheTableAndPlaysOn)
     EXPECT_NE(CoinMeters::read()[featureMeter], before[featureMeter]) << "stakes and prizes are booked as feature coins";
     expectHealthy(game);
 }
+
+// The fight level shows no last win, so it offers no double-up.
+INSTANTIATE_TEST_SUITE_P(Levels, DoubleUpRun, ::testing::Values(1, 2, 3, 5),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 } // namespace
 } // namespace e2e

@@ -7,6 +7,7 @@
 
 #include "AutoPlay.h"
 #include "DataCenter.h"
+#include "DigTreasureView.h"
 #include "DoubleGame.h"
 #include "DoubleGameView.h"
 #include "FreeBonusGame.h"
@@ -19,6 +20,7 @@
 #include "LosePop.h"
 #include "PokerView.h"
 #include "SettingsKeys.h"
+#include "TreasureChest.h"
 #include "WheelGame.h"
 #include "WheelGameView.h"
 #include "SpinBtn.h"
@@ -36,6 +38,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,6 +114,33 @@ RawProfile readProfile(const std::string& path)
     sqlite3_finalize(row);
     sqlite3_close(db);
     return raw;
+}
+
+/// The open dig as the file holds it: what each chest hides and the chests opened.
+struct RawDig {
+    std::vector<int> scores;
+    std::vector<int> open;
+};
+
+std::optional<RawDig> readOpenDig(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    std::optional<RawDig> dig;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT body FROM journal WHERE kind = 'dig' AND settled = 0;", -1, &row, nullptr);
+        if (sqlite3_step(row) == SQLITE_ROW) {
+            rapidjson::Document body;
+            body.Parse(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+            RawDig raw;
+            for (const rapidjson::Value& score : body["state"]["scores"].GetArray()) raw.scores.push_back(score.GetInt());
+            for (const rapidjson::Value& chest : body["state"]["open"].GetArray()) raw.open.push_back(chest.GetInt());
+            dig = raw;
+        }
+        sqlite3_finalize(row);
+    }
+    sqlite3_close(db);
+    return dig;
 }
 
 GameHarness::Options onProfile(const std::string& profile, int level, long seed)
@@ -253,6 +284,48 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{"FreeSpinDecidedNotPaid", 1, 5, {"flow exectue freeSpin--", "flow exectue justSpin", 2},
                  winFreeSpinsAndStart, true}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
+
+double readGems(const std::string& path)
+{
+    double gems = -1.0;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'gem';", -1, &row, nullptr);
+        if (sqlite3_step(row) == SQLITE_ROW) gems = sqlite3_column_double(row, 0);
+        sqlite3_finalize(row);
+    }
+    sqlite3_close(db);
+    return gems;
+}
+
+// A boosted spin killed after its gems were charged and before its grid was decided: the
+// next start gives back its stake and its gems, once.
+TEST(JournalKillBoost, AnUndecidedBoostedSpinGivesBackItsStakeAndItsGems)
+{
+    TempDir dir;
+    const std::string profile = dir.file("profile.db");
+    constexpr int kBoost = 3;
+    eng::SettingsStore::openFile(profile)->setInt(SettingsKeys::kBoost, kBoost);
+    ASSERT_TRUE(killedAt(profile, 1, 5, {"", "flow exectue addExp", 1}, autoSpin));
+    const RawProfile killed = readProfile(profile);
+    ASSERT_EQ(killed.openSpins.size(), 1u);
+    const double gemsKilled = readGems(profile);
+    EXPECT_DOUBLE_EQ(gemsKilled, 20.0 - kBoost) << "the first-run gems less the boost";
+
+    {
+        GameHarness restarted(onProfile(profile, 1, 6));
+        ASSERT_TRUE(restarted.started());
+        EXPECT_EQ(restarted.logCount("completed at start"), 1u);
+    }
+    EXPECT_DOUBLE_EQ(readGems(profile), gemsKilled + kBoost);
+    EXPECT_NEAR(readProfile(profile).coins, killed.coins + killed.openSpins.front().bet, 0.01);
+    {
+        GameHarness again(onProfile(profile, 1, 7));
+        ASSERT_TRUE(again.started());
+    }
+    EXPECT_DOUBLE_EQ(readGems(profile), gemsKilled + kBoost) << "given back once";
+}
 
 // A run cut short by a kill comes back on its level, with the free spins it had left and
 // the total it had won, plays on by itself and pays its total once.
@@ -445,6 +518,93 @@ TEST(JournalKillBall, AKilledBallGameComesBackWithItsBallsAndPrizeAndPaysOnce)
     const RawProfile paid = readProfile(profile);
     ASSERT_EQ(paid.closedHeld.count(record), 1u);
     EXPECT_NEAR(paid.coins, coins + paid.closedHeld.at(record), 0.01) << "paid once, at the end";
+}
+
+// Level 3's first bet, 500 coins, makes the dig's factor 500 / 30 = 16.
+constexpr double kDigFactor = 16.0;
+constexpr double kChestsReady = 3.1; // the last chest has popped in
+
+DigTreasureView* digOn(GameHarness& game)
+{
+    return dynamic_cast<DigTreasureView*>(game.gameScreen()->getPopLayer()->getChildByTag(DigTreasureView::kTag));
+}
+
+/// Ten fragments collected: the dig opens with the level, and its first ten chests are tapped.
+void digTenChests(GameHarness& game)
+{
+    DigTreasureView* dig = digOn(game);
+    ASSERT_NE(dig, nullptr) << "ten fragments opened the dig";
+    game.advance(kChestsReady);
+    for (int chest = 0; chest < 10; ++chest) game.tap(*dig->getChest(chest));
+    game.advance(10.0);
+}
+
+std::string profileWithAFullMap(const TempDir& dir)
+{
+    const std::string profile = dir.file("profile.db");
+    eng::SettingsStore::openFile(profile)->setInt(SettingsKeys::kTreasureFragments, 10);
+    return profile;
+}
+
+// A dig killed after its fourth chest: the next visit to level 3 shows the same chests
+// hiding the same points with those four open, and the ten chests' points times the factor
+// reach the balance once.
+TEST(JournalKillDig, ADigKilledMidwayComesBackWithItsChestsAndPaysOnce)
+{
+    TempDir dir;
+    const std::string profile = profileWithAFullMap(dir);
+    ASSERT_TRUE(killedAt(profile, 3, 5, {"", "treasure: chest", 4}, digTenChests));
+    const RawProfile killed = readProfile(profile);
+    const std::optional<RawDig> kept = readOpenDig(profile);
+    ASSERT_TRUE(kept) << "the dig is kept";
+    ASSERT_EQ(kept->scores.size(), 16u);
+    ASSERT_EQ(kept->open, (std::vector<int>{0, 1, 2, 3}));
+    const int foundBeforeKill = std::accumulate(kept->scores.begin(), kept->scores.begin() + 4, 0);
+    EXPECT_NEAR(killed.openHeld.begin()->second, foundBeforeKill * kDigFactor, 0.01) << "held as it was found";
+
+    {
+        GameHarness restarted(onProfile(profile, 3, 9));
+        ASSERT_TRUE(restarted.waitForGameScreen());
+        DigTreasureView* dig = digOn(restarted);
+        ASSERT_NE(dig, nullptr) << "the dig came back";
+        EXPECT_NEAR(restarted.user().getCoins(), killed.coins, 0.01) << "nothing paid before the dig ends";
+        for (int chest = 0; chest < DigTreasureView::kChestCount; ++chest) {
+            EXPECT_EQ(dig->getChest(chest)->getScore(), kept->scores[static_cast<size_t>(chest)]) << "chest " << chest;
+            EXPECT_EQ(dig->getChest(chest)->getState() == EChestState::Open, chest < 4) << "chest " << chest;
+        }
+        restarted.advance(kChestsReady);
+        for (int chest = 0; chest < 10; ++chest) restarted.tap(*dig->getChest(chest)); // the open four do nothing
+        restarted.advance(10.0);
+    }
+    const double prize = std::accumulate(kept->scores.begin(), kept->scores.begin() + 10, 0) * kDigFactor;
+    const RawProfile paid = readProfile(profile);
+    EXPECT_TRUE(paid.openHeld.empty()) << "the dig's record is closed";
+    EXPECT_NEAR(paid.coins, killed.coins + prize, 0.01);
+    {
+        GameHarness again(onProfile(profile, 3, 10));
+        ASSERT_TRUE(again.waitForGameScreen());
+        EXPECT_EQ(digOn(again), nullptr) << "nothing left to dig";
+    }
+    EXPECT_NEAR(readProfile(profile).coins, paid.coins, 0.01) << "paid once";
+}
+
+// A dig killed the moment its prize was paid is over: the next start neither pays it again
+// nor opens it again, and the map starts empty.
+TEST(JournalKillDig, ADigKilledAsItPaysIsNotPaidAgain)
+{
+    TempDir dir;
+    const std::string profile = profileWithAFullMap(dir);
+    ASSERT_TRUE(killedAt(profile, 3, 5, {"", "treasure: dig paid", 1}, digTenChests));
+    const RawProfile killed = readProfile(profile);
+    EXPECT_TRUE(killed.openHeld.empty()) << "closed in the payout's transaction";
+    ASSERT_EQ(killed.closedHeld.size(), 1u);
+    EXPECT_GT(killed.closedHeld.begin()->second, 0.0);
+
+    GameHarness restarted(onProfile(profile, 3, 9));
+    ASSERT_TRUE(restarted.waitForGameScreen());
+    EXPECT_EQ(digOn(restarted), nullptr);
+    EXPECT_EQ(restarted.profile().getInt(SettingsKeys::kTreasureFragments), 0);
+    EXPECT_NEAR(restarted.user().getCoins(), killed.coins, 0.01);
 }
 
 } // namespace
