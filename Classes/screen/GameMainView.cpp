@@ -1,10 +1,11 @@
 // The game screen: build order, spin requests, the bars' lock, the sounds of the screen,
 // the amazing-mode look, the double-up return, per-frame update, events and the back key.
-// The coin fly-in lives in GameMainViewCoins.cpp.
+// The coin fly-in lives in GameMainViewCoins.cpp, level 4's fight in GameMainViewFight.cpp.
 #include "GameMainView.h"
 
 #include "BoostPanel.h"
 #include "DataCenter.h"
+#include "DoubleGame.h"
 #include "ExitDialog.h"
 #include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
@@ -15,6 +16,7 @@
 #include "GameTopView.h"
 #include "LightGame.h"
 #include "MainMenuHourBonus.h"
+#include "PlayCounters.h"
 #include "SpinBtn.h"
 #include "SwordGame.h"
 #include "TreasureGame.h"
@@ -105,8 +107,9 @@ void GameMainView::setupRequestView()
     frames.addSpriteFramesWithFile("effect/starlight.plist", "effect/starlight.png");
 
     const int level = currentLevel();
+    PlayCounters::getInst()->noteLevelVisited(level);
     addBackground();
-    // The fight of level 4 places its fighters and pool here once it exists.
+    if (level == LevelData::kFightLevel) addFightMode();
     addReelFrame();
     popLayer = eng::Layer::create();
 
@@ -131,9 +134,9 @@ void GameMainView::setupRequestView()
     addTouchBonusButton();
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kSwordLevel) SwordGame::getInst()->show(this);
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kTreasureLevel) TreasureGame::getInst()->show(this);
-    // The double-up game builds its view into the pop-up layer here, once that game exists.
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
+    DoubleGame::getInst()->createView(popLayer);
     FreeSpinGame::getInst()->createView(popLayer);
     FreeBonusGame::getInst()->createView(popLayer);
 
@@ -145,7 +148,6 @@ void GameMainView::setupRequestView()
 
     scheduleUpdate();
     setKeypadEnabled(true);
-    // Level 4's Titan attacks every 4.5 s from here once the fight mode exists.
     elapsed = 0.0;
     CEventsManager::getInst()->dispatchEvent("enter_main_menu");
 }
@@ -198,7 +200,7 @@ void GameMainView::registerFlow()
     flowName = levelFlowName();
     if (!flowName) return;
     // A file the checks refuse stays unlisted, so a tap on the spin button runs nothing and
-    // takes no stake. The loading screen has already told the player why.
+    // takes no stake. The loading screen and the map do not open such a level: they say why.
     std::string refusal;
     if (!ZKFlowMgr::getInst()->addCheckedFlow(flowName, flowDelegate.get(), GameFlow::vocabulary(), refusal)) flowName = nullptr;
 }
@@ -347,14 +349,13 @@ void GameMainView::endAmazingMode()
 
 void GameMainView::onDoubleGameOver(int multiplier, float stake)
 {
-    if (multiplier > 1) {
-        const float won = stake * static_cast<float>(multiplier);
-        refreshLastWin(static_cast<int>(won));
-        DataCenter::getInst()->getUserInfo()->addCoins(won, ECoinSource::GameWin);
+    // The double-up has paid its prize with its record; the screen shows the result.
+    const float won = multiplier > 1 ? stake * static_cast<float>(multiplier) : 0.0f;
+    DataCenter::getInst()->getLevelData()->setLastWin(won);
+    bottomView->setLastWin(static_cast<int>(won));
+    if (won > 0.0f) {
         refreshCoin();
         refreshGem();
-    } else {
-        bottomView->setLastWin(0);
     }
     bottomView->setCanDouble(false);
     playBGM();
@@ -391,36 +392,6 @@ void GameMainView::showPointHere()
         eng::CallFunc::create([this] { playMissSound(); }),
         eng::MoveBy::create(0.2f, eng::Vec2(0.0f, -800.0f)),
     }));
-}
-
-void GameMainView::fight(float win)
-{
-    // Until level 4's fight mode exists there is no pool to fill: the win is paid at once,
-    // as on every other level.
-    if (win <= 0.0f) return;
-    DataCenter::getInst()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
-    refreshCoin();
-}
-
-void GameMainView::checkFightEnd()
-{
-    // No attack is ever pending without the fight mode, so the turn ends at once.
-    ZKFlowMgr::getInst()->sendMsg(GameFlow::kSlotFlow, "fightEnd", flowDelegate.get());
-}
-
-bool GameMainView::isFightEnd() const
-{
-    return false;
-}
-
-void GameMainView::showGameOver()
-{
-    // Nobody can fall before the fight mode exists.
-}
-
-void GameMainView::restartFight()
-{
-    // Nothing to revive before the fight mode exists.
 }
 
 void GameMainView::update(float dt)

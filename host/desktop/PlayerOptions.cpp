@@ -79,6 +79,14 @@ void addOptions(CLI::App& app, PlayerOptions& options, RawOptions& raw)
         ->type_name("N")
         ->check(cli::wholeIn(1, 1000000000))
         ->needs(autoplay);
+    app.add_flag("--double-up", options.doubleUp, "With --autoplay: gamble every win in the double-up card game")->needs(autoplay);
+    CLI::Option* tour = app.add_flag("--tour", options.tour,
+                                     "With --autoplay: play every open level of the map in turn, then end the run")
+                            ->needs(autoplay);
+    app.add_option("--tour-spins", options.tourSpins, "Finished spins on each level of the tour (1 to 1000, default 3)")
+        ->type_name("N")
+        ->check(cli::wholeIn(1, kMaxTourSpins))
+        ->needs(tour);
     app.add_option("--boost", options.boost, "Choose boost N (2 to 5) on the boost panel at the start")->type_name("N")->check(cli::wholeIn(2, 5));
     app.add_option("--seed", raw.seed, "Seed the game's random generator")
         ->type_name("N")

@@ -16,6 +16,9 @@ struct PlayerOptions {
     std::optional<double> seconds;  ///< game time to run; headless runs default to 60 s
     bool autoplay = false;     ///< hold the spin button into auto-spin
     int spins = 0;             ///< 0: no limit; else the run ends once this many spins are over
+    bool doubleUp = false;     ///< with autoplay: gamble every win in the double-up
+    bool tour = false;         ///< with autoplay: walk the level map through every open card
+    int tourSpins = 3;         ///< finished spins on each level of the tour
     int boost = 0;             ///< 2 to 5: chosen on the boost panel at the start; 0: none
     std::optional<long> seed;  ///< seeds the game's generator at start
     std::string screenshot;    ///< the last frame as a PNG (its folder is created)
@@ -40,6 +43,11 @@ PlayerOptionsResult parsePlayerOptions(const std::vector<std::string>& args);
 
 /// Headless runs last this long unless --seconds or --spins says otherwise.
 inline constexpr double kDefaultHeadlessSeconds = 60.0;
+/// Headless tours last this long unless --seconds says otherwise; the tour ends the run
+/// sooner once it is over.
+inline constexpr double kDefaultTourSeconds = 1800.0;
+/// The most spins per level --tour-spins accepts.
+inline constexpr int kMaxTourSpins = 1000;
 /// The longest run --seconds accepts (about eleven days of game time).
 inline constexpr double kMaxSeconds = 1000000.0;
 

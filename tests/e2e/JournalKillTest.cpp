@@ -3,49 +3,41 @@
 // moment the game's log shows a chosen step of the spin, so it always lands in the same
 // place; what the next start must pay is read from the profile file itself, with SQLite
 // and a JSON parser, not with the game's own journal code.
-#include "GameHarness.h"
+#include "KillSupport.h"
 
 #include "AutoPlay.h"
 #include "DataCenter.h"
 #include "DigTreasureView.h"
+#include "DoubleGame.h"
+#include "DoubleGameView.h"
 #include "FreeBonusGame.h"
 #include "FreeBonusGameView.h"
 #include "FreeSpinGame.h"
+#include "GameBottomView.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
-#include "LogTap.h"
-#include "RawProfile.h"
+#include "LosePop.h"
+#include "PokerView.h"
 #include "SettingsKeys.h"
+#include "SpinBtn.h"
 #include "TreasureChest.h"
 #include "WheelGame.h"
 #include "WheelGameView.h"
-#include "SpinBtn.h"
 #include "ZKSimpleButton.h"
 #include "ZKTools.h"
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/store/SettingsStore.h"
 
-#include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <sqlite3.h>
 
-#include <csignal>
 #include <cmath>
-#include <functional>
 #include <numeric>
 #include <optional>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace e2e {
 namespace {
-
-constexpr double kMostGameSeconds = 900.0;
-// Exit codes of a child that was not killed where the case wanted.
-constexpr int kNoBoot = 10;
-constexpr int kNeverReached = 11;
 
 /// The open dig as the file holds it: what each chest hides and the chests opened.
 struct RawDig {
@@ -74,64 +66,6 @@ std::optional<RawDig> readOpenDig(const std::string& path)
     return dig;
 }
 
-GameHarness::Options onProfile(const std::string& profile, int level, long seed)
-{
-    GameHarness::Options options;
-    options.startLevel = level;
-    options.seed = seed;
-    options.profilePath = profile;
-    return options;
-}
-
-/// Where a case kills the game: at the `occurrence`-th log line holding `marker`, counted
-/// once a line holding `after` went by (from the start when `after` is empty). Without a
-/// marker the case's own play kills the game.
-struct KillPoint {
-    std::string after;
-    std::string marker;
-    int occurrence = 1;
-};
-
-/// Plays `play` in a child process that kills itself at `point`; true when it was killed there.
-bool killedAt(const std::string& profile, int level, long seed, const KillPoint& point,
-              const std::function<void(GameHarness&)>& play)
-{
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        GameHarness game(onProfile(profile, level, seed));
-        if (!game.started() || !game.waitForGameScreen()) ::_exit(kNoBoot);
-        bool armed = point.after.empty();
-        int seen = 0;
-        SpinTracker& spins = game.session().spins();
-        game.session().log().setListener([&](eng::LogLevel, std::string_view line) {
-            spins.onLogLine(line);
-            if (!armed) {
-                armed = line.find(point.after) != std::string_view::npos;
-                return;
-            }
-            if (!point.marker.empty() && line.find(point.marker) != std::string_view::npos && ++seen == point.occurrence)
-                ::raise(SIGKILL);
-        });
-        play(game);
-        ::_exit(kNeverReached);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-        ADD_FAILURE() << "the game was not killed where the case wanted (exit " << WEXITSTATUS(status) << ")";
-        return false;
-    }
-    return true;
-}
-
-void autoSpin(GameHarness& game)
-{
-    ASSERT_TRUE(game.holdIntoAutoSpin());
-    game.advance(kMostGameSeconds);
-}
-
 /// One spin so the generator's counters exist, the free-spin counter steered to fire on the
 /// next spin, that spin, and the won run started with the touch-bonus button.
 void winFreeSpinsAndStart(GameHarness& game)
@@ -154,6 +88,7 @@ struct KillCase {
     KillPoint point;
     std::function<void(GameHarness&)> play;
     bool decided; ///< the spin had its grid when it was killed
+    bool held;    ///< the spin's winnings belong to a feature game (free-spin run, fight)
 };
 
 void PrintTo(const KillCase& c, std::ostream* out)
@@ -174,6 +109,7 @@ TEST_P(JournalKill, TheNextStartSettlesTheSpinExactlyOnce)
     ASSERT_EQ(killed.openSpins.size(), 1u) << "one spin was under way";
     const RawSpin& spin = killed.openSpins.front();
     EXPECT_EQ(spin.steps > 0, c.decided);
+    EXPECT_EQ(spin.holder != 0, c.held);
     double toBalance = 0.0;
     double toHolder = 0.0;
     if (!c.decided) {
@@ -208,12 +144,14 @@ TEST_P(JournalKill, TheNextStartSettlesTheSpinExactlyOnce)
 INSTANTIATE_TEST_SUITE_P(
     Cases, JournalKill,
     ::testing::Values(
-        KillCase{"StakeTakenNothingDecided", 1, 5, {"", "flow exectue spendGem", 3}, autoSpin, false},
-        KillCase{"DecidedNotPaid", 1, 5, {"", "flow exectue justSpin", 4}, autoSpin, true},
+        KillCase{"StakeTakenNothingDecided", 1, 5, {"", "flow exectue spendGem", 3}, autoSpin, false, false},
+        KillCase{"DecidedNotPaid", 1, 5, {"", "flow exectue justSpin", 4}, autoSpin, true, false},
         KillCase{"CascadeStepDecidedNotPaid", 2, 3, {"flow exectue supplementSpin", "flow exectue displaySlotEnd", 1},
-                 autoSpin, true},
+                 autoSpin, true, false},
         KillCase{"FreeSpinDecidedNotPaid", 1, 5, {"flow exectue freeSpin--", "flow exectue justSpin", 2},
-                 winFreeSpinsAndStart, true}),
+                 winFreeSpinsAndStart, true, true},
+        // Inside the transaction that moves a level-4 win into the fight's pool.
+        KillCase{"FightWinDecidedNotPaid", 4, 5, {"", "the hero strikes", 1}, autoSpin, true, true}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
 double readGems(const std::string& path)
@@ -318,6 +256,97 @@ TEST(JournalKillWheel, ADecidedWheelPrizeIsPaidAtTheNextStartOnce)
     }
     EXPECT_NEAR(readProfile(profile).coins, paid.coins, 0.01) << "paid once";
 }
+
+// A double-up killed at each of its steps: the next start pays the stake times the
+// multiplier reached (nothing after a miss no retry has bought back), once.
+struct DoubleUpKill {
+    const char* name;
+    KillPoint point;
+    int pickRow;     ///< the row of the card turned; -1: none
+    bool marked;     ///< whether the turned card is the row's marked one
+    bool buysRetry;  ///< after the miss, the retry is bought
+    int multiplier;  ///< what the stake is worth at the kill
+};
+
+void PrintTo(const DoubleUpKill& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+/// Spins level 1 until a win is offered, doubles it and plays the card game as `c` says.
+void doubleUpAs(GameHarness& game, const DoubleUpKill& c)
+{
+    ZKSimpleButton* doubleButton = game.gameScreen()->getBottomView()->getDoubleBtn();
+    for (int spin = 0; spin < 50 && !doubleButton->isEnabled(); ++spin) {
+        ASSERT_TRUE(game.spinOnce());
+        game.advance(3.0);
+    }
+    ASSERT_TRUE(doubleButton->isEnabled()) << "no spin won";
+    game.tap(*doubleButton);
+    game.advance(1.0);
+    DoubleGame* doubleUp = DoubleGame::getInst();
+    DoubleGameView* table = doubleUp->getView();
+    ASSERT_NE(table, nullptr);
+    if (c.pickRow >= 0) {
+        constexpr int kRowFirst[] = {0, 2, 5};
+        constexpr int kRowEnd[] = {2, 5, 9};
+        int card = kRowFirst[c.pickRow];
+        while (card < kRowEnd[c.pickRow] && doubleUp->getData().test(static_cast<size_t>(card)) != c.marked) ++card;
+        ASSERT_LT(card, kRowEnd[c.pickRow]);
+        game.tap(*table->getCards()[static_cast<size_t>(card)]);
+    }
+    game.advance(DoubleGameView::kShowLoseSeconds + 0.5);
+    if (c.buysRetry) {
+        auto* offer = dynamic_cast<LosePop*>(table->getChildByTag(DoubleGameView::kLosePopTag));
+        ASSERT_NE(offer, nullptr);
+        game.tap(*offer->getRetryButton());
+    }
+    game.advance(kMostGameSeconds);
+}
+
+class JournalKillDoubleUp : public ::testing::TestWithParam<DoubleUpKill> {};
+
+TEST_P(JournalKillDoubleUp, TheNextStartPaysTheStakeTimesTheMultiplierReachedOnce)
+{
+    const DoubleUpKill& c = GetParam();
+    TempDir dir;
+    const std::string profile = dir.file("profile.db");
+    ASSERT_TRUE(killedAt(profile, 1, 5, c.point, [&c](GameHarness& game) { doubleUpAs(game, c); }));
+
+    const RawProfile killed = readProfile(profile);
+    ASSERT_EQ(killed.openHeld.size(), 1u) << "the game is kept";
+    const long long id = killed.openHeld.begin()->first;
+    std::map<std::string, double> kept = killed.openState.at(id);
+    const double stake = kept["stake"];
+    EXPECT_GT(stake, 0.0);
+    EXPECT_EQ(kept["multi"], std::max(c.multiplier, 1));
+    const double owed = stake * c.multiplier;
+    EXPECT_NEAR(killed.openHeld.at(id), owed, 0.01);
+
+    {
+        GameHarness restarted(onProfile(profile, 1, 6));
+        ASSERT_TRUE(restarted.started());
+        EXPECT_EQ(restarted.logCount("double-up of level 1 paid at start"), 1u);
+    }
+    const RawProfile paid = readProfile(profile);
+    EXPECT_TRUE(paid.openHeld.empty());
+    ASSERT_EQ(paid.closedHeld.count(id), 1u);
+    EXPECT_NEAR(paid.coins, killed.coins + owed, 0.01);
+    {
+        GameHarness again(onProfile(profile, 1, 7));
+        ASSERT_TRUE(again.started());
+        EXPECT_EQ(again.logCount("paid at start"), 0u);
+    }
+    EXPECT_NEAR(readProfile(profile).coins, paid.coins, 0.01) << "paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JournalKillDoubleUp,
+    ::testing::Values(DoubleUpKill{"StakeTaken", {"", "double-up: stake", 1}, -1, false, false, 1},
+                      DoubleUpKill{"RowOfFourWon", {"", "double-up: card", 1}, 2, true, false, 4},
+                      DoubleUpKill{"Missed", {"", "double-up: card", 1}, 1, false, false, 0},
+                      DoubleUpKill{"RetryBought", {"", "double-up: retry bought", 1}, 0, false, true, 1}),
+    [](const ::testing::TestParamInfo<DoubleUpKill>& info) { return std::string(info.param.name); });
 
 // A ball game killed with balls falling and a prize won: the next visit of its level opens
 // the game again with every ball not yet landed and the prize so far, and pays once.

@@ -29,6 +29,10 @@ RawProfile readProfile(const std::string& path)
         body.Parse(reinterpret_cast<const char*>(sqlite3_column_text(row, 3)));
         if (kind != "spin") {
             (settled ? raw.closedHeld : raw.openHeld)[id] = body["held"].GetDouble();
+            if (settled) continue;
+            for (const auto& member : body["state"].GetObject()) {
+                if (member.value.IsNumber()) raw.openState[id][member.name.GetString()] = member.value.GetDouble();
+            }
             continue;
         }
         RawSpin spin;

@@ -28,6 +28,8 @@ struct RawProfile {
     /// held coins of the open feature records, by id
     std::map<long long, double> openHeld;
     std::map<long long, double> closedHeld;
+    /// the numbers in the state of each open feature record, by id and name
+    std::map<long long, std::map<std::string, double>> openState;
 };
 
 /// Reads `path`; a file that cannot be opened is a test failure and reads as empty.
