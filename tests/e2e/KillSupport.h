@@ -1,7 +1,7 @@
 // Kill tests on a real profile file: a child process plays the game and kills itself the
 // moment its log shows a chosen line, so the kill always lands in the same place; the
-// profile file is then read with SQLite and a JSON parser (RawProfile.h), not with the game's own journal
-// code, to know what the next start must pay or take up.
+// profile file is then read with SQLite and a JSON parser (RawProfile.h), not with the
+// game's own journal code, to know what the next start must pay or take up.
 #pragma once
 
 #include "GameHarness.h"
