@@ -101,6 +101,15 @@ void SlotMachineData::buildLineCells()
         }
     }
     if (offGrid > 0) eng::logMessage(eng::LogLevel::Warning, "%d pay lines leave the %d-row grid", offGrid, rows);
+    for (int column = 0; column < kReelCount; ++column) {
+        for (unsigned rowSet = 0; rowSet < kRowSets; ++rowSet) {
+            uint64_t lines = 0;
+            for (int row = 0; row < rows; ++row) {
+                if ((rowSet >> row) & 1u) lines |= cellLines[column * rows + row];
+            }
+            rowSetLines[column][rowSet] = lines;
+        }
+    }
 }
 
 float SlotMachineData::getMaxWinMulti(int betIndex) const
@@ -128,48 +137,48 @@ void SlotMachineData::analyzeResult()
     const uint8_t wild = level->getSlotWildIndex();
     const uint8_t scatter = level->getSlotScatterIndex();
 
-    // The lines through each column's cells, by the symbol the cell holds. A line's run
-    // then is a chain of masks: the lines of the leading cell that continue in column 1,
-    // of those the ones that continue in column 2, and so on (the rule of
-    // ZKTools::seriesJudge: a wild continues any run but the scatter's; a column the
-    // shape lacks reads as an empty cell).
-    // Column 0 needs no masks: the lines of a leading cell are that cell's lines.
-    for (int column = 1; column < kReelCount; ++column) {
-        for (int row = 0; row < rows; ++row) {
-            const int cell = column * rows + row;
-            symbolLines[column][grid[cell]] |= cellLines[cell];
-        }
-    }
-    uint64_t paying = 0;
-    uint64_t reached[kMaxRows][kReelCount] = {}; // lines of a leading row whose run reaches a column
+    // A line's run is a chain of masks: the lines of its leading cell, of those the ones
+    // whose cell in column 1 continues the run, of those the ones that continue in column
+    // 2, and so on (the rule of ZKTools::seriesJudge: a wild continues any run but the
+    // scatter's; a column the shape lacks reads as an empty cell). Each line starts at one
+    // row, so the rows share one mask per column; the walk stops at the first column that
+    // no run reaches, which for most grids is column 1.
+    uint64_t runs[kMaxRows] = {};
+    uint64_t reached[kReelCount] = {0, 0, 0, 0, 0}; // lines whose run reaches a column
+    uint64_t pairLines = 0;                         // lines whose leading symbol pays for two
     for (int row = 0; row < rows; ++row) {
         const uint8_t leading = grid[row];
         // An empty cell is no symbol: a grid not yet generated wins nothing.
-        if (leading == kSymbolEmpty) continue;
-        uint64_t run = cellLines[row];
-        for (int column = 1; column < kReelCount && run != 0; ++column) {
-            uint64_t continuing = leading == scatter ? symbolLines[column][scatter]
-                                                     : symbolLines[column][leading] | symbolLines[column][wild];
-            if (leading != scatter && wild == kSymbolEmpty) continuing |= missingColumnLines[column];
-            run &= continuing;
-            reached[row][column] = run;
+        runs[row] = leading == kSymbolEmpty ? 0 : cellLines[row];
+        reached[0] |= runs[row];
+        if (leading <= LevelData::kRewardKinds && pairPays[leading]) pairLines |= cellLines[row];
+    }
+    for (int column = 1; column < kReelCount && reached[column - 1] != 0; ++column) {
+        const uint8_t* cells = grid + column * rows;
+        // The rows of this column by the symbol they hold, then for each run the rows that
+        // continue it and the lines through them.
+        for (int row = 0; row < rows; ++row) symbolRows[cells[row]] |= static_cast<uint8_t>(1u << row);
+        for (int row = 0; row < rows; ++row) {
+            if (runs[row] == 0) continue;
+            const uint8_t leading = grid[row];
+            const bool scatterRun = leading == scatter;
+            const uint8_t continuingRows = scatterRun ? symbolRows[scatter] : symbolRows[leading] | symbolRows[wild];
+            uint64_t continuing = rowSetLines[column][continuingRows];
+            if (!scatterRun && wild == kSymbolEmpty) continuing |= missingColumnLines[column];
+            runs[row] &= continuing;
+            reached[column] |= runs[row];
         }
-        // Runs of three or more always count; a run of two only where a pair pays.
-        const bool pairPaysHere = leading <= LevelData::kRewardKinds && pairPays[leading];
-        paying |= pairPaysHere ? reached[row][1] : reached[row][2];
+        for (int row = 0; row < rows; ++row) symbolRows[cells[row]] = 0;
     }
-    for (int column = 1; column < kReelCount; ++column) {
-        for (int row = 0; row < rows; ++row) symbolLines[column][grid[column * rows + row]] = 0;
-    }
-
+    // Runs of three or more always count; a run of two only where a pair pays.
+    uint64_t paying = (reached[1] & pairLines) | reached[2];
     while (paying != 0) {
         const int index = std::countr_zero(paying);
         paying &= paying - 1;
         const uint64_t bit = uint64_t{1} << index;
-        const uint8_t row = lineFirstCell[index];
         int run = 2;
-        for (int column = 2; column < kReelCount; ++column) run += (reached[row][column] & bit) != 0 ? 1 : 0;
-        results.push_back({grid[row], static_cast<uint8_t>(index), static_cast<uint8_t>(run)});
+        for (int column = 2; column < kReelCount; ++column) run += (reached[column] & bit) != 0 ? 1 : 0;
+        results.push_back({grid[lineFirstCell[index]], static_cast<uint8_t>(index), static_cast<uint8_t>(run)});
     }
 }
 

@@ -101,6 +101,7 @@ public:
 
 private:
     void buildLineCells();
+
     void placeLineOfThree(ELineType type, uint8_t symbol, int lineIndex, int lineRows);
     int firstWildCell() const;
 
@@ -120,7 +121,9 @@ private:
     uint64_t cellLines[kGridCells] = {};             ///< lines through each cell
     uint64_t missingColumnLines[kReelCount] = {};    ///< lines of a shape without that column
     uint8_t lineFirstCell[kMaxLines] = {};           ///< each line's cell in column 0
-    uint64_t symbolLines[kReelCount][256] = {};      ///< analysis scratch, all zero between calls
+    static constexpr unsigned kRowSets = 1u << kMaxRows;
+    uint64_t rowSetLines[kReelCount][kRowSets] = {}; ///< lines through any of a set of a column's rows
+    uint8_t symbolRows[256] = {};                    ///< analysis scratch: a column's rows by symbol, zero between uses
     // Per symbol kind (0 to 12): whether a run of two pays, read once per level load.
     bool pairPays[LevelData::kRewardKinds + 1] = {};
 };

@@ -41,6 +41,15 @@ void fillCells(uint8_t* grid, int cells, ByteList setA, int weightA, ByteList se
     const ZKRandomRange weightDraw(1, weightTotal);
     const ZKRandomRange pickA(0, sizeA - 1);
     const ZKRandomRange pickB(0, sizeB - 1);
+    // Set A without weight (how the generator always asks): every draw passes it, so every
+    // cell takes set B; the weight draw is still taken.
+    if (weightOfA == 0 && sizeB > 0) {
+        for (int i = 0; i < cells; ++i) {
+            weightDraw.draw();
+            grid[i] = setB[static_cast<size_t>(pickB.draw())];
+        }
+        return;
+    }
     for (int i = 0; i < cells; ++i) {
         const int draw = weightDraw.draw();
         bool fromB = static_cast<unsigned>(draw) > static_cast<unsigned>(weightOfA);
@@ -113,13 +122,10 @@ void ZKTools::resetRandomKinds()
 }
 
 ZKRandomRange::ZKRandomRange(int first, int last)
-    : lo(first), span(0), whole(false), reciprocal(0)
+    : lo(first), span(1), reciprocal(0)
 {
     if (last < first) return;
-    const uint64_t size = static_cast<uint64_t>(static_cast<int64_t>(last) - first) + 1;
-    whole = size > UINT32_MAX;
-    if (whole) return;
-    span = static_cast<uint32_t>(size);
+    span = static_cast<uint64_t>(static_cast<int64_t>(last) - first) + 1;
     reciprocal = UINT64_MAX / span + 1;
 }
 

@@ -34,9 +34,8 @@ public:
 
 private:
     int64_t lo;
-    uint32_t span;       ///< hi − lo + 1; 0 for an empty range or the full 32-bit range
-    bool whole;          ///< the full 32-bit range: every draw already lies in it
-    uint64_t reciprocal; ///< 2^64 / span rounded up, for the remainder by multiplication
+    uint64_t span;       ///< hi − lo + 1, up to 2^32; 1 for an empty range
+    uint64_t reciprocal; ///< 2^64 / span rounded up (mod 2^64), for the remainder by multiplication
 };
 
 class ZKTools {
@@ -111,13 +110,11 @@ inline int ZKRandomRange::draw() const
 {
     const uint32_t value = static_cast<uint32_t>(lrand48());
     ++ZKTools::draws;
-    if (whole) return static_cast<int>(lo + value);
-    if (span == 0) return static_cast<int>(lo);
-    // value mod span = high 64 bits of (reciprocal × value mod 2^64) × span, exact for
-    // every 32-bit value and span; the 64 × 32-bit product is taken in two halves.
+    // value mod span = high 64 bits of (reciprocal × value mod 2^64) × span, exact for every
+    // 32-bit value and span up to 2^32; the product is taken in 32-bit halves. A span of 1
+    // (reciprocal 0) gives 0, the whole 32-bit span the value itself.
     const uint64_t fraction = reciprocal * value;
     const uint64_t low = (fraction & 0xFFFFFFFFu) * span;
     const uint64_t high = (fraction >> 32) * span;
-    const uint32_t remainder = static_cast<uint32_t>((high + (low >> 32)) >> 32);
-    return static_cast<int>(lo + remainder);
+    return static_cast<int>(lo + static_cast<int64_t>((high + (low >> 32)) >> 32));
 }
