@@ -3,14 +3,16 @@
 
 #include "DataCenter.h"
 #include "SlotMachineData.h"
+#include "SimStore.h"
 #include "SlotPayout.h"
+#include "ZKTools.h"
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/store/SettingsStore.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -39,22 +41,23 @@ bool hasBonusRecord(const std::vector<Str_SlotResult>& results)
 
 } // namespace
 
-void SimPlayer::prepareGameData(const SSimOptions& options)
+SimPlayer::SimPlayer(const SSimOptions& options, long seed)
 {
     eng::setLogLevel(eng::LogLevel::Warning);
-    eng::SettingsStore::setCurrent(eng::SettingsStore::createInMemory());
-    eng::FileUtils::instance().setSearchPaths({SLOTS_TABLES_DIR});
+    auto fresh = std::make_unique<SimStore>();
+    store = fresh.get();
+    eng::SettingsStore::setCurrent(std::move(fresh));
+    eng::FileUtils::instance().setSearchPaths({options.tablesDir});
     DataCenter* data = DataCenter::getInst();
     data->initData();
     data->getLevelData()->setLevel(options.level);
     data->getLevelData()->setBetIndex(options.betIndex);
-}
-
-SimPlayer::SimPlayer()
-    : machine(DataCenter::getInst()->getSlotMachineData()),
-      level(DataCenter::getInst()->getLevelData()),
-      user(DataCenter::getInst()->getUserInfo())
-{
+    ZKTools::resetRandomKinds();
+    srand48(seed);
+    machine = data->getSlotMachineData();
+    level = data->getLevelData();
+    user = data->getUserInfo();
+    store->startPlay();
 }
 
 void SimPlayer::coverBet(float bet, SSimCounts& counts)
@@ -92,7 +95,6 @@ float SimPlayer::settleGrid(int divisor, bool credit, SSimCounts& counts, bool& 
     if (falling) ++counts.cascadeDepths[cascades < kCascadeBins ? cascades : kCascadeBins - 1];
     const std::vector<Str_SlotResult>& results = machine->getResult();
     freeSpinWon = leadingFeature(results) == ELeadingFeature::FreeSpin;
-    counts.freeSpinTriggers += freeSpinWon ? 1 : 0;
     counts.bonusTriggers += hasBonusRecord(results) ? 1 : 0;
     return win;
 }
@@ -112,11 +114,13 @@ float SimPlayer::playFreeSpins(int granted, SSimCounts& counts)
     return total;
 }
 
-void SimPlayer::play(uint64_t spins, SSimCounts& counts, bool showProgress)
+bool SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& progress, std::string& error)
 {
     const float bet = level->getBet();
     const uint64_t sampleEvery = spins / kCurvePoints + 1;
-    const uint64_t progressEvery = 1u << 18;
+    SSimFeatureCounts& baseGame = counts.feature(ESimFeature::BaseGame);
+    SSimFeatureCounts& freeSpins = counts.feature(ESimFeature::FreeSpins);
+    const uint64_t drawsBefore = ZKTools::drawCount();
     for (uint64_t spin = 0; spin < spins; ++spin) {
         coverBet(bet, counts);
         user->addCoins(-bet, ECoinSource::Stake);
@@ -133,25 +137,34 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, bool showProgress)
         machine->genResult();
         bool freeSpinWon = false;
         float win = settleGrid(level->getLineNumber(), true, counts, freeSpinWon);
+        ++baseGame.landed;
+        baseGame.won += win;
         // The free-spin run belongs to the paid spin that won it; its total is credited once.
         if (freeSpinWon) {
             const float total = playFreeSpins(kFreeSpinsGranted, counts);
             if (total > 0.0f) user->addCoins(total, ECoinSource::GameWin);
+            ++freeSpins.landed;
+            freeSpins.won += total;
             win += total;
         }
         ++counts.paidSpins;
         counts.won += win;
         counts.hits += win > 0.0f ? 1 : 0;
         const double bets = static_cast<double>(win) / bet;
+        counts.winBetsSquared += bets * bets;
         ++counts.winBins[winBinOf(bets)];
         if (bets > counts.biggestWinInBets) counts.biggestWinInBets = bets;
         if (spin % sampleEvery == 0 && counts.balancePoints < kCurvePoints) {
             counts.balance[counts.balancePoints++] = user->getCoins();
         }
-        if (showProgress && (spin + 1) % progressEvery == 0) {
-            std::fprintf(stderr, "\rspins %llu / %llu (%d%%)", static_cast<unsigned long long>(spin + 1),
-                         static_cast<unsigned long long>(spins), static_cast<int>(100 * (spin + 1) / spins));
-        }
+        if ((spin + 1) % kProgressSpins == 0 && progress) progress(kProgressSpins);
     }
-    if (showProgress && spins >= progressEvery) std::fprintf(stderr, "\n");
+    counts.draws += ZKTools::drawCount() - drawsBefore;
+    if (progress) progress(spins % kProgressSpins);
+    if (!store->keyReadDuringPlay().empty()) {
+        error = "the game read \"" + store->keyReadDuringPlay() +
+                "\" from the profile during play; slotsim's store drops writes during play and cannot simulate that";
+        return false;
+    }
+    return true;
 }

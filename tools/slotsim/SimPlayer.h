@@ -1,7 +1,8 @@
-// One simulated player at one level: every paid spin runs the game's own generator,
-// analysis, payout and cascades, and changes the profile by the game's own rules (stake with
-// coin source 1, wins with source 3, level-up rewards with source 4), so the capital ratio
-// that steers later spins evolves as in play. The spin sequence follows the level's flow:
+// One simulated player at one level, fresh for every block of a run: every paid spin runs
+// the game's own generator, analysis, payout and cascades, and changes the profile by the
+// game's own rules (stake with coin source 1, wins with source 3, level-up rewards with
+// source 4), so the capital ratio that steers later spins evolves as in play. The spin
+// sequence follows the level's flow:
 //  - the player buys a pack of coins (source 4) whenever the balance cannot cover the bet;
 //  - stake, experience (with its level-up reward), then genResult;
 //  - a normal level: an amazing grid is re-rolled kAmazingSteps times before it is paid;
@@ -12,15 +13,19 @@
 //    one is paid as the game pays it when the run ends (over 50 lines), and the total is
 //    credited once with source 3.
 // Not simulated: the lamps, sword and treasure pieces, the ball and wheel games, double-up,
-// boosts, and the fight of level 4 (its wins are credited spin by spin).
+// boosts, and the fight of level 4 (its wins are credited spin by spin). Each of them, once
+// played here, adds its row to ESimFeature (SimCounts.h) and credits its wins to it.
 #pragma once
 
 #include "SimCounts.h"
 #include "SimOptions.h"
 
+#include <functional>
+
 class SlotMachineData;
 class LevelData;
 class UserInfo;
+class SimStore;
 
 class SimPlayer {
 public:
@@ -31,14 +36,17 @@ public:
     /// Safety bound on the cascades of one spin.
     static constexpr int kMaxCascades = 1000;
 
-    /// Uses the game data as set up by prepareGameData.
-    SimPlayer();
-    /// Plays `spins` paid spins, recording the balance curve along the way.
-    void play(uint64_t spins, SSimCounts& counts, bool showProgress);
+    /// Called every kProgressSpins paid spins with that count, and once with the rest.
+    using ProgressHook = std::function<void(uint64_t spins)>;
+    static constexpr uint64_t kProgressSpins = 1u << 14;
 
-    /// Fresh in-memory profile, the shipped tables, level and bet of `options`; silences
-    /// the per-spin diagnostics.
-    static void prepareGameData(const SSimOptions& options);
+    /// A new player: a fresh in-memory profile, the game data loaded from the tables of
+    /// `options`, the level and bet chosen, no event counter asked yet, and the generator
+    /// seeded with `seed`. Silences the per-spin diagnostics.
+    SimPlayer(const SSimOptions& options, long seed);
+    /// Plays `spins` paid spins, recording the balance curve along the way; false when the
+    /// game read its profile back during play (see SimStore), with `error` saying which key.
+    bool play(uint64_t spins, SSimCounts& counts, const ProgressHook& progress, std::string& error);
 
 private:
     void coverBet(float bet, SSimCounts& counts);
@@ -47,6 +55,7 @@ private:
     float settleGrid(int divisor, bool credit, SSimCounts& counts, bool& freeSpinWon);
     float playFreeSpins(int granted, SSimCounts& counts);
 
+    SimStore* store; ///< owned by the engine as the current store
     SlotMachineData* machine;
     LevelData* level;
     UserInfo* user;
