@@ -7,10 +7,12 @@
 #include "ExcelReader.h"
 #include "LevelData.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -232,17 +234,18 @@ SLevelShape lintLevelConfig(const std::filesystem::path& dir, int level, std::ve
     if (!table.present()) return shape;
     table.expectRows(kLevelConfigRows, true);
     table.expectWidth(2, kLevelConfigRows);
+    int whole[kSlotTypeRow] = {};
     for (int row = 0; row < kSlotTypeRow && row < table.rowCount(); ++row) {
         const bool fraction = row >= 9 && row <= 11; // the three timings
         if (fraction) {
             table.floatAt(row, kValueColumn);
         } else {
-            table.intAt(row, kValueColumn);
+            whole[row] = table.intAt(row, kValueColumn);
         }
     }
-    shape.rows = table.intAt(0, kValueColumn);
-    shape.cols = table.intAt(1, kValueColumn);
-    shape.lines = table.intAt(12, kValueColumn);
+    shape.rows = whole[0];
+    shape.cols = whole[1];
+    shape.lines = whole[12];
     const std::string type = table.textAt(kSlotTypeRow, kValueColumn);
     shape.falling = type == "fall";
     if (table.rowCount() > kSlotTypeRow && type != "normal" && type != "fall") {
@@ -310,6 +313,17 @@ std::vector<STableFinding> lintTables(const std::filesystem::path& dir, std::spa
     lintLines(dir, "theme/2/LineConfig.csv", 30, LineData::kReels, rowsOf30, levelOf30, findings);
     lintLines(dir, "LineConfig50.csv", 50, LineData::kReels, rowsOf50, levelOf50, findings);
     lintLines(dir, "LineConfig25.csv", 25, 3, rowsOf25, levelOf25, findings);
+    // Tables in the order they were checked, each from its top row down.
+    std::vector<std::string> order;
+    for (const STableFinding& finding : findings) {
+        if (std::find(order.begin(), order.end(), finding.file) == order.end()) order.push_back(finding.file);
+    }
+    const auto rank = [&order](const STableFinding& finding) {
+        return std::make_tuple(std::find(order.begin(), order.end(), finding.file) - order.begin(), finding.row,
+                               finding.column);
+    };
+    std::stable_sort(findings.begin(), findings.end(),
+                     [&rank](const STableFinding& a, const STableFinding& b) { return rank(a) < rank(b); });
     return findings;
 }
 

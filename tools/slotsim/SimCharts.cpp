@@ -138,8 +138,10 @@ std::string winHistogramSvg(const SSimSummary& summary)
         add(svg, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#4c72b0\"><title>%s: %llu spins, %s %%</title></rect>\n",
             x + 6, top, slot - 12, kTop + kPlotHeight - top, escapeXml(row.label).c_str(),
             static_cast<unsigned long long>(row.spins), formatPercent(row.percent).c_str());
-        add(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\" font-size=\"10\">%s %%</text>\n", x + slot / 2,
-            std::max(kTop + 10, top - 4), formatPercent(row.percent).c_str());
+        // The share above its bar, or inside the bar when the bar reaches the top.
+        const bool inside = top - 4 < kTop + 12;
+        add(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\" font-size=\"10\" fill=\"%s\">%s %%</text>\n",
+            x + slot / 2, inside ? top + 14 : top - 4, inside ? "white" : "#222", formatPercent(row.percent).c_str());
     }
     svg += "</svg>\n";
     return svg;
@@ -179,11 +181,12 @@ std::string balanceCurvesSvg(const SSimRun& run)
             add(svg, "%.1f,%.1f ", xOf(every * i), yOf(block.balance[i]));
         }
         svg += "\"/>\n";
+        // The legend in the top left corner: balances start low, so it stays clear of them.
         const double legendY = kTop + 14 + 15 * static_cast<double>(b);
-        add(svg, "<line x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\" stroke=\"%s\" stroke-width=\"3\"/>\n",
-            kLeft + kPlotWidth - 150, legendY, kLeft + kPlotWidth - 130, legendY, colour);
-        add(svg, "<text x=\"%g\" y=\"%g\" dominant-baseline=\"middle\">block %zu, %s spins</text>\n",
-            kLeft + kPlotWidth - 124, legendY, b, tickNumber(static_cast<double>(block.paidSpins)).c_str());
+        add(svg, "<line x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\" stroke=\"%s\" stroke-width=\"3\"/>\n", kLeft + 12,
+            legendY, kLeft + 32, legendY, colour);
+        add(svg, "<text x=\"%g\" y=\"%g\" dominant-baseline=\"middle\">block %zu, %s spins</text>\n", kLeft + 38,
+            legendY, b, tickNumber(static_cast<double>(block.paidSpins)).c_str());
     }
     svg += "</svg>\n";
     return svg;

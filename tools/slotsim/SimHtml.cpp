@@ -95,10 +95,9 @@ bool writeSimHtml(const std::string& path, const SSimSummary& s, const SSimRun& 
     html += keyFigures(s);
     html += featureTable(s);
     html += rateTable(s);
-    html += "<h2>Win distribution</h2>\n" + winHistogramSvg(s);
     html += countTable("Win size", "win (bets)", s.winBuckets);
     if (s.falling) html += countTable("Cascade depth", "cascades", s.cascadeDepths);
-    html += "<h2>Balance</h2>\n" + balanceCurvesSvg(run);
+    html += "<h2>Charts</h2>\n" + winHistogramSvg(s) + balanceCurvesSvg(run);
     html += "</body>\n</html>\n";
     std::FILE* out = std::fopen(path.c_str(), "w");
     if (out == nullptr) return false;

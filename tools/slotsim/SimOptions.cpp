@@ -15,6 +15,12 @@ constexpr uint64_t kMinBlockSpins = 100;
 const std::map<std::string, ESimFormat> kFormats = {
     {"text", ESimFormat::Text}, {"csv", ESimFormat::Csv}, {"json", ESimFormat::Json}};
 
+// Every option with a default shows it in the help.
+CLI::Option* withDefault(CLI::Option* option)
+{
+    return option->capture_default_str();
+}
+
 } // namespace
 
 const char* simFormatName(ESimFormat format)
@@ -32,25 +38,27 @@ ESimParse parseSimOptions(int argc, char** argv, SSimOptions& options, std::stri
     CLI::App app("Plays many spins of a level through the game's own slot logic and reports its return, "
                  "volatility, hit and feature frequencies and win distribution.",
                  "slotsim");
-    app.option_defaults()->always_capture_default();
+    app.footer("Example: slotsim --level 2 --spins 2000000 --jobs 8 --report level2.html");
     app.add_option("--level", options.level, "level 1 to 5")->required()->check(CLI::Range(1, 5));
     app.add_option("--spins", options.spins, "paid spins to play")
         ->required()
         ->check(CLI::Range(uint64_t{1}, kMaxSpins));
-    app.add_option("--seed", options.seed, "seed of the game's random generator; block b plays from a seed "
-                                           "derived from it and b (block 0 from the seed itself)")
+    withDefault(app.add_option("--seed", options.seed,
+                               "seed of the game's random generator; block b plays from a seed derived from it "
+                               "and b (block 0 from the seed itself)"))
         ->check(CLI::Range(-2147483648L, 2147483647L));
-    app.add_option("--bet-index", options.betIndex, "bet step 0 to 10")->check(CLI::Range(0, 10));
-    app.add_option("--jobs", options.jobs, "worker processes; the report does not depend on it")
+    withDefault(app.add_option("--bet-index", options.betIndex, "bet step 0 to 10"))->check(CLI::Range(0, 10));
+    withDefault(app.add_option("--jobs", options.jobs, "worker processes, 1 to 256; the report does not depend on it"))
         ->check(CLI::Range(1, kMaxJobs));
-    app.add_option("--block-spins", options.blockSpins,
-                   "spins of one block, each a fresh player with its own seed")
+    withDefault(app.add_option("--block-spins", options.blockSpins,
+                               "spins of one block, each a fresh player with its own seed"))
         ->check(CLI::Range(kMinBlockSpins, kMaxSpins));
-    app.add_option("--tables", options.tablesDir, "folder of level tables to play (default: the build's assets)")
-        ->check(CLI::ExistingDirectory);
-    app.add_option("--format", options.format, "report on stdout as text, csv or json")
-        ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case))
-        ->default_str("text");
+    app.add_option("--tables", options.tablesDir, "folder of level tables to play")
+        ->check(CLI::ExistingDirectory)
+        ->default_str(SLOTS_ASSET_DIR);
+    std::string format = "text";
+    withDefault(app.add_option("--format", format, "report on stdout as text, csv or json"))
+        ->check(CLI::IsMember({"text", "csv", "json"}));
     app.add_option("--plot", options.plotPath, "also write the win histogram and balance curves as SVG");
     app.add_option("--report", options.reportPath, "also write the report as one self-contained HTML page");
     try {
@@ -63,5 +71,6 @@ ESimParse parseSimOptions(int argc, char** argv, SSimOptions& options, std::stri
         return ESimParse::Error;
     }
     if (options.tablesDir.empty()) options.tablesDir = SLOTS_ASSET_DIR;
+    options.format = kFormats.at(format);
     return ESimParse::Run;
 }

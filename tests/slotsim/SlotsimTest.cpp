@@ -1,0 +1,154 @@
+// slotsim as a designer runs it: refused command lines, counts on fixture tables checked
+// against figures worked out by hand, reports that do not depend on the number of workers,
+// the table lint's findings, and the HTML page.
+#include "SimRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+TEST(SlotsimCommandLine, RefusesBadOptionsNamingTheOptionAndTheReason)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"--level 6 --spins 10", "slotsim: --level: Value 6 not in range 1 to 5"},
+        {"--level 1 --spins 0", "slotsim: --spins: Value 0 not in range"},
+        {"--level 1 --spins 10 --jobs 0", "slotsim: --jobs: Value 0 not in range 1 to 256"},
+        {"--level 1 --spins 10 --block-spins 5", "slotsim: --block-spins: Value 5 not in range"},
+        {"--level 1", "slotsim: --spins is required"},
+        {"--level 1 --spins 10 --format xml", "slotsim: --format: xml not in {text,csv,json}"},
+        {"--level 1 --spins 10 --tables /no/such/folder", "slotsim: --tables: Directory does not exist"},
+        {"--level 1 --spins 10 stray", "slotsim: The following argument was not expected: stray"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const SimRun run = runSlotsim(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_NE(run.err.find(message), std::string::npos) << arguments << " said:\n" << run.err;
+        EXPECT_TRUE(run.out.empty()) << arguments;
+    }
+    const SimRun help = runSlotsim("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: slotsim"), std::string::npos);
+    EXPECT_NE(help.out.find("--tables"), std::string::npos);
+}
+
+// Level 3 of the fixture: symbols 1 to 8 pay for two, so every cell is symbol 9 and all 30
+// lines run five 9s, which pay 3 per line: 90 × (30 / 30) = 90 coins, three bets, on every
+// spin. 30 experience a spin against 3000 a level: a level-up every 100 spins, level L
+// paying 10 L.
+TEST(SlotsimCounts, EverySpinPaysThreeBetsOnTheSteadyLevel)
+{
+    const SimRun run = runSlotsim("--level 3 --spins 1000 --format csv --tables " + fixture("steady"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto values = readCsvReport(run.out);
+    EXPECT_EQ(values["run/paid_spins/count"], "1000");
+    EXPECT_EQ(values["run/bet/coins"], "30");
+    EXPECT_EQ(values["return/staked/coins"], "30000");
+    EXPECT_EQ(values["return/won/coins"], "90000");
+    EXPECT_EQ(values["return/machine/percent"], "300.000");
+    EXPECT_EQ(values["return/machine/ci95_low_percent"], "300.000");
+    EXPECT_EQ(values["return/machine/ci95_high_percent"], "300.000");
+    EXPECT_EQ(values["return/volatility/bets"], "0.000");
+    EXPECT_EQ(values["return/hit_frequency/percent"], "100.000");
+    EXPECT_EQ(values["return/biggest_win/bets"], "3.000");
+    EXPECT_EQ(values["feature/base_game/coins"], "90000");
+    EXPECT_EQ(values["feature/free_spins/landed"], "0");
+    EXPECT_EQ(values["frequency/five_of_a_kind/count"], "1000");
+    EXPECT_EQ(values["frequency/big_wins/count"], "0");
+    EXPECT_EQ(values["win_bets/[2, 5)/spins"], "1000");
+    EXPECT_EQ(values["win_bets/no win/spins"], "0");
+    EXPECT_EQ(values["outside/level_ups/count"], "10");
+    EXPECT_EQ(values["outside/level_up_rewards/coins"], "650"); // 10 × (2 + 3 + … + 11)
+    EXPECT_EQ(values["outside/purchases/count"], "0");
+}
+
+// Level 4 of the fixture pays nothing: 10 000 spins of 30 coins drain the 200 000 coins of a
+// new player once (one pack bought), while 100 level-ups pay 10 × (2 + … + 101) = 51 500.
+TEST(SlotsimCounts, NothingIsWonAndOnePackIsBoughtOnTheDrainingLevel)
+{
+    const SimRun run = runSlotsim("--level 4 --spins 10000 --format csv --tables " + fixture("steady"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto values = readCsvReport(run.out);
+    EXPECT_EQ(values["return/staked/coins"], "300000");
+    EXPECT_EQ(values["return/won/coins"], "0");
+    EXPECT_EQ(values["return/machine/percent"], "0.000");
+    EXPECT_EQ(values["return/hit_frequency/percent"], "0.000");
+    EXPECT_EQ(values["win_bets/no win/spins"], "10000");
+    EXPECT_EQ(values["outside/level_ups/count"], "100");
+    EXPECT_EQ(values["outside/level_up_rewards/coins"], "51500");
+    EXPECT_EQ(values["outside/purchases/count"], "1");
+    EXPECT_EQ(values["outside/purchases/coins"], "200000");
+}
+
+TEST(SlotsimBlocks, TheReportDoesNotDependOnTheNumberOfWorkers)
+{
+    // Eight blocks of a shipped falling level (cascades, the capital ratio at work).
+    const std::string run = "--level 2 --spins 120000 --block-spins 15000 --seed 5";
+    for (const char* format : {"text", "json"}) {
+        const SimRun one = runSlotsim(run + " --jobs 1 --format " + format);
+        const SimRun four = runSlotsim(run + " --jobs 4 --format " + format);
+        const SimRun three = runSlotsim(run + " --jobs 3 --format " + format);
+        ASSERT_EQ(one.status, 0) << one.err;
+        ASSERT_EQ(four.status, 0) << four.err;
+        ASSERT_EQ(three.status, 0) << three.err;
+        EXPECT_FALSE(one.out.empty());
+        EXPECT_EQ(one.out, four.out) << format;
+        EXPECT_EQ(one.out, three.out) << format;
+    }
+}
+
+TEST(SlotsimBlocks, EachBlockPlaysFromItsOwnSeed)
+{
+    const auto won = [](const std::string& arguments) {
+        const SimRun run = runSlotsim(arguments + " --format csv");
+        return std::stod(readCsvReport(run.out)["return/won/coins"]);
+    };
+    const double oneBlock = won("--level 1 --spins 20000 --block-spins 20000 --seed 9");
+    const double twoBlocks = won("--level 1 --spins 40000 --block-spins 20000 --seed 9");
+    EXPECT_GT(twoBlocks, oneBlock);
+    EXPECT_NE(twoBlocks, 2 * oneBlock) << "the second block repeated the first one's seed";
+    EXPECT_NE(won("--level 1 --spins 20000 --seed 10"), oneBlock);
+}
+
+TEST(SlotsimLint, BrokenTablesAreReportedWithFileRowAndColumnAndNothingIsPlayed)
+{
+    const SimRun run = runSlotsim("--level 3 --spins 100 --tables " + fixture("broken"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    const char* const findings[] = {
+        "theme/3/LevelConfig.csv:14: row 13, column 1: slot type \"falls\" is neither normal nor fall",
+        "theme/3/RewardConfig.csv:4: row 2, column 3: \"6O\" is not a number (the game reads 6)",
+        "theme/3/RewardConfig.csv:7: row 5, column 4: row has 4 fields, the table has 5",
+        "theme/2/LineConfig.csv:8: row 7, column 2: row 4 is outside the 3-row grid of level 3",
+        "slotsim: 4 findings in the tables of",
+    };
+    for (const char* finding : findings) EXPECT_NE(run.err.find(finding), std::string::npos) << run.err;
+}
+
+TEST(SlotsimReport, TheHtmlPageCarriesTheReportsFiguresAndBothCharts)
+{
+    TempDir dir;
+    const std::string page = dir.file("level3.html");
+    const SimRun run = runSlotsim("--level 3 --spins 1000 --tables " + fixture("steady") + " --report " + page);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream in(page);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string html = text.str();
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.find("<td>300.000 %</td>"), std::string::npos) << "the return, spelt as in the text report";
+    EXPECT_NE(run.out.find("300.000 %"), std::string::npos);
+    EXPECT_NE(html.find("Win distribution</text>"), std::string::npos);
+    EXPECT_NE(html.find("Balance of the first 1 player"), std::string::npos);
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_EQ(html.find("http://", html.find("<body")), html.find("http://www.w3.org/2000/svg", html.find("<body")))
+        << "nothing is linked from outside the page";
+
+    const SimRun unwritable = runSlotsim("--level 3 --spins 100 --tables " + fixture("steady") +
+                                         " --report " + dir.file("missing/folder/page.html"));
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("slotsim: cannot write the report"), std::string::npos) << unwritable.err;
+}
+
+} // namespace
