@@ -38,18 +38,19 @@ void fillCells(uint8_t* grid, int cells, ByteList setA, int weightA, ByteList se
     const int sizeB = static_cast<int>(setB.size());
     const int weightOfA = weightA * sizeA;
     const int weightTotal = weightB * sizeB + weightOfA;
-    const ZKRandomRange weightDraw(1, weightTotal);
-    const ZKRandomRange pickA(0, sizeA - 1);
-    const ZKRandomRange pickB(0, sizeB - 1);
     // Set A without weight (how the generator always asks): every draw passes it, so every
-    // cell takes set B; the weight draw is still taken.
+    // cell takes set B; the weight draw is still taken, its value matters to no one.
     if (weightOfA == 0 && sizeB > 0) {
+        const ZKRandomRange pickB(0, sizeB - 1);
         for (int i = 0; i < cells; ++i) {
-            weightDraw.draw();
+            ZKTools::randomInt(1, weightTotal);
             grid[i] = setB[static_cast<size_t>(pickB.draw())];
         }
         return;
     }
+    const ZKRandomRange weightDraw(1, weightTotal);
+    const ZKRandomRange pickA(0, sizeA - 1);
+    const ZKRandomRange pickB(0, sizeB - 1);
     for (int i = 0; i < cells; ++i) {
         const int draw = weightDraw.draw();
         bool fromB = static_cast<unsigned>(draw) > static_cast<unsigned>(weightOfA);
@@ -126,7 +127,14 @@ ZKRandomRange::ZKRandomRange(int first, int last)
 {
     if (last < first) return;
     span = static_cast<uint64_t>(static_cast<int64_t>(last) - first) + 1;
-    reciprocal = UINT64_MAX / span + 1;
+    // A level's fillers ask for the same spans on every spin: the last reciprocal is kept.
+    static uint64_t lastSpan = 0;
+    static uint64_t lastReciprocal = 0;
+    if (span != lastSpan) {
+        lastSpan = span;
+        lastReciprocal = UINT64_MAX / span + 1;
+    }
+    reciprocal = lastReciprocal;
 }
 
 void ZKTools::genArray4_5(uint8_t* grid, ByteList setA, int weightA, ByteList setB, int weightB)

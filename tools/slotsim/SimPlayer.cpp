@@ -57,10 +57,13 @@ SimPlayer::SimPlayer(const SSimOptions& options, long seed)
     machine = data->getSlotMachineData();
     level = data->getLevelData();
     user = data->getUserInfo();
+    bet = level->getBet();
+    falling = level->getSlotType() == LevelData::kSlotFall;
+    growsWild = level->getCurLevel() == LevelData::kWildLevel;
     store->startPlay();
 }
 
-void SimPlayer::coverBet(float bet, SSimCounts& counts)
+void SimPlayer::coverBet(SSimCounts& counts)
 {
     while (user->getCoins() < bet) {
         user->addCoins(kPurchasePack, ECoinSource::Reward);
@@ -71,19 +74,19 @@ void SimPlayer::coverBet(float bet, SSimCounts& counts)
 
 float SimPlayer::settleGrid(int divisor, bool credit, SSimCounts& counts, bool& freeSpinWon)
 {
-    const float bet = level->getBet();
     float win = 0.0f;
     int cascades = 0;
-    const bool falling = level->getSlotType() == LevelData::kSlotFall;
     if (!falling) {
         if (machine->isAmazingMode()) {
             ++counts.amazingTriggers;
             for (int step = 0; step < kAmazingSteps; ++step) machine->stepAmazingResult();
         }
-        if (level->getCurLevel() == 5) machine->wildGrow();
+        if (growsWild) machine->wildGrow();
     }
     for (;;) {
-        const SSpinPayout payout = SlotPayout::compute(machine->getResult(), bet, divisor, level->getBoost());
+        // A grid without winning lines pays nothing; most grids are such, so skip the pricing.
+        const std::vector<Str_SlotResult>& lines = machine->getResult();
+        const SSpinPayout payout = lines.empty() ? SSpinPayout{} : SlotPayout::compute(lines, bet, divisor, level->getBoost());
         win += payout.win;
         // Each payout is credited as it is shown, before a cascade reads the capital ratio.
         if (credit && payout.win > 0.0f) user->addCoins(payout.win, ECoinSource::GameWin);
@@ -116,13 +119,12 @@ float SimPlayer::playFreeSpins(int granted, SSimCounts& counts)
 
 bool SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& progress, std::string& error)
 {
-    const float bet = level->getBet();
     const uint64_t sampleEvery = spins / kCurvePoints + 1;
     SSimFeatureCounts& baseGame = counts.feature(ESimFeature::BaseGame);
     SSimFeatureCounts& freeSpins = counts.feature(ESimFeature::FreeSpins);
     const uint64_t drawsBefore = ZKTools::drawCount();
     for (uint64_t spin = 0; spin < spins; ++spin) {
-        coverBet(bet, counts);
+        coverBet(counts);
         user->addCoins(-bet, ECoinSource::Stake);
         counts.staked += bet;
         if (user->addExp(bet)) {

@@ -49,7 +49,7 @@ public:
     bool play(uint64_t spins, SSimCounts& counts, const ProgressHook& progress, std::string& error);
 
 private:
-    void coverBet(float bet, SSimCounts& counts);
+    void coverBet(SSimCounts& counts);
     /// Everything one generated grid pays, with its cascades, each payout credited at once
     /// when `credit`; counts the features the grid shows.
     float settleGrid(int divisor, bool credit, SSimCounts& counts, bool& freeSpinWon);
@@ -59,4 +59,8 @@ private:
     SlotMachineData* machine;
     LevelData* level;
     UserInfo* user;
+    // What stays fixed during play, read once.
+    float bet = 0.0f;
+    bool falling = false;
+    bool growsWild = false; ///< the level whose wild grows to fill its column
 };
