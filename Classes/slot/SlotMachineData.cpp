@@ -101,7 +101,11 @@ void SlotMachineData::buildLineCells()
         }
     }
     if (offGrid > 0) eng::logMessage(eng::LogLevel::Warning, "%d pay lines leave the %d-row grid", offGrid, rows);
+    linedColumns = 0;
     for (int column = 0; column < kReelCount; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            if (cellLines[column * rows + row] != 0) linedColumns = column + 1;
+        }
         for (unsigned rowSet = 0; rowSet < kRowSets; ++rowSet) {
             uint64_t lines = 0;
             for (int row = 0; row < rows; ++row) {
@@ -153,7 +157,10 @@ void SlotMachineData::analyzeResult()
         reached[0] |= runs[row];
         if (leading <= LevelData::kRewardKinds && pairPays[leading]) pairLines |= cellLines[row];
     }
-    for (int column = 1; column < kReelCount && reached[column - 1] != 0; ++column) {
+    // Past the last column a line crosses, only an empty cell standing in for a wild could
+    // continue a run.
+    const int lastColumn = wild == kSymbolEmpty ? kReelCount : linedColumns;
+    for (int column = 1; column < lastColumn && reached[column - 1] != 0; ++column) {
         const uint8_t* cells = grid + column * rows;
         // The rows of this column by the symbol they hold, then for each run the rows that
         // continue it and the lines through them.

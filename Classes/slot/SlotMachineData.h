@@ -123,6 +123,7 @@ private:
     uint8_t lineFirstCell[kMaxLines] = {};           ///< each line's cell in column 0
     static constexpr unsigned kRowSets = 1u << kMaxRows;
     uint64_t rowSetLines[kReelCount][kRowSets] = {}; ///< lines through any of a set of a column's rows
+    int linedColumns = 0;                            ///< columns up to the last one a line crosses
     uint8_t symbolRows[256] = {};                    ///< analysis scratch: a column's rows by symbol, zero between uses
     // Per symbol kind (0 to 12): whether a run of two pays, read once per level load.
     bool pairPays[LevelData::kRewardKinds + 1] = {};

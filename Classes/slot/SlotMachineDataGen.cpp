@@ -28,7 +28,7 @@ void SlotMachineData::genResult()
     const int levelNumber = level->getCurLevel();
     const int rowCount = level->getRowNumber();
     const float rage = computeRage();
-    ENG_LOG("warnning rage is %f", static_cast<double>(rage));
+    if (eng::logLevel() <= eng::LogLevel::Info) ENG_LOG("warnning rage is %f", static_cast<double>(rage));
 
     const bool amazing = ZKTools::randomKind("amazing", rageThreshold(rage, 10.0f, 15.0f), 8);
     const int bigPick = ZKTools::randomInt(1, 5);

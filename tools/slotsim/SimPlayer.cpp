@@ -119,7 +119,9 @@ float SimPlayer::playFreeSpins(int granted, SSimCounts& counts)
 
 bool SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& progress, std::string& error)
 {
+    // The balance is sampled after spins 0, every, 2 × every, … (a countdown, not a division per spin).
     const uint64_t sampleEvery = spins / kCurvePoints + 1;
+    uint64_t untilSample = 0;
     SSimFeatureCounts& baseGame = counts.feature(ESimFeature::BaseGame);
     SSimFeatureCounts& freeSpins = counts.feature(ESimFeature::FreeSpins);
     const uint64_t drawsBefore = ZKTools::drawCount();
@@ -156,9 +158,11 @@ bool SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
         counts.winBetsSquared += bets * bets;
         ++counts.winBins[winBinOf(bets)];
         if (bets > counts.biggestWinInBets) counts.biggestWinInBets = bets;
-        if (spin % sampleEvery == 0 && counts.balancePoints < kCurvePoints) {
-            counts.balance[counts.balancePoints++] = user->getCoins();
+        if (untilSample == 0) {
+            if (counts.balancePoints < kCurvePoints) counts.balance[counts.balancePoints++] = user->getCoins();
+            untilSample = sampleEvery;
         }
+        --untilSample;
         if ((spin + 1) % kProgressSpins == 0 && progress) progress(kProgressSpins);
     }
     counts.draws += ZKTools::drawCount() - drawsBefore;
