@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     if (!tablesAreClean(options)) return 1;
 
     // One player set up here reads what the report's heading needs; the blocks start afresh.
-    SimPlayer(options, options.seed);
+    const SimPlayer probe(options, options.seed);
     const LevelData* level = DataCenter::getInst()->getLevelData();
     const double bet = level->getBet();
     const bool falling = level->getSlotType() == LevelData::kSlotFall;
