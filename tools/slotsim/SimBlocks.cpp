@@ -57,11 +57,11 @@ uint64_t spinsOfBlock(const SSimOptions& options, uint64_t block)
     return std::min(options.blockSpins, options.spins - first);
 }
 
-bool playBlock(const SSimOptions& options, uint64_t block, const SimPlayer::ProgressHook& progress,
-               SSimCounts& counts, std::string& error)
+void playBlock(const SSimOptions& options, uint64_t block, const SimPlayer::ProgressHook& progress,
+               SSimCounts& counts)
 {
     SimPlayer player(options, blockSeed(options.seed, block));
-    return player.play(spinsOfBlock(options, block), counts, progress, error);
+    player.play(spinsOfBlock(options, block), counts, progress);
 }
 
 bool writeAll(int fd, const void* data, size_t size)
@@ -121,18 +121,14 @@ private:
 {
     for (uint64_t block = state.nextBlock++; block < blocks; block = state.nextBlock++) {
         SSimCounts counts;
-        std::string error;
-        if (!playBlock(options, block, [&state](uint64_t spins) { state.spinsDone += spins; }, counts, error)) {
-            std::fprintf(stderr, "slotsim: %s\n", error.c_str());
-            _exit(1);
-        }
+        playBlock(options, block, [&state](uint64_t spins) { state.spinsDone += spins; }, counts);
         if (!writeAll(fd, &block, sizeof block) || !writeAll(fd, &counts, sizeof counts)) _exit(1);
     }
     _exit(0);
 }
 
-bool runInProcess(const SSimOptions& options, uint64_t blocks, SSharedState& state, ProgressLine& progress,
-                  BlockMerger& merger, std::string& error)
+void runInProcess(const SSimOptions& options, uint64_t blocks, SSharedState& state, ProgressLine& progress,
+                  BlockMerger& merger)
 {
     for (uint64_t block = 0; block < blocks; ++block) {
         SSimCounts counts;
@@ -140,10 +136,9 @@ bool runInProcess(const SSimOptions& options, uint64_t blocks, SSharedState& sta
             state.spinsDone += spins;
             progress.update();
         };
-        if (!playBlock(options, block, count, counts, error)) return false;
+        playBlock(options, block, count, counts);
         merger.add(block, counts);
     }
-    return true;
 }
 
 bool runInWorkers(const SSimOptions& options, uint64_t blocks, SSharedState& state, ProgressLine& progress,
@@ -244,8 +239,12 @@ bool runSimBlocks(const SSimOptions& options, SSimRun& run, std::string& error)
     SSharedState* state = new (shared) SSharedState;
     ProgressLine progress(*state, options.spins);
     BlockMerger merger(run);
-    const bool ok = options.jobs == 1 ? runInProcess(options, run.blocks, *state, progress, merger, error)
-                                      : runInWorkers(options, run.blocks, *state, progress, merger, error);
+    bool ok = true;
+    if (options.jobs == 1) {
+        runInProcess(options, run.blocks, *state, progress, merger);
+    } else {
+        ok = runInWorkers(options, run.blocks, *state, progress, merger, error);
+    }
     progress.update(true);
     state->~SSharedState();
     munmap(shared, sizeof(SSharedState));

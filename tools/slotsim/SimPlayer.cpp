@@ -44,9 +44,7 @@ bool hasBonusRecord(const std::vector<Str_SlotResult>& results)
 SimPlayer::SimPlayer(const SSimOptions& options, long seed)
 {
     eng::setLogLevel(eng::LogLevel::Warning);
-    auto fresh = std::make_unique<SimStore>();
-    store = fresh.get();
-    eng::SettingsStore::setCurrent(std::move(fresh));
+    eng::SettingsStore::setCurrent(std::make_unique<SimStore>());
     eng::FileUtils::instance().setSearchPaths({options.tablesDir});
     DataCenter* data = DataCenter::getInst();
     data->initData();
@@ -60,7 +58,6 @@ SimPlayer::SimPlayer(const SSimOptions& options, long seed)
     bet = level->getBet();
     falling = level->getSlotType() == LevelData::kSlotFall;
     growsWild = level->getCurLevel() == LevelData::kWildLevel;
-    store->startPlay();
 }
 
 void SimPlayer::coverBet(SSimCounts& counts)
@@ -117,7 +114,7 @@ float SimPlayer::playFreeSpins(int granted, SSimCounts& counts)
     return total;
 }
 
-bool SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& progress, std::string& error)
+void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& progress)
 {
     // The balance is sampled after spins 0, every, 2 × every, … (a countdown, not a division per spin).
     const uint64_t sampleEvery = spins / kCurvePoints + 1;
@@ -167,10 +164,4 @@ bool SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
     }
     counts.draws += ZKTools::drawCount() - drawsBefore;
     if (progress) progress(spins % kProgressSpins);
-    if (!store->keyReadDuringPlay().empty()) {
-        error = "the game read \"" + store->keyReadDuringPlay() +
-                "\" from the profile during play; slotsim's store drops writes during play and cannot simulate that";
-        return false;
-    }
-    return true;
 }

@@ -25,7 +25,6 @@
 class SlotMachineData;
 class LevelData;
 class UserInfo;
-class SimStore;
 
 class SimPlayer {
 public:
@@ -44,9 +43,8 @@ public:
     /// `options`, the level and bet chosen, no event counter asked yet, and the generator
     /// seeded with `seed`. Silences the per-spin diagnostics.
     SimPlayer(const SSimOptions& options, long seed);
-    /// Plays `spins` paid spins, recording the balance curve along the way; false when the
-    /// game read its profile back during play (see SimStore), with `error` saying which key.
-    bool play(uint64_t spins, SSimCounts& counts, const ProgressHook& progress, std::string& error);
+    /// Plays `spins` paid spins, recording the balance curve along the way.
+    void play(uint64_t spins, SSimCounts& counts, const ProgressHook& progress);
 
 private:
     void coverBet(SSimCounts& counts);
@@ -55,7 +53,6 @@ private:
     float settleGrid(int divisor, bool credit, SSimCounts& counts, bool& freeSpinWon);
     float playFreeSpins(int granted, SSimCounts& counts);
 
-    SimStore* store; ///< owned by the engine as the current store
     SlotMachineData* machine;
     LevelData* level;
     UserInfo* user;

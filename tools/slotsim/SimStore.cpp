@@ -1,59 +1,48 @@
-// The simulator's store: reads pass through, and during play they are noted as faults.
+// The simulator's store: the typed reads of the in-memory store over a hash table.
 #include "SimStore.h"
 
-void SimStore::noteRead(const std::string& key) const
+const eng::SettingValue* SimStore::value(const std::string& key) const
 {
-    if (playing && readDuringPlay.empty()) readDuringPlay = key;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
 }
 
 int SimStore::getInt(const std::string& key, int fallback) const
 {
-    noteRead(key);
-    return MemorySettingsStore::getInt(key, fallback);
+    const eng::SettingValue* stored = value(key);
+    return stored ? eng::settingAsInt(*stored) : fallback;
 }
 
 float SimStore::getFloat(const std::string& key, float fallback) const
 {
-    noteRead(key);
-    return MemorySettingsStore::getFloat(key, fallback);
+    const eng::SettingValue* stored = value(key);
+    return stored ? eng::settingAsFloat(*stored) : fallback;
 }
 
 double SimStore::getDouble(const std::string& key, double fallback) const
 {
-    noteRead(key);
-    return MemorySettingsStore::getDouble(key, fallback);
+    const eng::SettingValue* stored = value(key);
+    return stored ? eng::settingAsReal(*stored) : fallback;
 }
 
 bool SimStore::getBool(const std::string& key, bool fallback) const
 {
-    noteRead(key);
-    return MemorySettingsStore::getBool(key, fallback);
+    const eng::SettingValue* stored = value(key);
+    return stored ? eng::settingAsInteger(*stored) != 0 : fallback;
 }
 
 std::string SimStore::getString(const std::string& key, const std::string& fallback) const
 {
-    noteRead(key);
-    return MemorySettingsStore::getString(key, fallback);
+    const eng::SettingValue* stored = value(key);
+    return stored ? eng::settingAsText(*stored) : fallback;
 }
 
 bool SimStore::has(const std::string& key) const
 {
-    noteRead(key);
-    return MemorySettingsStore::has(key);
+    return value(key) != nullptr;
 }
 
-// The two setters of every spin return before a value is even built.
-void SimStore::setInt(const std::string& key, int value)
+void SimStore::put(const std::string& key, eng::SettingValue stored)
 {
-    if (!playing) MemorySettingsStore::setInt(key, value);
-}
-
-void SimStore::setFloat(const std::string& key, float value)
-{
-    if (!playing) MemorySettingsStore::setFloat(key, value);
-}
-
-void SimStore::put(const std::string& key, eng::SettingValue value)
-{
-    if (!playing) MemorySettingsStore::put(key, std::move(value));
+    values[key] = std::move(stored);
 }

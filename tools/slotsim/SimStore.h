@@ -1,20 +1,16 @@
-// The simulated player's profile store. Start-up goes through an ordinary in-memory store:
-// the first-run defaults are installed and the game's objects (UserInfo, StatisticsData,
-// LevelData) read them. From then on those objects hold the profile and nothing reads it
-// back, so the value writes of every spin (coins, experience, capitals) are dropped
-// instead of being kept in a map no one reads: that write-through cost a tenth of a spin.
-// A read during play would see stale values; it is remembered, and the run fails on it.
+// The simulated player's profile store: the in-memory store, records and all, with its
+// values in a hash table instead of an ordered map. Every spin writes the profile through
+// (coins, experience, capitals) and reads back and rewrites the coin meters, so the store
+// sits on the path of every spin; every value the game writes reads back as from any store.
 #pragma once
 
 #include "engine/store/MemorySettingsStore.h"
 
+#include <string>
+#include <unordered_map>
+
 class SimStore : public eng::MemorySettingsStore {
 public:
-    /// From now on value writes are dropped and reads are faults.
-    void startPlay() { playing = true; }
-    /// The first key read during play, or empty.
-    const std::string& keyReadDuringPlay() const { return readDuringPlay; }
-
     int getInt(const std::string& key, int fallback) const override;
     float getFloat(const std::string& key, float fallback) const override;
     double getDouble(const std::string& key, double fallback) const override;
@@ -22,15 +18,11 @@ public:
     std::string getString(const std::string& key, const std::string& fallback) const override;
     bool has(const std::string& key) const override;
 
-    void setInt(const std::string& key, int value) override;
-    void setFloat(const std::string& key, float value) override;
-
 protected:
     void put(const std::string& key, eng::SettingValue value) override;
 
 private:
-    void noteRead(const std::string& key) const;
+    const eng::SettingValue* value(const std::string& key) const;
 
-    bool playing = false;
-    mutable std::string readDuringPlay;
+    std::unordered_map<std::string, eng::SettingValue> values;
 };
