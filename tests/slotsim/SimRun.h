@@ -1,16 +1,15 @@
-// Running the slotsim executable from a test: its status, what it printed on each stream,
-// and the csv report read into a lookup of "section/item/field" → value.
+// Running the slotsim executable from a test: its status, what it printed on each stream
+// (through the suites' shared command runner), and the csv report read into a lookup of
+// "section/item/field" → value.
 #pragma once
 
+#include "CommandRun.h"
 #include "TempDir.h"
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 struct SimRun {
     int status = -1;
@@ -18,25 +17,16 @@ struct SimRun {
     std::string err;
 };
 
-/// Runs slotsim with `arguments` (shell words), stdout and stderr kept apart.
+/// Runs slotsim with `arguments` (shell words), its standard output and error kept apart.
 inline SimRun runSlotsim(const std::string& arguments)
 {
-    SimRun run;
     TempDir dir;
     const std::string errFile = dir.file("stderr.txt");
-    const std::string command = std::string(SLOTSIM) + " " + arguments + " 2>" + errFile;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> chunk{};
-    size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) run.out.append(chunk.data(), got);
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const CommandRun run = runCommand(std::string(SLOTSIM) + " " + arguments + " 2>" + errFile);
     std::ifstream err(errFile);
     std::ostringstream text;
     text << err.rdbuf();
-    run.err = text.str();
-    return run;
+    return {run.status, run.output, text.str()};
 }
 
 /// The fixture tables of this suite.
