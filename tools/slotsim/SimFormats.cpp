@@ -19,7 +19,8 @@ void writeText(std::FILE* out, const SSimSummary& s)
                  formatBets(s.volatility).c_str());
     std::fprintf(out, "hit frequency        %9s %%\n", formatPercent(s.hitPercent).c_str());
     std::fprintf(out, "biggest win          %9s bets\n", formatBets(s.biggestWinInBets).c_str());
-    std::fprintf(out, "return by feature        landed   %% of spins        coins won     return\n");
+    std::fprintf(out, "%-20s %12s  %11s  %15s  %11s\n", "return by feature", "landed", "% of spins", "coins won",
+                 "return");
     for (const SSimFeatureRow& row : s.features) {
         std::fprintf(out, "  %-18s %12llu  %9s %%  %15s  %9s %%\n", row.label, static_cast<unsigned long long>(row.landed),
                      formatPercent(row.landedPercent).c_str(), formatCoins(row.won).c_str(),
@@ -33,14 +34,14 @@ void writeText(std::FILE* out, const SSimSummary& s)
                  formatPercent(s.levelUpPercent).c_str());
     std::fprintf(out, "coin purchases       %llu packs, %s coins\n", static_cast<unsigned long long>(s.purchases),
                  formatCoins(s.purchased).c_str());
-    std::fprintf(out, "frequencies              paid spins   %% of spins\n");
+    std::fprintf(out, "%-36s %12s  %11s\n", "frequencies", "paid spins", "% of spins");
     for (const SSimRate& rate : s.rates) {
         std::fprintf(out, "  %-34s %12llu  %9s %%\n", rate.label, static_cast<unsigned long long>(rate.count),
                      formatPercent(rate.percent).c_str());
     }
     std::fprintf(out, "free spins played    %llu\n", static_cast<unsigned long long>(s.freeSpinsPlayed));
     const auto table = [out](const char* title, const std::vector<SSimCountRow>& rows) {
-        std::fprintf(out, "%-20s   paid spins   %% of spins\n", title);
+        std::fprintf(out, "%-20s %12s  %11s\n", title, "paid spins", "% of spins");
         for (const SSimCountRow& row : rows) {
             std::fprintf(out, "  %-18s %12llu  %9s %%\n", row.label.c_str(), static_cast<unsigned long long>(row.spins),
                          formatPercent(row.percent).c_str());
