@@ -31,6 +31,7 @@ void FreeSpinGame::createView(eng::Node* parent)
         view = dynamic_cast<FreeSpinGameView*>(parent->getChildByTag(FreeSpinGameView::kTag));
     }
     shown = false;
+    lastGrant = 0;
     const int level = DataCenter::getInst()->getLevelData()->getCurLevel();
     if (std::optional<SFeatureHold> kept = FeatureHold::findOpen(FeatureHold::kFreeSpins, level)) {
         run = *kept;
@@ -57,6 +58,7 @@ void FreeSpinGame::saveRun()
 void FreeSpinGame::addFreeSpinTimes(int n)
 {
     freeSpinTimes += n;
+    lastGrant = n;
     if (run.id == 0) {
         FeatureState state;
         state.setInt(kLeft, freeSpinTimes);

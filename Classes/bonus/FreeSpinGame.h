@@ -36,6 +36,8 @@ public:
     void createView(eng::Node* parent);
     /// Grants `n` more free spins (a run's record opens with the first grant).
     void addFreeSpinTimes(int n);
+    /// The spins the latest grant added (0 before the first): what the banner announces.
+    int32_t getLastGrant() const { return lastGrant; }
     /// One free spin used. Call inside the transaction that opens the spin's journal record.
     void onFreeSpin();
     /// Shows the spins left on the bar, when there is one.
@@ -80,6 +82,7 @@ private:
 
     FreeSpinGameView* view = nullptr; // owned by the pop layer of the current game screen
     int32_t freeSpinTimes = 0;
+    int32_t lastGrant = 0;
     float totalWin = 0.f;
     bool shown = false;
     bool started = false;

@@ -4,6 +4,7 @@
 
 #include "DataCenter.h"
 #include "FreeSpinGame.h"
+#include "FreeSpinGrants.h"
 #include "GameEffectMgr.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
@@ -11,6 +12,7 @@
 #include "SpinBtn.h"
 #include "SpinJournal.h"
 #include "StorePopView.h"
+#include "ZKFlowMgr.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/store/SettingsStore.h"
@@ -24,8 +26,6 @@ constexpr uint8_t kFreeSpinSymbol = kSymbolScatter;
 constexpr uint8_t kBonusSymbol = kSymbolBonus;
 constexpr float kGemsToTry = 10.0f;
 const eng::Vec2 kWildGrowPoint{-6.0f, 188.0f};
-constexpr int kFreeSpinsGranted = 11;
-constexpr int kFreeSpinsAllLamps = 16; // falling levels with all five lamps lit
 
 DataCenter* data()
 {
@@ -98,6 +98,7 @@ const GameFlow::CommandEntry GameFlow::kCommands[] = {
     {"showGameOver", &GameFlow::showGameOver},
     {"restartFight", &GameFlow::restartFight},
     {"checkFightEnd", &GameFlow::checkFightEnd},
+    {"waitEffectsIdle", &GameFlow::waitEffectsIdle},
 };
 
 const GameFlow::PredicateEntry GameFlow::kPredicates[] = {
@@ -128,7 +129,7 @@ const ZKFlowVocabulary& GameFlow::vocabulary()
         for (const PredicateEntry& predicate : kPredicates) built.predicates.emplace_back(predicate.name);
         built.endCommand = "end";
         // The commands answered by a trigger of the reels, the cascades, the sword pieces,
-        // the lamps question, the ball game and the fight.
+        // the lamps question, the ball game, the fight and the effects queue.
         built.waits = {
             {"justSpin", {"spinEnd"}},
             {"fallSpin", {"spinEnd"}},
@@ -137,6 +138,7 @@ const ZKFlowVocabulary& GameFlow::vocabulary()
             {"popAskKeepLamps", {"chooseYes", "chooseNo"}},
             {"showBunosGame", {"bonusOver"}},
             {"checkFightEnd", {"fightEnd"}},
+            {"waitEffectsIdle", {kEffectsIdle}},
         };
         // The reels read the grid when they start; an amazing-mode step re-rolls the grid it
         // keeps in part, which decides it too.
@@ -245,11 +247,11 @@ void GameFlow::showFreeSpinButton(const std::vector<std::string>&)
 void GameFlow::addFreeSpinTimes(const std::vector<std::string>&)
 {
     if (data()->getLevelData()->getSlotType() != LevelData::kSlotFall) {
-        FreeSpinGame::getInst()->addFreeSpinTimes(kFreeSpinsGranted);
+        FreeSpinGame::getInst()->addFreeSpinTimes(FreeSpinGrants::kGranted);
         return;
     }
-    FreeSpinGame::getInst()->addFreeSpinTimes(lampCount() >= LightGame::kMaxLights ? kFreeSpinsAllLamps
-                                                                                  : kFreeSpinsGranted);
+    FreeSpinGame::getInst()->addFreeSpinTimes(lampCount() >= LightGame::kMaxLights ? FreeSpinGrants::kAllLamps
+                                                                                  : FreeSpinGrants::kGranted);
     LightGame::getInst()->clearLightNum();
 }
 
@@ -430,6 +432,18 @@ void GameFlow::restartFight(const std::vector<std::string>&)
 void GameFlow::checkFightEnd(const std::vector<std::string>&)
 {
     view->checkFightEnd();
+}
+
+void GameFlow::waitEffectsIdle(const std::vector<std::string>&)
+{
+    // Answered at once when no celebration shows, else when the last one has left. The
+    // flow manager delivers only to a listed flow of this delegate, so nothing reaches a
+    // screen that has gone meanwhile.
+    const char* flowName = GameMainView::levelFlowName();
+    ZKFlowDelegate* delegate = this;
+    GameEffectMgr::getInst()->whenIdle([flowName, delegate] {
+        if (flowName) ZKFlowMgr::getInst()->sendMsg(flowName, kEffectsIdle, delegate);
+    });
 }
 
 // ---- predicates ----

@@ -26,6 +26,8 @@ public:
     static constexpr const char* kSlotFlow = "SlotFlow.flow";
     /// The flow file of falling-symbol levels (slot type 1).
     static constexpr const char* kFallSlotFlow = "FallSlotFlow.flow";
+    /// The trigger that answers "waitEffectsIdle": the celebrations are over.
+    static constexpr const char* kEffectsIdle = "effectsIdle";
 
     GameFlow() = default;
     ~GameFlow() = default;
@@ -109,6 +111,7 @@ private:
     void showGameOver(const std::vector<std::string>& args);
     void restartFight(const std::vector<std::string>& args);
     void checkFightEnd(const std::vector<std::string>& args);
+    void waitEffectsIdle(const std::vector<std::string>& args);
 
     // Predicates.
     bool isAmazingNow(const std::vector<std::string>& args);

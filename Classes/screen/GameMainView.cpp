@@ -443,7 +443,7 @@ void GameMainView::onExit()
 
 void GameMainView::onBackKey()
 {
-    ExitDialog::showOn(this);
+    ExitDialog::toggleOn(this);
 }
 
 void GameMainView::onEvent(const char* name, const SEventParameters* params)

@@ -138,7 +138,7 @@ public:
     void onEnterTransitionDidFinish() override;
     /// Unlists the level's flow.
     void onExit() override;
-    /// The exit dialog.
+    /// Opens the exit dialog, or closes it when it is open.
     void onBackKey() override;
     /// "hour_bonus_coins" flies coins in; "foreground" restarts the seconds count;
     /// "gems_changed" refreshes the gem label.

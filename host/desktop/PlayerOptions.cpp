@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "GameFlow.h"
 #include "LoadingMainView.h"
+#include "SpinJournal.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -88,6 +89,9 @@ void addOptions(CLI::App& app, PlayerOptions& options, RawOptions& raw)
         ->type_name("PKG[,PKG...]")
         ->check(packageList());
     app.add_flag("--verbose", options.verbose, "Echo the game's diagnostics");
+    app.add_option("--history", options.history, "Print the profile's last N spins (1 to 50) and exit")
+        ->type_name("N")
+        ->check(cli::wholeIn(1, SpinJournal::kKeptSpins));
 }
 
 // Game time from the start until the game screen is up: the splash, its fade and a few frames.

@@ -23,6 +23,7 @@ struct PlayerOptions {
     int purchaseCoins = 0;     ///< coins the host "sells" once the game screen is up
     std::vector<std::string> installedApps; ///< package ids the host reports as installed
     bool verbose = false;      ///< echo the game's diagnostics too
+    int history = 0;           ///< print this many of the profile's last spins and exit
 };
 
 /// What parsing gave: the options, or the exit status it ended the program with (--help

@@ -80,7 +80,7 @@ TEST_F(FreeSpinGameTest, ShowSlidesTheBarInOnceAndDisablesTheSpinButton)
     EXPECT_TRUE(freeSpins()->isShown());
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(spinButtonEnabled(view));
-    EXPECT_EQ(shownTimes(), 10.0) << "the bar reads 10 until the first spin is used";
+    EXPECT_EQ(shownTimes(), 16.0) << "the bar reads the spins granted before the first is used";
 
     frames(kSlideFrames / 2);
     const float halfway = bar->getPositionY();

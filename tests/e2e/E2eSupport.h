@@ -26,13 +26,12 @@ inline void expectHealthy(const GameHarness& game)
     EXPECT_EQ(game.messageBoxes(), 0);
 }
 
-/// Harness options that open `level` after the splash, with `seed` and optional drawing.
-inline GameHarness::Options onLevel(int level, long seed = 1, bool draw = false)
+/// Harness options that open `level` after the splash, with `seed`.
+inline GameHarness::Options onLevel(int level, long seed = 1)
 {
     GameHarness::Options options;
     options.startLevel = level;
     options.seed = seed;
-    options.draw = draw;
     return options;
 }
 

@@ -2,6 +2,7 @@
 // what each staked and won, the coin meters agree with the journal and the balance, and a
 // damaged record never stops a start nor pays anything.
 #include "E2eSupport.h"
+#include "RealFrame.h"
 
 #include "AutoPlay.h"
 #include "CoinMeters.h"
@@ -91,7 +92,7 @@ TEST(Journal, TheMetersEqualTheSumOfTheJournalAndAccountForTheBalance)
 
 TEST(Journal, TheLastWinPlateOpensTheRecallWhichPagesBetweenItsEnds)
 {
-    GameHarness game(onLevel(1, 11, true));
+    GameHarness game(onLevel(1, 11));
     ASSERT_TRUE(game.waitForGameScreen());
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(game.spinOnce());
     ASSERT_TRUE(game.runUntil([&] { return !game.gameScreen()->isNotDisturb(); }, 10.0));
@@ -104,6 +105,8 @@ TEST(Journal, TheLastWinPlateOpensTheRecallWhichPagesBetweenItsEnds)
     ASSERT_NE(recall, nullptr);
     ASSERT_EQ(recall->getSpins().size(), 6u);
     EXPECT_EQ(recall->getPageCount(), 2);
+    ASSERT_TRUE(game.drawFrame());
+    EXPECT_TRUE(realframe::isRealFrame(game.lastFrame()));
     EXPECT_TRUE(game.saveScreenshot(GameHarness::screenshotDir() + "/recall.png"));
 
     const auto turn = [&](ZKSimpleButton* button) {

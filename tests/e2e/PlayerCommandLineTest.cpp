@@ -4,9 +4,11 @@
 // balance, and a broke player's autoplay buys coins in the store it is offered and plays on.
 #include "CommandRun.h"
 #include "PlayerOptions.h"
+#include "RealFrame.h"
 #include "SettingsKeys.h"
 #include "TempDir.h"
 
+#include "engine/render/Image.h"
 #include "engine/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -129,14 +131,20 @@ TEST(PlayerCommandLine, AHeadlessAutoplayRunPrintsEverySpinAndASummary)
             EXPECT_GT(fps, 0.0);
         }
     }
-    EXPECT_GE(spins, 3) << run.output;
+    // Seed 3's second spin wins five of a kind and a big win, whose 8 s of celebrations hold
+    // the next spin back.
+    EXPECT_GE(spins, 2) << run.output;
     EXPECT_TRUE(timed) << run.output;
     EXPECT_NE(run.output.find("summary: " + std::to_string(spins) + " spins, level 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("health: missing files 0, message boxes 0, frame errors 0"), std::string::npos);
     EXPECT_NE(run.output.find("features: free-spins "), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    eng::Image last;
+    ASSERT_TRUE(eng::loadImageFile(shot, last)) << "no last frame at " << shot;
+    EXPECT_TRUE(realframe::isRealFrame(last)) << shot;
     for (const char* name : {"shot-00001.png", "shot-00002.png", "shot-00003.png", "shot-00004.png"}) {
-        EXPECT_TRUE(std::filesystem::exists(shots + "/" + name)) << name;
+        eng::Image every;
+        ASSERT_TRUE(eng::loadImageFile(shots + "/" + name, every)) << name;
+        EXPECT_TRUE(realframe::isRealFrame(every)) << name;
     }
 }
 
@@ -172,6 +180,39 @@ TEST(PlayerCommandLine, TheLedgerClosesWithEveryStakeCounted)
     EXPECT_GT(finished, 3);
     EXPECT_GE(staked, 500LL * finished);
     EXPECT_LE(staked, 500LL * (finished + 1));
+}
+
+// --history prints the profile's last spins, newest first, as the run printed them, and
+// plays nothing; a profile that was never played has no history.
+TEST(PlayerCommandLine, HistoryPrintsTheLastSpinsOfTheProfileNewestFirst)
+{
+    TempDir dir;
+    const CommandRun played = runPlayer(headless(dir, "--level 1 --autoplay --seconds 20 --seed 8"), false);
+    ASSERT_EQ(played.status, 0) << played.output;
+    std::vector<std::string> spinLines; // "level 1, bet 500, win 1300" of each finished spin
+    std::istringstream lines(played.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("spin ", 0) == 0) spinLines.push_back(line.substr(line.find("bet "), line.find(", coins") - line.find("bet ")));
+    }
+    ASSERT_GE(spinLines.size(), 3u);
+
+    const CommandRun history = runPlayer("--history 50 --profile " + dir.file("profile.db"), false);
+    ASSERT_EQ(history.status, 0) << history.output;
+    std::vector<std::string> recalled; // the same part of each recalled spin, newest first
+    std::istringstream recall(history.output);
+    for (std::string line; std::getline(recall, line);) {
+        if (line.rfind("spin ", 0) == 0 && line.find("under way") == std::string::npos)
+            recalled.push_back(line.substr(line.find("bet "), line.find_first_of(",\n", line.find("win ")) - line.find("bet ")));
+    }
+    ASSERT_EQ(recalled.size(), spinLines.size()) << history.output;
+    for (size_t i = 0; i < recalled.size(); ++i) EXPECT_EQ(recalled[i], spinLines[spinLines.size() - 1 - i]);
+    EXPECT_EQ(history.output.find("summary:"), std::string::npos) << "nothing is played";
+
+    TempDir fresh;
+    const CommandRun none = runPlayer("--history 5 --profile " + fresh.file("profile.db"));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.output.find("nothing has been played"), std::string::npos) << none.output;
+    EXPECT_FALSE(std::filesystem::exists(fresh.file("profile.db"))) << "asking creates no profile";
 }
 
 TEST(PlayerCommandLine, TheSameSeedPlaysTheSameGame)

@@ -2,6 +2,7 @@
 // won by a spin, its wheel dropping in, the wheel's button pressed by a touch, the prize
 // paid, and auto-spin going on afterwards; a picture of the wheel is left for a person.
 #include "E2eSupport.h"
+#include "RealFrame.h"
 
 #include "AutoPlay.h"
 #include "CoinMeters.h"
@@ -11,7 +12,6 @@
 #include "SettingsKeys.h"
 #include "WheelGame.h"
 
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/store/SettingsStore.h"
 
 namespace e2e {
@@ -39,11 +39,9 @@ TEST(SwordWheelRun, AutoplayWinsTheLastPieceSpinsTheWheelAndPlaysOn)
             if (!pictured && screen && screen->getChildByTag(WheelGame::kTag)) {
                 // The wheel has dropped in: one drawn frame for the picture.
                 game.advance(1.3);
-                auto renderer = eng::OffscreenRenderer::create(1136, 640);
-                game.session().app().setRenderer(renderer.get());
-                game.frames(1);
+                EXPECT_TRUE(game.drawFrame());
+                EXPECT_TRUE(realframe::isRealFrame(game.lastFrame()));
                 EXPECT_TRUE(game.saveScreenshot(GameHarness::screenshotDir() + "/wheel.png"));
-                game.session().app().setRenderer(nullptr);
                 pictured = true;
                 spinsAtWheel = game.spinCount();
             }

@@ -1,11 +1,12 @@
 // A picture of every store and dialog as the player sees it on the game screen, drawn by the
 // software renderer and left in the build tree (e2e-screenshots/dialog-*.png) for a person
-// to look at; each must use only pictures the game ships.
+// to look at; each must be a real frame and use only pictures the game ships.
 #include "LobbyFixture.h"
 
 #include "AlertEarnMoney.h"
 #include "MainMenuBar.h"
 #include "MoreGamesPopView.h"
+#include "RealFrame.h"
 #include "RatePopView.h"
 #include "SettingPopView.h"
 #include "StorePopView.h"
@@ -43,17 +44,17 @@ TEST(DialogPictures, EveryDialogIsDrawnFromShippedPictures)
     for (const SDialogPicture& dialog : dialogs) {
         SCOPED_TRACE(dialog.name);
         GameHarness::Options options;
-        options.draw = true;
         options.installedApps = {"com.lumenforge.casino"};
         GameHarness game(options);
         ASSERT_TRUE(game.waitForGameScreen());
         dialog.open(*game.gameScreen());
         game.advance(2.0); // the pop-in and the bar's coin roll are over
+        ASSERT_TRUE(game.drawFrame());
         const std::string path = GameHarness::screenshotDir() + "/dialog-" + dialog.name + ".png";
         ASSERT_TRUE(game.saveScreenshot(path));
         eng::Image picture;
         ASSERT_TRUE(eng::loadImageFile(path, picture));
-        EXPECT_EQ(picture.width, 1136);
+        EXPECT_TRUE(realframe::isRealFrame(picture)) << path;
         EXPECT_EQ(game.missingFiles(), 0) << GameHarness::missedNames();
         EXPECT_EQ(game.messageBoxes(), 0);
     }

@@ -5,6 +5,7 @@
 #include "Asset.h"
 #include "Effects.h"
 #include "Fonts.h"
+#include "FreeSpinGrants.h"
 #include "Glyphs.h"
 #include "PayTable.h"
 #include "Props.h"
@@ -37,8 +38,14 @@ std::string fmt(const char* pattern, int a, int b = 0) {
   return buf;
 }
 
+// A picture with text remembers what it reads, for --list and the checks.
+Asset withWords(Asset a, std::string words) {
+  a.words = std::move(words);
+  return a;
+}
+
 Asset button(std::string path, int w, int h, std::string label, Tone tone) {
-  return picture(std::move(path), w, h, [=](Canvas& c) { drawButton(c, label, tone); });
+  return withWords(picture(std::move(path), w, h, [=](Canvas& c) { drawButton(c, label, tone); }), label);
 }
 
 Asset iconButton(std::string path, int w, int h, Shape shape, Tone tone, bool round = true) {
@@ -50,11 +57,13 @@ Asset panel(std::string path, int w, int h, PanelSpec spec) {
 }
 
 Asset banner(std::string path, int w, int h, std::string big, std::string small, Tone tone) {
-  return picture(std::move(path), w, h, [=](Canvas& c) { drawBanner(c, big, small, tone); });
+  std::string words = small.empty() ? big : big + " / " + small;
+  return withWords(picture(std::move(path), w, h, [=](Canvas& c) { drawBanner(c, big, small, tone); }),
+                   std::move(words));
 }
 
 Asset caption(std::string path, int w, int h, std::string text, TextStyle style) {
-  return picture(std::move(path), w, h, [=](Canvas& c) { drawCaption(c, text, style); });
+  return withWords(picture(std::move(path), w, h, [=](Canvas& c) { drawCaption(c, text, style); }), text);
 }
 
 Asset copyFile(std::string path, std::filesystem::path source) {
@@ -182,8 +191,11 @@ std::vector<Asset> table(const Tables& tables) {
   add(out, banner("effect/bigwin.png", 560, 240, "BIG WIN", "", Tone::Red));
   add(out, banner("effect/5ofakind.png", 560, 260, "5 OF A KIND", "Five in a row!", Tone::Purple));
   add(out, banner("effect/youwin.png", 520, 220, "YOU WIN", "", Tone::Blue));
-  add(out, banner("effect/10freespins.png", 600, 300, "10 FREE SPINS", "Touch to start!", Tone::Green));
-  add(out, banner("effect/15freespins.png", 600, 300, "15 FREE SPINS", "Touch to start!", Tone::Orange));
+  // The two free-spin banners keep their names and read the two grants the game makes.
+  add(out, banner("effect/10freespins.png", 600, 300, fmt("%d FREE SPINS", FreeSpinGrants::kGranted),
+                  "Touch to start!", Tone::Green));
+  add(out, banner("effect/15freespins.png", 600, 300, fmt("%d FREE SPINS", FreeSpinGrants::kAllLamps),
+                  "Touch to start!", Tone::Orange));
   add(out, spriteSheet("effect/huo.plist", [] {
         std::vector<std::string> names;
         for (int i = 12; i <= 26; ++i) names.push_back(fmt("1_%05d.png", i));

@@ -34,7 +34,9 @@ struct Options {
 
 int list(const std::vector<assetgen::Asset>& manifest) {
   for (const auto& a : manifest) {
-    std::printf("%s\t%s\t%dx%d\n", a.path.c_str(), assetgen::kindName(a.kind), a.width, a.height);
+    std::printf("%s\t%s\t%dx%d", a.path.c_str(), assetgen::kindName(a.kind), a.width, a.height);
+    if (!a.words.empty()) std::printf("\t%s", a.words.c_str());
+    std::printf("\n");
   }
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? cli::kExitOk
                                                          : cli::fail(kProgram, "cannot write the list");
@@ -76,7 +78,7 @@ int generate(const std::vector<assetgen::Asset>& manifest, const Options& option
 int main(int argc, char** argv) {
   Options options;
   CLI::App app("Draws every picture, font, sprite sheet, particle file and sound of the game.", kProgram);
-  CLI::Option* listMode = app.add_flag("--list", options.list, "List the manifest: path, kind and size of every file");
+  CLI::Option* listMode = app.add_flag("--list", options.list, "List the manifest: path, kind, size and words of every file");
   CLI::Option* checkMode =
       app.add_option("--check", options.checkDir, "List the manifest's files missing below DIR")->type_name("DIR");
   CLI::Option* outMode = app.add_option("--out", options.outDir, "Write every file below DIR")->type_name("DIR");
