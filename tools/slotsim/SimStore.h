@@ -1,16 +1,21 @@
 // The simulated player's profile store: the in-memory store, records and all, with its
-// values in a hash table instead of an ordered map. Every spin writes the profile through
+// values in an open-addressed table of its own. Every spin writes the profile through
 // (coins, experience, capitals) and reads back and rewrites the coin meters, so the store
-// sits on the path of every spin; every value the game writes reads back as from any store.
+// sits on the path of every spin: a key is found by a short multiplicative hash of its
+// bytes and one comparison, and a value of the kind already stored is overwritten in place.
+// Every value the game writes reads back as from any store.
 #pragma once
 
 #include "engine/store/MemorySettingsStore.h"
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 class SimStore : public eng::MemorySettingsStore {
 public:
+    SimStore();
+
     int getInt(const std::string& key, int fallback) const override;
     float getFloat(const std::string& key, float fallback) const override;
     double getDouble(const std::string& key, double fallback) const override;
@@ -22,7 +27,18 @@ protected:
     void put(const std::string& key, eng::SettingValue value) override;
 
 private:
-    const eng::SettingValue* value(const std::string& key) const;
+    struct SEntry {
+        std::string key;
+        eng::SettingValue value;
+    };
+    static constexpr int32_t kEmpty = -1;
 
-    std::unordered_map<std::string, eng::SettingValue> values;
+    const eng::SettingValue* value(const std::string& key) const;
+    /// The slot that holds `key`, or the empty slot where it would go.
+    size_t slotOf(const std::string& key) const;
+    /// Twice the slots, every entry placed again.
+    void grow();
+
+    std::vector<SEntry> entries_;  ///< in the order the keys were first written
+    std::vector<int32_t> slots_;   ///< index into entries_, or kEmpty; a power of two long
 };
