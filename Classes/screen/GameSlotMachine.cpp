@@ -402,7 +402,7 @@ void GameSlotMachine::judgeSword()
     if (level == LevelData::kSwordLevel) {
         SwordGame* sword = SwordGame::getInst();
         // The piece's flight (or the wheel it completes) sends "releaseWait" when it is over.
-        if (ZKTools::randomInt(1, sword->pieceOdds()) == 1 && sword->gainSwordPiece()) return;
+        if (sword->drawsPiece() && sword->gainSwordPiece()) return;
         sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
         return;
     }

@@ -81,6 +81,54 @@ TEST(SlotsimCounts, NothingIsWonAndOnePackIsBoughtOnTheDrainingLevel)
     EXPECT_EQ(values["outside/purchases/coins"], "200000");
 }
 
+// Level 2 of the fixture is a falling level that pays no line: every coin won comes from
+// the wheel. A piece lands with a chance of 1 in 3 × pieces + 6, so ten pieces take
+// 6 + 9 + … + 33 = 195 spins on average (variance Σ (3k + 6)(3k + 5) = 4350 spins²):
+// 195 000 spins open 1000 wheels, give or take 11. The wheel's five segments (2, 5, 10, 15
+// and 20 bets) are equally likely, and each bucket of win sizes shows which ones were hit.
+TEST(SlotsimCounts, SwordPiecesOpenTheWheelAndItsPrizesAreTheMachinesWholeReturn)
+{
+    const SimRun run =
+        runSlotsim("--level 2 --spins 195000 --block-spins 195000 --format csv --tables " + fixture("steady"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto values = readCsvReport(run.out);
+    const auto number = [&values](const char* key) { return std::stod(values.at(key)); };
+    const double wheels = number("feature/wheel/landed");
+    const double pieces = number("frequency/sword_pieces/count");
+    EXPECT_NEAR(wheels, 1000.0, 45.0);
+    EXPECT_GE(pieces - 10 * wheels, 0.0) << "every wheel took ten pieces";
+    EXPECT_LE(pieces - 10 * wheels, 9.0) << "the tenth piece opens the wheel";
+    EXPECT_EQ(values["feature/base_game/coins"], "0");
+    EXPECT_EQ(number("return/hit_frequency/percent"), std::stod(values["feature/wheel/landed_percent"]));
+
+    // Each wheel's prize in bets, by bucket: [2, 5) holds 2, [5, 10) 5, [10, 20) 10 and 15,
+    // [20, 50) 20; nothing else is won.
+    const double two = number("win_bets/[2, 5)/spins");
+    const double five = number("win_bets/[5, 10)/spins");
+    const double tenOrFifteen = number("win_bets/[10, 20)/spins");
+    const double twenty = number("win_bets/[20, 50)/spins");
+    EXPECT_EQ(two + five + tenOrFifteen + twenty, wheels);
+    const double prizeBets = number("feature/wheel/coins") / 30.0;
+    const double tensAndFifteens = prizeBets - 2 * two - 5 * five - 20 * twenty;
+    EXPECT_GE(tensAndFifteens, 10 * tenOrFifteen);
+    EXPECT_LE(tensAndFifteens, 15 * tenOrFifteen);
+    const double expected = wheels / 5;
+    const double chiSquare = (two - expected) * (two - expected) / expected +
+                             (five - expected) * (five - expected) / expected +
+                             (tenOrFifteen - 2 * expected) * (tenOrFifteen - 2 * expected) / (2 * expected) +
+                             (twenty - expected) * (twenty - expected) / expected;
+    EXPECT_LT(chiSquare, 16.27) << "segments equally likely (3 degrees of freedom, 0.1 %)";
+
+    // The profile's meters: 30 coins a spin staked, the prizes on the features meter,
+    // 1950 level-ups paying 10 × (2 + … + 1951), and two packs bought.
+    EXPECT_EQ(values["meter/staked/coins"], "5850000");
+    EXPECT_EQ(values["meter/won/coins"], "0");
+    EXPECT_EQ(values["meter/features/coins"], values["feature/wheel/coins"]);
+    EXPECT_EQ(values["meter/rewards/coins"], "19041750");
+    EXPECT_EQ(values["meter/purchases/coins"], "400000");
+    EXPECT_EQ(values["outside/purchases/count"], "2");
+}
+
 TEST(SlotsimBlocks, TheReportDoesNotDependOnTheNumberOfWorkers)
 {
     // Eight blocks of a shipped falling level (cascades, the capital ratio at work).

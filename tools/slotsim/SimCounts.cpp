@@ -10,14 +10,13 @@ void SSimCounts::add(const SSimCounts& other)
     fiveOfAKinds += other.fiveOfAKinds;
     bonusTriggers += other.bonusTriggers;
     amazingTriggers += other.amazingTriggers;
+    swordPieces += other.swordPieces;
     purchases += other.purchases;
     levelUps += other.levelUps;
     draws += other.draws;
-    staked += other.staked;
     won += other.won;
     winBetsSquared += other.winBetsSquared;
-    purchased += other.purchased;
-    levelUpRewards += other.levelUpRewards;
+    for (size_t i = 0; i < meters.size(); ++i) meters[i] += other.meters[i];
     if (other.biggestWinInBets > biggestWinInBets) biggestWinInBets = other.biggestWinInBets;
     for (int i = 0; i < kSimFeatureCount; ++i) {
         features[i].landed += other.features[i].landed;

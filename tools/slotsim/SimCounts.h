@@ -3,6 +3,8 @@
 // totals are then the same whichever worker played which block.
 #pragma once
 
+#include "CoinMeters.h"
+
 #include <cstdint>
 
 /// Lower edges (in bets) of the win-size buckets above "no win"; the last bucket is open.
@@ -18,6 +20,7 @@ constexpr int kCurvePoints = 256;
 enum class ESimFeature : int {
     BaseGame,  ///< the paid spin's own grid, its cascades, amazing steps and grown wild
     FreeSpins, ///< the free-spin runs, credited as their total when they end
+    Wheel,     ///< level 2's prize wheel, opened by the tenth sword piece
     Count
 };
 constexpr int kSimFeatureCount = static_cast<int>(ESimFeature::Count);
@@ -30,6 +33,7 @@ struct SSimFeatureInfo {
 constexpr SSimFeatureInfo kSimFeatures[kSimFeatureCount] = {
     {"base_game", "base game"},
     {"free_spins", "free spins"},
+    {"wheel", "prize wheel"},
 };
 
 /// One feature's share of a run.
@@ -46,15 +50,16 @@ struct SSimCounts {
     uint64_t fiveOfAKinds = 0;
     uint64_t bonusTriggers = 0;   ///< bonus runs (the ball game itself is not played)
     uint64_t amazingTriggers = 0;
+    uint64_t swordPieces = 0;     ///< sword pieces awarded (level 2)
     uint64_t purchases = 0;       ///< coin packs bought because the bet was not covered
     uint64_t levelUps = 0;
     uint64_t draws = 0;           ///< random draws taken, for the speed line's bound
-    double staked = 0.0;
     double won = 0.0;             ///< every coin the machine paid: the sum of the features
     double winBetsSquared = 0.0;  ///< Σ (win / bet)² over paid spins, for the volatility
-    double purchased = 0.0;
-    double levelUpRewards = 0.0;
     double biggestWinInBets = 0.0;
+    /// The profile's coin meters at the end of the block (each block starts a new profile):
+    /// the stake, the purchases and the level-up rewards are read from these.
+    CoinMeters::Totals meters{};
     SSimFeatureCounts features[kSimFeatureCount] = {};
     uint64_t winBins[kWinBins] = {};
     uint64_t cascadeDepths[kCascadeBins] = {};

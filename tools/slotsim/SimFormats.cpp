@@ -34,6 +34,10 @@ void writeText(std::FILE* out, const SSimSummary& s)
                  formatPercent(s.levelUpPercent).c_str());
     std::fprintf(out, "coin purchases       %llu packs, %s coins\n", static_cast<unsigned long long>(s.purchases),
                  formatCoins(s.purchased).c_str());
+    std::fprintf(out, "%-20s %15s\n", "coin meters", "coins");
+    for (const SSimMeterRow& meter : s.meters) {
+        std::fprintf(out, "  %-18s %15s\n", meter.name, formatCoins(meter.coins).c_str());
+    }
     std::fprintf(out, "%-36s %12s  %11s\n", "frequencies", "paid spins", "% of spins");
     for (const SSimRate& rate : s.rates) {
         std::fprintf(out, "  %-34s %12llu  %9s %%\n", rate.label, static_cast<unsigned long long>(rate.count),
@@ -96,6 +100,7 @@ void writeCsv(std::FILE* out, const SSimSummary& s)
     row("outside", "level_up_rewards", "percent_of_stake", formatPercent(s.levelUpPercent));
     row("outside", "purchases", "count", count(s.purchases));
     row("outside", "purchases", "coins", formatCoins(s.purchased));
+    for (const SSimMeterRow& meter : s.meters) row("meter", meter.name, "coins", formatCoins(meter.coins));
     for (const SSimRate& rate : s.rates) {
         row("frequency", rate.key, "count", count(rate.count));
         row("frequency", rate.key, "percent", formatPercent(rate.percent));
@@ -189,6 +194,10 @@ void writeJson(std::FILE* out, const SSimSummary& s)
     number("level_up_percent_of_stake", s.levelUpPercent);
     count("purchases", s.purchases);
     number("purchased", s.purchased);
+    json.EndObject();
+    json.Key("meters");
+    json.StartObject();
+    for (const SSimMeterRow& meter : s.meters) number(meter.name, meter.coins);
     json.EndObject();
     json.Key("frequencies");
     json.StartObject();

@@ -61,6 +61,13 @@ std::string featureTable(const SSimSummary& s)
     return html;
 }
 
+std::string meterTable(const SSimSummary& s)
+{
+    std::string html = "<h2>Coin meters</h2>\n<table>\n<tr><th>meter</th><th>coins</th></tr>\n";
+    for (const SSimMeterRow& meter : s.meters) html += "<tr>" + cell(meter.name) + cell(formatCoins(meter.coins)) + "</tr>\n";
+    return html + "</table>\n";
+}
+
 std::string countTable(const char* title, const char* first, const std::vector<SSimCountRow>& rows)
 {
     std::string html = std::string("<h2>") + title + "</h2>\n<table>\n<tr><th>" + first +
@@ -94,6 +101,7 @@ bool writeSimHtml(const std::string& path, const SSimSummary& s, const SSimRun& 
             " spins, each a new player. Tables: " + escapeXml(s.tables) + "</p>\n";
     html += keyFigures(s);
     html += featureTable(s);
+    html += meterTable(s);
     html += rateTable(s);
     html += countTable("Win size", "win (bets)", s.winBuckets);
     if (s.falling) html += countTable("Cascade depth", "cascades", s.cascadeDepths);

@@ -5,6 +5,8 @@
 #include "SlotMachineData.h"
 #include "SimStore.h"
 #include "SlotPayout.h"
+#include "SwordGame.h"
+#include "WheelGame.h"
 #include "ZKTools.h"
 
 #include "engine/base/Log.h"
@@ -58,14 +60,16 @@ SimPlayer::SimPlayer(const SSimOptions& options, long seed)
     bet = level->getBet();
     falling = level->getSlotType() == LevelData::kSlotFall;
     growsWild = level->getCurLevel() == LevelData::kWildLevel;
+    awardsSwordPieces = falling && level->getCurLevel() == LevelData::kSwordLevel;
+    // The pieces of the new profile: none.
+    SwordGame::getInst()->loadPieces();
 }
 
 void SimPlayer::coverBet(SSimCounts& counts)
 {
     while (user->getCoins() < bet) {
-        user->addCoins(kPurchasePack, ECoinSource::Reward);
+        user->addCoins(kPurchasePack, ECoinSource::Reward, ECoinMeter::Purchases);
         ++counts.purchases;
-        counts.purchased += kPurchasePack;
     }
 }
 
@@ -93,10 +97,27 @@ float SimPlayer::settleGrid(int divisor, bool credit, SSimCounts& counts, bool& 
         ++cascades;
     }
     if (falling) ++counts.cascadeDepths[cascades < kCascadeBins ? cascades : kCascadeBins - 1];
+    if (awardsSwordPieces) judgeSword(counts);
     const std::vector<Str_SlotResult>& results = machine->getResult();
     freeSpinWon = leadingFeature(results) == ELeadingFeature::FreeSpin;
     counts.bonusTriggers += hasBonusRecord(results) ? 1 : 0;
     return win;
+}
+
+void SimPlayer::judgeSword(SSimCounts& counts)
+{
+    SwordGame* sword = SwordGame::getInst();
+    if (!sword->drawsPiece() || !sword->addPiece()) return;
+    ++counts.swordPieces;
+    if (!sword->isCollectAll()) return;
+    // The tenth piece opens the wheel, and the player spins it straight away.
+    WheelGame* wheel = WheelGame::getInst();
+    wheel->startWheel();
+    const float prize = wheel->payPrize();
+    SSimFeatureCounts& wheels = counts.feature(ESimFeature::Wheel);
+    ++wheels.landed;
+    wheels.won += prize;
+    featureWin += prize;
 }
 
 float SimPlayer::playFreeSpins(int granted, SSimCounts& counts)
@@ -125,7 +146,7 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
     for (uint64_t spin = 0; spin < spins; ++spin) {
         coverBet(counts);
         user->addCoins(-bet, ECoinSource::Stake);
-        counts.staked += bet;
+        featureWin = 0.0f;
         if (user->addExp(bet)) {
             float coinsPerLevel = 0.0f;
             int openBets = 0;
@@ -133,7 +154,6 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
             DataCenter::getInst()->getCommonData()->getLevelUpReward(lv, coinsPerLevel, openBets);
             user->addCoins(static_cast<float>(lv) * coinsPerLevel, ECoinSource::Reward);
             ++counts.levelUps;
-            counts.levelUpRewards += static_cast<double>(lv) * coinsPerLevel;
         }
         machine->genResult();
         bool freeSpinWon = false;
@@ -143,11 +163,13 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
         // The free-spin run belongs to the paid spin that won it; its total is credited once.
         if (freeSpinWon) {
             const float total = playFreeSpins(kFreeSpinsGranted, counts);
-            if (total > 0.0f) user->addCoins(total, ECoinSource::GameWin);
+            if (total > 0.0f) user->addCoins(total, ECoinSource::GameWin, ECoinMeter::Features);
             ++freeSpins.landed;
             freeSpins.won += total;
             win += total;
         }
+        // Feature games paid on their own during the spin (the wheel).
+        win += featureWin;
         ++counts.paidSpins;
         counts.won += win;
         counts.hits += win > 0.0f ? 1 : 0;
@@ -163,5 +185,6 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
         if ((spin + 1) % kProgressSpins == 0 && progress) progress(kProgressSpins);
     }
     counts.draws += ZKTools::drawCount() - drawsBefore;
+    counts.meters = CoinMeters::read();
     if (progress) progress(spins % kProgressSpins);
 }

@@ -1,20 +1,25 @@
 // One simulated player at one level, fresh for every block of a run: every paid spin runs
 // the game's own generator, analysis, payout and cascades, and changes the profile by the
 // game's own rules (stake with coin source 1, wins with source 3, level-up rewards with
-// source 4), so the capital ratio that steers later spins evolves as in play. The spin
-// sequence follows the level's flow:
-//  - the player buys a pack of coins (source 4) whenever the balance cannot cover the bet;
+// source 4, each on the coin meter the game uses), so the capital ratio that steers later
+// spins evolves as in play. The spin sequence follows the level's flow:
+//  - the player buys a pack of coins (source 4, the purchases meter) whenever the balance
+//    cannot cover the bet;
 //  - stake, experience (with its level-up reward), then genResult;
 //  - a normal level: an amazing grid is re-rolled kAmazingSteps times before it is paid;
 //    level 5 grows its wild before the payout; a leading scatter run grants 11 free spins,
 //    a bonus run counts as a bonus trigger (the ball game itself is not played);
 //  - a falling level pays the spin, then cascades and pays again while the grid wins;
+//  - level 2 then judges the sword piece by SwordGame's own draw and count; the tenth
+//    piece opens the wheel, spun at once, its prize decided and paid by WheelGame (the
+//    features meter) and counted in the paid spin's win;
 //  - free spins are played without stake, their wins go to the free-spin total, the last
 //    one is paid as the game pays it when the run ends (over 50 lines), and the total is
-//    credited once with source 3.
-// Not simulated: the lamps, sword and treasure pieces, the ball and wheel games, double-up,
-// boosts, and the fight of level 4 (its wins are credited spin by spin). Each of them, once
-// played here, adds its row to ESimFeature (SimCounts.h) and credits its wins to it.
+//    credited once with source 3 on the features meter.
+// Not simulated: the lamps (so the falling levels' free spins), treasure fragments and the
+// dig, the ball game, double-up, boosts, and the fight of level 4 (its wins are credited
+// spin by spin). Each of them, once played here, adds its row to ESimFeature (SimCounts.h)
+// and credits its wins to it.
 #pragma once
 
 #include "SimCounts.h"
@@ -52,6 +57,8 @@ private:
     /// when `credit`; counts the features the grid shows.
     float settleGrid(int divisor, bool credit, SSimCounts& counts, bool& freeSpinWon);
     float playFreeSpins(int granted, SSimCounts& counts);
+    /// The sword piece of one grid on level 2, and the wheel that the tenth one opens.
+    void judgeSword(SSimCounts& counts);
 
     SlotMachineData* machine;
     LevelData* level;
@@ -60,4 +67,7 @@ private:
     float bet = 0.0f;
     bool falling = false;
     bool growsWild = false; ///< the level whose wild grows to fill its column
+    bool awardsSwordPieces = false;
+    /// Coins the feature games paid by themselves during the current paid spin.
+    float featureWin = 0.0f;
 };

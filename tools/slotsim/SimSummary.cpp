@@ -55,20 +55,24 @@ SSimSummary summarise(const SSimOptions& options, double bet, bool falling, cons
     summary.returnHighPercent = 100.0 * (meanBets + margin);
     summary.hitPercent = percentOf(static_cast<double>(total.hits), spins);
     summary.biggestWinInBets = total.biggestWinInBets;
-    summary.staked = total.staked;
+    summary.staked = total.meters[static_cast<size_t>(ECoinMeter::Staked)];
     summary.won = total.won;
     for (int i = 0; i < kSimFeatureCount; ++i) {
         const SSimFeatureCounts& feature = total.features[i];
         summary.features.push_back({kSimFeatures[i].key, kSimFeatures[i].label, feature.landed,
                                     percentOf(static_cast<double>(feature.landed), spins), feature.won,
-                                    percentOf(feature.won, total.staked)});
+                                    percentOf(feature.won, summary.staked)});
     }
 
     summary.levelUps = total.levelUps;
-    summary.levelUpRewards = total.levelUpRewards;
-    summary.levelUpPercent = percentOf(total.levelUpRewards, total.staked);
+    summary.levelUpRewards = total.meters[static_cast<size_t>(ECoinMeter::LevelRewards)];
+    summary.levelUpPercent = percentOf(summary.levelUpRewards, summary.staked);
     summary.purchases = total.purchases;
-    summary.purchased = total.purchased;
+    summary.purchased = total.meters[static_cast<size_t>(ECoinMeter::Purchases)];
+    for (int i = 0; i < CoinMeters::kMeterCount; ++i) {
+        const auto meter = static_cast<ECoinMeter>(i);
+        summary.meters.push_back({CoinMeters::nameOf(meter), total.meters[static_cast<size_t>(i)]});
+    }
 
     const auto rate = [&](const char* key, const char* label, uint64_t count) {
         summary.rates.push_back({key, label, count, percentOf(static_cast<double>(count), spins)});
@@ -77,6 +81,7 @@ SSimSummary summarise(const SSimOptions& options, double bet, bool falling, cons
     rate("five_of_a_kind", "five of a kind", total.fiveOfAKinds);
     rate("bonus_triggers", "bonus game triggers (not played)", total.bonusTriggers);
     rate("amazing_triggers", "amazing mode", total.amazingTriggers);
+    rate("sword_pieces", "sword pieces", total.swordPieces);
     summary.freeSpinsPlayed = total.freeSpins;
 
     for (int bin = 0; bin < kWinBins; ++bin) {

@@ -25,6 +25,12 @@ struct SSimCountRow {
     double percent = 0.0; ///< of paid spins
 };
 
+/// One coin meter of the profile, summed over the run's players.
+struct SSimMeterRow {
+    const char* name = ""; ///< as the game names it (CoinMeters)
+    double coins = 0.0;
+};
+
 /// A feature frequency that is not part of the return table.
 struct SSimRate {
     const char* key = "";
@@ -64,6 +70,9 @@ struct SSimSummary {
     double levelUpPercent = 0.0; ///< of the coins staked
     uint64_t purchases = 0;
     double purchased = 0.0;
+    /// Every meter of the players' profiles: the stake, the purchases and the level-up
+    /// rewards above are read from them.
+    std::vector<SSimMeterRow> meters;
 
     std::vector<SSimRate> rates;
     uint64_t freeSpinsPlayed = 0;
