@@ -31,14 +31,20 @@ private:
         std::string key;
         eng::SettingValue value;
     };
+    /// One slot of the table: the entry's index and its key's hash, so a probe passes other
+    /// keys without reading them.
+    struct SSlot {
+        int32_t entry = kEmpty;
+        uint32_t hash = 0;
+    };
     static constexpr int32_t kEmpty = -1;
 
     const eng::SettingValue* value(const std::string& key) const;
-    /// The slot that holds `key`, or the empty slot where it would go.
-    size_t slotOf(const std::string& key) const;
+    /// The slot that holds `key` (of hash `hash`), or the empty slot where it would go.
+    size_t slotOf(const std::string& key, uint32_t hash) const;
     /// Twice the slots, every entry placed again.
     void grow();
 
     std::vector<SEntry> entries_;  ///< in the order the keys were first written
-    std::vector<int32_t> slots_;   ///< index into entries_, or kEmpty; a power of two long
+    std::vector<SSlot> slots_;     ///< a power of two long, at most half of them taken
 };
