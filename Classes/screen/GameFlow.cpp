@@ -3,6 +3,7 @@
 #include "GameFlow.h"
 
 #include "DataCenter.h"
+#include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
 #include "FreeSpinGrants.h"
 #include "GameEffectMgr.h"
@@ -411,7 +412,7 @@ void GameFlow::judgeSword(const std::vector<std::string>&)
 
 void GameFlow::showBunosGame(const std::vector<std::string>&)
 {
-    // The ball bonus game opens here once it exists.
+    FreeBonusGame::getInst()->show();
 }
 
 void GameFlow::setDefaultSpinBtn(const std::vector<std::string>&)

@@ -5,6 +5,7 @@
 
 #include "DataCenter.h"
 #include "ExitDialog.h"
+#include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
 #include "GameBottomView.h"
 #include "GameEffectMgr.h"
@@ -123,11 +124,12 @@ void GameMainView::setupRequestView()
 
     addTouchBonusButton();
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kSwordLevel) SwordGame::getInst()->show(this);
-    // The falling level 3 shows its treasure hunt here, and the double-up and ball games
-    // build their views into the pop-up layer, once those games exist.
+    // The falling level 3 shows its treasure hunt here, and the double-up game builds its
+    // view into the pop-up layer, once those games exist.
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
     FreeSpinGame::getInst()->createView(popLayer);
+    FreeBonusGame::getInst()->createView(popLayer);
 
     notDisturb = false;
     playBGM();

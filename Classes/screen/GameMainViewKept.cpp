@@ -1,9 +1,10 @@
 // What the game screen takes up when it opens: the notice of a game that was completed at
-// start, and a free-spin run the player left on this level (quitting, a kill, or leaving
-// the level), which goes on where it was.
+// start, and what the player left on this level (quitting, a kill, or leaving the level),
+// which goes on where it was: a free-spin run, a ball game, a complete sword's wheel.
 #include "GameMainView.h"
 
 #include "DataCenter.h"
+#include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
 #include "GameEffectMgr.h"
 #include "GameFlow.h"
@@ -27,6 +28,7 @@ void GameMainView::takeUpKeptGames()
 {
     showRecoveryNotice();
     resumeFreeSpins();
+    FreeBonusGame::getInst()->takeUpKeptGame();
     SwordGame* sword = SwordGame::getInst();
     if (sword->getView() && sword->getView()->getParent() == this) sword->takeUpCompleteSword();
 }

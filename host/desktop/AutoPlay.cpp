@@ -5,6 +5,9 @@
 #include "GameMainView.h"
 #include "GameSession.h"
 #include "LightAskPop.h"
+#include "DataCenter.h"
+#include "FreeBonusGame.h"
+#include "FreeBonusGameView.h"
 #include "MessageBoxPopView.h"
 #include "WheelGame.h"
 #include "WheelGameView.h"
@@ -14,6 +17,8 @@
 #include "ZKSimpleButton.h"
 
 #include "engine/input/TouchDispatcher.h"
+
+#include <array>
 #include "engine/scene/Layer.h"
 
 namespace {
@@ -96,6 +101,7 @@ void AutoPlay::answerPrompts(GameMainView& screen, int finger)
         if (wheel->isVisible() && spin->isEnabled() && spin->getOpacity() == 255) touches.tap(middleOf(*spin), finger);
     }
     if (!screen.getPopLayer()) return;
+    if (playBallGame(screen, finger)) return;
     for (eng::Node* child : screen.getPopLayer()->getChildren()) {
         auto* question = dynamic_cast<LightAskPop*>(child);
         if (question && question->getCloseButton()) {
@@ -109,6 +115,27 @@ void AutoPlay::answerPrompts(GameMainView& screen, int finger)
             return;
         }
     }
+}
+
+bool AutoPlay::playBallGame(GameMainView& screen, int finger)
+{
+    auto* balls = dynamic_cast<FreeBonusGameView*>(screen.getPopLayer()->getChildByTag(FreeBonusGame::kTag));
+    if (!balls || !balls->isVisible()) return false;
+    eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
+    if (auto* question = dynamic_cast<MessageBoxPopView*>(balls->getChildByTag(FreeBonusGameView::kQuestionTag))) {
+        // Ten more balls when the gems allow, else the game ends.
+        const bool affordable = DataCenter::getInst()->getUserInfo()->getGems() >= FreeBonusGame::kRetryGems;
+        touches.tap(middleOf(affordable ? *question->getOkButton() : *question->getCancelButton()), finger);
+        return true;
+    }
+    // One ball at a time, once the board is in place, at x positions spread over the board
+    // (picked by the balls left, so the same game state drops at the same place).
+    static constexpr std::array<float, 7> kDropX = {180.f, 640.f, 410.f, 1000.f, 95.f, 870.f, 300.f};
+    const int left = balls->getLives();
+    if (balls->getPosition() == eng::Vec2(0.f, 0.f) && left > 0 && balls->getBoard().ballCount() == 0) {
+        touches.tap(eng::Vec2(kDropX[static_cast<size_t>(left) % kDropX.size()], 400.f), finger);
+    }
+    return true;
 }
 
 void AutoPlay::holdSpinButton(GameSession& session)

@@ -35,6 +35,8 @@ private:
     /// Answers the dialog on show, if any; true when one is open (nothing else is touched).
     bool answerDialogs(GameSession& session, GameMainView& screen);
     void holdSpinButton(GameSession& session);
+    /// Drops the ball game's balls and answers its question; true while the game is on show.
+    static bool playBallGame(GameMainView& screen, int finger);
 
     Phase phase_ = Phase::WaitForButton;
     eng::Vec2 at_;

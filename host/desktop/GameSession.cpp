@@ -7,6 +7,7 @@
 #include "GameMainView.h"
 #include "LoadingMainView.h"
 #include "RatePopView.h"
+#include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKTools.h"
 
@@ -74,6 +75,7 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
 
     // A game starts as a new process does: no event counter of an earlier game in this one.
     ZKTools::resetRandomKinds();
+    ZKAudioTools::getInst()->dropPending();
     forgetRatePromptsShown();
     ZKFlowMgr::getInst()->resetLoadReports();
     session->seed_ = settings.seed ? *settings.seed : static_cast<long>(eng::Clock::now());

@@ -6,6 +6,9 @@
 #include "GameHarness.h"
 
 #include "DataCenter.h"
+#include "AutoPlay.h"
+#include "FreeBonusGame.h"
+#include "FreeBonusGameView.h"
 #include "FreeSpinGame.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
@@ -17,6 +20,7 @@
 #include "ZKSimpleButton.h"
 #include "ZKTools.h"
 
+#include "engine/input/TouchDispatcher.h"
 #include "engine/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +113,8 @@ GameHarness::Options onProfile(const std::string& profile, int level, long seed)
 }
 
 /// Where a case kills the game: at the `occurrence`-th log line holding `marker`, counted
-/// once a line holding `after` went by (from the start when `after` is empty).
+/// once a line holding `after` went by (from the start when `after` is empty). Without a
+/// marker the case's own play kills the game.
 struct KillPoint {
     std::string after;
     std::string marker;
@@ -135,7 +140,8 @@ bool killedAt(const std::string& profile, int level, long seed, const KillPoint&
                 armed = line.find(point.after) != std::string_view::npos;
                 return;
             }
-            if (line.find(point.marker) != std::string_view::npos && ++seen == point.occurrence) ::raise(SIGKILL);
+            if (!point.marker.empty() && line.find(point.marker) != std::string_view::npos && ++seen == point.occurrence)
+                ::raise(SIGKILL);
         });
         play(game);
         ::_exit(kNeverReached);
@@ -298,6 +304,48 @@ TEST(JournalKillWheel, ADecidedWheelPrizeIsPaidAtTheNextStartOnce)
         ASSERT_TRUE(again.started());
     }
     EXPECT_NEAR(readProfile(profile).coins, paid.coins, 0.01) << "paid once";
+}
+
+// A ball game killed with balls falling and a prize won: the next visit of its level opens
+// the game again with every ball not yet landed and the prize so far, and pays once.
+TEST(JournalKillBall, AKilledBallGameComesBackWithItsBallsAndPrizeAndPaysOnce)
+{
+    TempDir dir;
+    const std::string profile = dir.file("profile.db");
+    ASSERT_TRUE(killedAt(profile, 1, 5, {}, [](GameHarness& game) {
+        FreeBonusGame::getInst()->show();
+        game.advance(0.6);
+        FreeBonusGameView* balls = FreeBonusGame::getInst()->getView();
+        for (float x : {150.f, 620.f, 990.f}) {
+            game.session().frame();
+            eng::TouchDispatcher::instance().tap(eng::Vec2(x, 400.f));
+        }
+        ASSERT_TRUE(game.runUntil([&] { return balls->getScore() > 0.f; }, 30.0));
+        ::raise(SIGKILL); // a ball or two still falling
+    }));
+    const RawProfile killed = readProfile(profile);
+    ASSERT_EQ(killed.openHeld.size(), 1u) << "the game is kept";
+    const long long record = killed.openHeld.begin()->first;
+    const double prizeSoFar = killed.openHeld.begin()->second;
+    EXPECT_GT(prizeSoFar, 0.0);
+
+    GameHarness restarted(onProfile(profile, 1, 9));
+    ASSERT_TRUE(restarted.waitForGameScreen());
+    FreeBonusGameView* balls = FreeBonusGame::getInst()->getView();
+    restarted.advance(0.6);
+    ASSERT_TRUE(balls->isVisible()) << "the game opened again";
+    EXPECT_FLOAT_EQ(balls->getScore(), static_cast<float>(prizeSoFar));
+    EXPECT_GE(balls->getLives(), 8) << "the balls still falling were given back";
+    const double coins = restarted.user().getCoins();
+    ASSERT_TRUE(restarted.runUntil(
+        [&] {
+            AutoPlay::answerPrompts(*restarted.gameScreen(), AutoPlay::kFinger);
+            return !FreeBonusGame::getInst()->getView()->isVisible();
+        },
+        300.0));
+    const RawProfile paid = readProfile(profile);
+    ASSERT_EQ(paid.closedHeld.count(record), 1u);
+    EXPECT_NEAR(paid.coins, coins + paid.closedHeld.at(record), 0.01) << "paid once, at the end";
 }
 
 } // namespace
