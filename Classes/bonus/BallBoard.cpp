@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -97,6 +98,11 @@ b2Body* BallBoard::addPeg(const eng::Vec2& at, float radius, void* owner)
     fixture.restitution = 0.f;
     body->CreateFixture(&fixture);
     return body;
+}
+
+float BallBoard::drawRestitution()
+{
+    return static_cast<float>(lrand48() % 31 + 40) / 100.f;
 }
 
 b2Body* BallBoard::dropBall(float x, float radius, float restitution, void* owner)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -127,6 +128,39 @@ TEST(SlotsimCounts, SwordPiecesOpenTheWheelAndItsPrizesAreTheMachinesWholeReturn
     EXPECT_EQ(values["meter/rewards/coins"], "19041750");
     EXPECT_EQ(values["meter/purchases/coins"], "400000");
     EXPECT_EQ(values["outside/purchases/count"], "2");
+}
+
+// The ball game's landing table against the board itself: balls dropped through the game's
+// BallBoard land in the slots about as often as the table slotsim plays with says.
+TEST(SlotsimBallGame, TheKeptLandingTableFitsTheBoard)
+{
+    const SimRun run = runSlotsim("--ball-odds 4000 --seed 3 --format csv");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    auto values = readCsvReport(run.out);
+    double balls = 0;
+    for (int slot = 0; slot < 5; ++slot) balls += std::stod(values["ball_odds/slot " + std::to_string(slot) + "/landed"]);
+    EXPECT_EQ(balls, 4000);
+    EXPECT_LT(std::stod(values["ball_odds/fit/chi_square"]), 18.467);
+}
+
+// On level 1 a leading bonus run opens a ball game of ten balls. With the kept table
+// (17.18, 18.07, 20.32, 20.00 and 24.43 % for slots paying a fifth, a tenth, all, a tenth and
+// a fifth of the bet) a ball pays 0.3245 bets on average, a game 3.245 bets, with a standard
+// deviation of 1.088 bets; each game pays between 1 and 10 bets in tenths of a bet.
+TEST(SlotsimBallGame, BallGamesPayTenBallsOfTheSlotsPrizes)
+{
+    const SimRun run = runSlotsim("--level 1 --spins 40000 --block-spins 40000 --seed 4 --format csv");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto values = readCsvReport(run.out);
+    const auto number = [&values](const std::string& key) { return std::stod(values.at(key)); };
+    const double games = number("feature/ball_game/landed");
+    ASSERT_GT(games, 500.0);
+    EXPECT_LE(games, number("frequency/bonus_triggers/count"));
+    const double bets = number("feature/ball_game/coins") / number("run/bet/coins");
+    EXPECT_NEAR(bets / games, 3.245, 5 * 1.088 / std::sqrt(games));
+    EXPECT_NEAR(bets * 10, std::round(bets * 10), 1e-6) << "tenths of a bet";
+    EXPECT_NEAR(number("meter/features/coins"), number("feature/free_spins/coins") + number("feature/ball_game/coins"), 1.0)
+        << "the free-spin totals and the ball games are the features meter";
 }
 
 TEST(SlotsimBlocks, TheReportDoesNotDependOnTheNumberOfWorkers)

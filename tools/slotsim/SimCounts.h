@@ -21,6 +21,7 @@ enum class ESimFeature : int {
     BaseGame,  ///< the paid spin's own grid, its cascades, amazing steps and grown wild
     FreeSpins, ///< the free-spin runs, credited as their total when they end
     Wheel,     ///< level 2's prize wheel, opened by the tenth sword piece
+    BallGame,  ///< the normal levels' ball game, opened by a leading bonus run
     Count
 };
 constexpr int kSimFeatureCount = static_cast<int>(ESimFeature::Count);
@@ -34,6 +35,7 @@ constexpr SSimFeatureInfo kSimFeatures[kSimFeatureCount] = {
     {"base_game", "base game"},
     {"free_spins", "free spins"},
     {"wheel", "prize wheel"},
+    {"ball_game", "ball game"},
 };
 
 /// One feature's share of a run.
@@ -48,7 +50,7 @@ struct SSimCounts {
     uint64_t hits = 0;            ///< paid spins that paid anything (their free spins included)
     uint64_t bigWins = 0;         ///< payouts of ten bets or more
     uint64_t fiveOfAKinds = 0;
-    uint64_t bonusTriggers = 0;   ///< bonus runs (the ball game itself is not played)
+    uint64_t bonusTriggers = 0;   ///< grids with a bonus run (the ball games are a feature row)
     uint64_t amazingTriggers = 0;
     uint64_t swordPieces = 0;     ///< sword pieces awarded (level 2)
     uint64_t purchases = 0;       ///< coin packs bought because the bet was not covered

@@ -11,6 +11,7 @@ namespace {
 constexpr int kMaxJobs = 256;
 constexpr uint64_t kMaxSpins = 1'000'000'000'000ULL;
 constexpr uint64_t kMinBlockSpins = 100;
+constexpr uint64_t kMaxBalls = 100'000'000;
 
 const std::map<std::string, ESimFormat> kFormats = {
     {"text", ESimFormat::Text}, {"csv", ESimFormat::Csv}, {"json", ESimFormat::Json}};
@@ -39,10 +40,15 @@ ESimParse parseSimOptions(int argc, char** argv, SSimOptions& options, std::stri
                  "volatility, hit and feature frequencies and win distribution.",
                  "slotsim");
     app.footer("Example: slotsim --level 2 --spins 2000000 --jobs 8 --report level2.html");
-    app.add_option("--level", options.level, "level 1 to 5")->required()->check(CLI::Range(1, 5));
-    app.add_option("--spins", options.spins, "paid spins to play")
-        ->required()
-        ->check(CLI::Range(uint64_t{1}, kMaxSpins));
+    CLI::Option* level = app.add_option("--level", options.level, "level 1 to 5")->check(CLI::Range(1, 5));
+    CLI::Option* spins =
+        app.add_option("--spins", options.spins, "paid spins to play")->check(CLI::Range(uint64_t{1}, kMaxSpins));
+    app.add_option("--ball-odds", options.ballOddsBalls,
+                   "instead of playing, drop this many balls on the ball game's board and print the landing table "
+                   "measured against the one slotsim plays with")
+        ->check(CLI::Range(uint64_t{1}, kMaxBalls))
+        ->excludes(level)
+        ->excludes(spins);
     withDefault(app.add_option("--seed", options.seed,
                                "seed of the game's random generator; block b plays from a seed derived from it "
                                "and b (block 0 from the seed itself)"))
@@ -63,6 +69,11 @@ ESimParse parseSimOptions(int argc, char** argv, SSimOptions& options, std::stri
     app.add_option("--report", options.reportPath, "also write the report as one self-contained HTML page");
     try {
         app.parse(argc, argv);
+        // Playing needs a level and a spin count; measuring the board needs neither.
+        if (options.ballOddsBalls == 0) {
+            if (level->count() == 0) throw CLI::RequiredError(level->get_name());
+            if (spins->count() == 0) throw CLI::RequiredError(spins->get_name());
+        }
     } catch (const CLI::CallForHelp&) {
         message = app.help();
         return ESimParse::Help;

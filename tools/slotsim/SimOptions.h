@@ -20,6 +20,8 @@ struct SSimOptions {
     ESimFormat format = ESimFormat::Text;
     std::string plotPath;          ///< empty: no SVG plot
     std::string reportPath;        ///< empty: no HTML page
+    /// Balls to drop on the ball game's board to measure its landing table; 0: play spins.
+    uint64_t ballOddsBalls = 0;
 };
 
 /// Outcome of reading the command line.

@@ -2,7 +2,10 @@
 #include "SimPlayer.h"
 
 #include "DataCenter.h"
+#include "FreeBonusGame.h"
+#include "FreeBonusGameView.h"
 #include "SlotMachineData.h"
+#include "SimBallGame.h"
 #include "SimStore.h"
 #include "SlotPayout.h"
 #include "SwordGame.h"
@@ -21,16 +24,15 @@ namespace {
 constexpr int kFreeSpinsGranted = 11;
 constexpr int kFreeSpinTotalDivisor = 50; // the run's last spin is paid over 50 lines
 
-// What the flow reads from a result: the first scatter or bonus record decides.
-enum class ELeadingFeature { None, FreeSpin, Bonus };
-
-ELeadingFeature leadingFeature(const std::vector<Str_SlotResult>& results)
+// What the flow reads from a result: the first scatter or bonus record decides between the
+// free spins and the ball game.
+SimPlayer::ELeadingFeature leadingFeature(const std::vector<Str_SlotResult>& results)
 {
     for (const Str_SlotResult& record : results) {
-        if (record.picId == kSymbolScatter) return ELeadingFeature::FreeSpin;
-        if (record.picId == kSymbolBonus) return ELeadingFeature::Bonus;
+        if (record.picId == kSymbolScatter) return SimPlayer::ELeadingFeature::FreeSpins;
+        if (record.picId == kSymbolBonus) return SimPlayer::ELeadingFeature::BallGame;
     }
-    return ELeadingFeature::None;
+    return SimPlayer::ELeadingFeature::None;
 }
 
 bool hasBonusRecord(const std::vector<Str_SlotResult>& results)
@@ -61,6 +63,7 @@ SimPlayer::SimPlayer(const SSimOptions& options, long seed)
     falling = level->getSlotType() == LevelData::kSlotFall;
     growsWild = level->getCurLevel() == LevelData::kWildLevel;
     awardsSwordPieces = falling && level->getCurLevel() == LevelData::kSwordLevel;
+    playsBallGame = !falling;
     // The pieces of the new profile: none.
     SwordGame::getInst()->loadPieces();
 }
@@ -73,7 +76,7 @@ void SimPlayer::coverBet(SSimCounts& counts)
     }
 }
 
-float SimPlayer::settleGrid(int divisor, bool credit, SSimCounts& counts, bool& freeSpinWon)
+float SimPlayer::settleGrid(int divisor, bool credit, SSimCounts& counts, ELeadingFeature& leading)
 {
     float win = 0.0f;
     int cascades = 0;
@@ -99,7 +102,7 @@ float SimPlayer::settleGrid(int divisor, bool credit, SSimCounts& counts, bool& 
     if (falling) ++counts.cascadeDepths[cascades < kCascadeBins ? cascades : kCascadeBins - 1];
     if (awardsSwordPieces) judgeSword(counts);
     const std::vector<Str_SlotResult>& results = machine->getResult();
-    freeSpinWon = leadingFeature(results) == ELeadingFeature::FreeSpin;
+    leading = leadingFeature(results);
     counts.bonusTriggers += hasBonusRecord(results) ? 1 : 0;
     return win;
 }
@@ -120,6 +123,18 @@ void SimPlayer::judgeSword(SSimCounts& counts)
     featureWin += prize;
 }
 
+void SimPlayer::playBallGame(SSimCounts& counts)
+{
+    float prize = 0.0f;
+    for (int ball = 0; ball < FreeBonusGame::kBallsPerGame; ++ball) prize += FreeBonusGameView::slotPrize(drawBallSlot(), bet);
+    // Paid when the game ends, as FreeBonusGame pays it: a feature win on the features meter.
+    if (prize > 0.0f) user->addCoins(prize, ECoinSource::GameWin, ECoinMeter::Features);
+    SSimFeatureCounts& balls = counts.feature(ESimFeature::BallGame);
+    ++balls.landed;
+    balls.won += prize;
+    featureWin += prize;
+}
+
 float SimPlayer::playFreeSpins(int granted, SSimCounts& counts)
 {
     float total = 0.0f;
@@ -128,9 +143,9 @@ float SimPlayer::playFreeSpins(int granted, SSimCounts& counts)
         --left;
         ++counts.freeSpins;
         machine->genResult();
-        bool again = false;
-        total += settleGrid(left > 0 ? level->getLineNumber() : kFreeSpinTotalDivisor, false, counts, again);
-        if (again) left += kFreeSpinsGranted;
+        ELeadingFeature leading = ELeadingFeature::None;
+        total += settleGrid(left > 0 ? level->getLineNumber() : kFreeSpinTotalDivisor, false, counts, leading);
+        if (leading == ELeadingFeature::FreeSpins) left += kFreeSpinsGranted;
     }
     return total;
 }
@@ -156,19 +171,20 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
             ++counts.levelUps;
         }
         machine->genResult();
-        bool freeSpinWon = false;
-        float win = settleGrid(level->getLineNumber(), true, counts, freeSpinWon);
+        ELeadingFeature leading = ELeadingFeature::None;
+        float win = settleGrid(level->getLineNumber(), true, counts, leading);
         ++baseGame.landed;
         baseGame.won += win;
         // The free-spin run belongs to the paid spin that won it; its total is credited once.
-        if (freeSpinWon) {
+        if (leading == ELeadingFeature::FreeSpins) {
             const float total = playFreeSpins(kFreeSpinsGranted, counts);
             if (total > 0.0f) user->addCoins(total, ECoinSource::GameWin, ECoinMeter::Features);
             ++freeSpins.landed;
             freeSpins.won += total;
             win += total;
         }
-        // Feature games paid on their own during the spin (the wheel).
+        if (leading == ELeadingFeature::BallGame && playsBallGame) playBallGame(counts);
+        // Feature games paid on their own during the spin (the wheel, the ball game).
         win += featureWin;
         ++counts.paidSpins;
         counts.won += win;

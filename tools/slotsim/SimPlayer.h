@@ -8,7 +8,10 @@
 //  - stake, experience (with its level-up reward), then genResult;
 //  - a normal level: an amazing grid is re-rolled kAmazingSteps times before it is paid;
 //    level 5 grows its wild before the payout; a leading scatter run grants 11 free spins,
-//    a bonus run counts as a bonus trigger (the ball game itself is not played);
+//    a leading bonus run opens the ball game (SimBallGame.h: ten balls, each slot drawn from
+//    the board's measured landing table and paid by the game's slot prizes, the sum credited
+//    when the game ends on the features meter and counted in the paid spin's win); the free
+//    spins open no ball game, as the flow goes on without asking;
 //  - a falling level pays the spin, then cascades and pays again while the grid wins;
 //  - level 2 then judges the sword piece by SwordGame's own draw and count; the tenth
 //    piece opens the wheel, spun at once, its prize decided and paid by WheelGame (the
@@ -17,8 +20,8 @@
 //    one is paid as the game pays it when the run ends (over 50 lines), and the total is
 //    credited once with source 3 on the features meter.
 // Not simulated: the lamps (so the falling levels' free spins), treasure fragments and the
-// dig, the ball game, double-up, boosts, and the fight of level 4 (its wins are credited
-// spin by spin). Each of them, once played here, adds its row to ESimFeature (SimCounts.h)
+// dig, the extra balls a player may buy with gems, double-up, boosts, and the fight of
+// level 4 (its wins are credited spin by spin). Each of them, once played here, adds its row to ESimFeature (SimCounts.h)
 // and credits its wins to it.
 #pragma once
 
@@ -48,6 +51,9 @@ public:
     /// `options`, the level and bet chosen, no event counter asked yet, and the generator
     /// seeded with `seed`. Silences the per-spin diagnostics.
     SimPlayer(const SSimOptions& options, long seed);
+
+    /// What the flow reads from a settled grid: the first scatter or bonus record.
+    enum class ELeadingFeature { None, FreeSpins, BallGame };
     /// Plays `spins` paid spins, recording the balance curve along the way.
     void play(uint64_t spins, SSimCounts& counts, const ProgressHook& progress);
 
@@ -55,10 +61,12 @@ private:
     void coverBet(SSimCounts& counts);
     /// Everything one generated grid pays, with its cascades, each payout credited at once
     /// when `credit`; counts the features the grid shows.
-    float settleGrid(int divisor, bool credit, SSimCounts& counts, bool& freeSpinWon);
+    float settleGrid(int divisor, bool credit, SSimCounts& counts, ELeadingFeature& leading);
     float playFreeSpins(int granted, SSimCounts& counts);
     /// The sword piece of one grid on level 2, and the wheel that the tenth one opens.
     void judgeSword(SSimCounts& counts);
+    /// One ball game of ten balls, paid at its end.
+    void playBallGame(SSimCounts& counts);
 
     SlotMachineData* machine;
     LevelData* level;
@@ -68,6 +76,7 @@ private:
     bool falling = false;
     bool growsWild = false; ///< the level whose wild grows to fill its column
     bool awardsSwordPieces = false;
+    bool playsBallGame = false; ///< the normal levels' flow opens the ball game
     /// Coins the feature games paid by themselves during the current paid spin.
     float featureWin = 0.0f;
 };

@@ -79,7 +79,7 @@ SSimSummary summarise(const SSimOptions& options, double bet, bool falling, cons
     };
     rate("big_wins", "big wins (10 bets or more)", total.bigWins);
     rate("five_of_a_kind", "five of a kind", total.fiveOfAKinds);
-    rate("bonus_triggers", "bonus game triggers (not played)", total.bonusTriggers);
+    rate("bonus_triggers", "grids with a bonus run", total.bonusTriggers);
     rate("amazing_triggers", "amazing mode", total.amazingTriggers);
     rate("sword_pieces", "sword pieces", total.swordPieces);
     summary.freeSpinsPlayed = total.freeSpins;

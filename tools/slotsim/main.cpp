@@ -4,6 +4,7 @@
 // or a failure while running or writing, 2 a usage error. The report on stdout depends only
 // on the arguments; the speed line and the progress go to stderr.
 #include "DataCenter.h"
+#include "SimBallGame.h"
 #include "SimBlocks.h"
 #include "SimCharts.h"
 #include "SimFormats.h"
@@ -39,6 +40,21 @@ bool written(const char* what, const std::string& path, bool ok)
     return ok;
 }
 
+// --ball-odds: the board's landings against the kept table; status 1 when it no longer fits.
+int measureBallOdds(const SSimOptions& options)
+{
+    BallSlotCounts landed{};
+    std::string error;
+    if (!measureBallSlots(options.ballOddsBalls, options.seed, SLOTS_ASSET_DIR, landed, error)) {
+        std::fprintf(stderr, "slotsim: %s\n", error.c_str());
+        return 1;
+    }
+    writeBallOddsReport(stdout, landed, options.format);
+    if (ballOddsChiSquare(landed) <= kBallOddsChiSquareBound) return 0;
+    std::fprintf(stderr, "slotsim: the board's landings no longer fit the kept ball table (SimBallGame.h)\n");
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,6 +66,7 @@ int main(int argc, char** argv)
     case ESimParse::Error: std::fputs(message.c_str(), stderr); return 2;
     case ESimParse::Run: break;
     }
+    if (options.ballOddsBalls > 0) return measureBallOdds(options);
     if (!tablesAreClean(options)) return 1;
 
     // One player set up here reads what the report's heading needs; the blocks start afresh.
