@@ -21,6 +21,9 @@ TEST(SlotsimCommandLine, RefusesBadOptionsNamingTheOptionAndTheReason)
         {"--level 1 --spins 10 --format xml", "slotsim: --format: xml not in {text,csv,json}"},
         {"--level 1 --spins 10 --tables /no/such/folder", "slotsim: --tables: Directory does not exist"},
         {"--level 1 --spins 10 stray", "slotsim: The following argument was not expected: stray"},
+        {"--spins 10", "slotsim: --level is required"},
+        {"--ball-odds 100 --level 1", "slotsim: --level excludes --ball-odds"},
+        {"--ball-odds 0", "slotsim: --ball-odds: Value 0 not in range"},
     };
     for (const auto& [arguments, message] : cases) {
         const SimRun run = runSlotsim(arguments);
