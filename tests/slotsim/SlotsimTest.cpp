@@ -168,9 +168,15 @@ TEST(SlotsimBallGame, BallGamesPayTenBallsOfTheSlotsPrizes)
 
 TEST(SlotsimBlocks, TheReportDoesNotDependOnTheNumberOfWorkers)
 {
-    // Eight blocks of a shipped falling level (cascades, the capital ratio at work).
-    const std::string run = "--level 2 --spins 120000 --block-spins 15000 --seed 5";
-    for (const char* format : {"text", "json"}) {
+    // Eight blocks of a shipped falling level (cascades, the capital ratio, sword pieces and
+    // wheels at work) in text and json, and four of level 1 (amazing mode, free spins, ball
+    // games) in csv.
+    const std::pair<std::string, const char*> runs[] = {
+        {"--level 2 --spins 120000 --block-spins 15000 --seed 5", "text"},
+        {"--level 2 --spins 120000 --block-spins 15000 --seed 5", "json"},
+        {"--level 1 --spins 60000 --block-spins 15000 --seed 5", "csv"},
+    };
+    for (const auto& [run, format] : runs) {
         const SimRun one = runSlotsim(run + " --jobs 1 --format " + format);
         const SimRun four = runSlotsim(run + " --jobs 4 --format " + format);
         const SimRun three = runSlotsim(run + " --jobs 3 --format " + format);
