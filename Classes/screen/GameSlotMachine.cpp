@@ -409,7 +409,7 @@ void GameSlotMachine::judgeSword()
     }
     if (level == LevelData::kTreasureLevel) {
         // The fragment's flight (or the dig it completes) sends "releaseWait" when it is over.
-        if (ZKTools::randomInt(1, TreasureGame::kFragmentOdds) == 1 && TreasureGame::getInst()->collected()) return;
+        if (TreasureGame::drawsFragment() && TreasureGame::getInst()->collected()) return;
         sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
     }
 }

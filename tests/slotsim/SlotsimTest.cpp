@@ -133,6 +133,31 @@ TEST(SlotsimCounts, SwordPiecesOpenTheWheelAndItsPrizesAreTheMachinesWholeReturn
     EXPECT_EQ(values["outside/purchases/count"], "2");
 }
 
+// Level 3 of the "dig" fixture is a falling level that pays no line, at a bet of 30 coins
+// (a bet factor of 1: a dig pays its points in coins). A grid gives a fragment with a
+// chance of 1 in 10, so 100 000 spins give 10 000 of them, give or take 95, and every ten
+// open a dig of ten chests out of sixteen, each hiding 10 to 40 points: 250 points a dig on
+// average, with a standard deviation of 28.3 (10 × (31² − 1) / 12 = 800 points²).
+TEST(SlotsimCounts, MapFragmentsOpenTheDigAndItsPointsAreTheMachinesWholeReturn)
+{
+    const SimRun run =
+        runSlotsim("--level 3 --spins 100000 --block-spins 100000 --format csv --tables " + fixture("dig"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto values = readCsvReport(run.out);
+    const auto number = [&values](const char* key) { return std::stod(values.at(key)); };
+    const double fragments = number("frequency/fragments/count");
+    const double digs = number("feature/dig/landed");
+    EXPECT_NEAR(fragments, 10000.0, 5 * 95.0);
+    EXPECT_GE(fragments - 10 * digs, 0.0) << "every dig took ten fragments";
+    EXPECT_LE(fragments - 10 * digs, 9.0) << "the tenth fragment opens the dig";
+    const double points = number("feature/dig/coins");
+    EXPECT_NEAR(points / digs, 250.0, 5 * 28.3 / std::sqrt(digs));
+    EXPECT_EQ(values["feature/base_game/coins"], "0");
+    EXPECT_EQ(values["win_bets/no win/spins"], std::to_string(100000 - static_cast<int>(digs)));
+    EXPECT_EQ(values["meter/features/coins"], values["feature/dig/coins"]);
+    EXPECT_EQ(values["meter/won/coins"], "0");
+}
+
 // The ball game's landing table against the board itself: balls dropped through the game's
 // BallBoard land in the slots about as often as the table slotsim plays with says.
 TEST(SlotsimBallGame, TheKeptLandingTableFitsTheBoard)

@@ -11,6 +11,7 @@ void SSimCounts::add(const SSimCounts& other)
     bonusTriggers += other.bonusTriggers;
     amazingTriggers += other.amazingTriggers;
     swordPieces += other.swordPieces;
+    fragments += other.fragments;
     purchases += other.purchases;
     levelUps += other.levelUps;
     draws += other.draws;

@@ -21,6 +21,7 @@ enum class ESimFeature : int {
     BaseGame,  ///< the paid spin's own grid, its cascades, amazing steps and grown wild
     FreeSpins, ///< the free-spin runs, credited as their total when they end
     Wheel,     ///< level 2's prize wheel, opened by the tenth sword piece
+    Dig,       ///< level 3's chest dig, opened by the tenth map fragment
     BallGame,  ///< the normal levels' ball game, opened by a leading bonus run
     Count
 };
@@ -35,6 +36,7 @@ constexpr SSimFeatureInfo kSimFeatures[kSimFeatureCount] = {
     {"base_game", "base game"},
     {"free_spins", "free spins"},
     {"wheel", "prize wheel"},
+    {"dig", "treasure dig"},
     {"ball_game", "ball game"},
 };
 
@@ -53,6 +55,7 @@ struct SSimCounts {
     uint64_t bonusTriggers = 0;   ///< grids with a bonus run (the ball games are a feature row)
     uint64_t amazingTriggers = 0;
     uint64_t swordPieces = 0;     ///< sword pieces awarded (level 2)
+    uint64_t fragments = 0;       ///< map fragments awarded (level 3)
     uint64_t purchases = 0;       ///< coin packs bought because the bet was not covered
     uint64_t levelUps = 0;
     uint64_t draws = 0;           ///< random draws taken, for the speed line's bound

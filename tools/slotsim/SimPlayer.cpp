@@ -9,6 +9,7 @@
 #include "SimStore.h"
 #include "SlotPayout.h"
 #include "SwordGame.h"
+#include "TreasureGame.h"
 #include "WheelGame.h"
 #include "ZKTools.h"
 
@@ -64,8 +65,10 @@ SimPlayer::SimPlayer(const SSimOptions& options, long seed)
     growsWild = level->getCurLevel() == LevelData::kWildLevel;
     awardsSwordPieces = falling && level->getCurLevel() == LevelData::kSwordLevel;
     playsBallGame = !falling;
-    // The pieces of the new profile: none.
+    awardsFragments = falling && level->getCurLevel() == LevelData::kTreasureLevel;
+    // The pieces and fragments of the new profile: none, and no dig under way.
     SwordGame::getInst()->loadPieces();
+    TreasureGame::getInst()->show(nullptr);
 }
 
 void SimPlayer::coverBet(SSimCounts& counts)
@@ -101,6 +104,7 @@ float SimPlayer::settleGrid(int divisor, bool credit, SSimCounts& counts, ELeadi
     }
     if (falling) ++counts.cascadeDepths[cascades < kCascadeBins ? cascades : kCascadeBins - 1];
     if (awardsSwordPieces) judgeSword(counts);
+    if (awardsFragments) judgeTreasure(counts);
     const std::vector<Str_SlotResult>& results = machine->getResult();
     leading = leadingFeature(results);
     counts.bonusTriggers += hasBonusRecord(results) ? 1 : 0;
@@ -120,6 +124,28 @@ void SimPlayer::judgeSword(SSimCounts& counts)
     SSimFeatureCounts& wheels = counts.feature(ESimFeature::Wheel);
     ++wheels.landed;
     wheels.won += prize;
+    featureWin += prize;
+}
+
+void SimPlayer::judgeTreasure(SSimCounts& counts)
+{
+    TreasureGame* treasure = TreasureGame::getInst();
+    if (!TreasureGame::drawsFragment() || !treasure->addFragment()) return;
+    ++counts.fragments;
+    if (!treasure->isCollectAllMap()) return;
+    // The tenth fragment opens the dig, and the player opens ten of its chests at random.
+    treasure->showDig(nullptr);
+    const TreasureDig& dig = treasure->getDig();
+    while (!dig.isOver()) {
+        int closedLeft = ZKTools::randomInt(0, TreasureDig::kChestCount - dig.getOpened() - 1);
+        int chest = 0;
+        while (dig.isOpen(chest) || closedLeft-- > 0) ++chest;
+        treasure->openChest(chest);
+    }
+    const float prize = static_cast<float>(dig.getPrize());
+    SSimFeatureCounts& digs = counts.feature(ESimFeature::Dig);
+    ++digs.landed;
+    digs.won += prize;
     featureWin += prize;
 }
 

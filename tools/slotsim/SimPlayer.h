@@ -16,11 +16,13 @@
 //  - level 2 then judges the sword piece by SwordGame's own draw and count; the tenth
 //    piece opens the wheel, spun at once, its prize decided and paid by WheelGame (the
 //    features meter) and counted in the paid spin's win;
+//  - level 3 judges the map fragment by TreasureGame's draw and count; the tenth opens the
+//    dig (TreasureGame::showDig deals the chests), ten chests opened at random through
+//    TreasureGame::openChest, which pays the points times the bet factor on the tenth;
 //  - free spins are played without stake, their wins go to the free-spin total, the last
 //    one is paid as the game pays it when the run ends (over 50 lines), and the total is
 //    credited once with source 3 on the features meter.
-// Not simulated: the lamps (so the falling levels' free spins), treasure fragments and the
-// dig, the extra balls a player may buy with gems, double-up, boosts, and the fight of
+// Not simulated: the lamps (so the falling levels' free spins), the extra balls a player may buy with gems, double-up, boosts, and the fight of
 // level 4 (its wins are credited spin by spin). Each of them, once played here, adds its row to ESimFeature (SimCounts.h)
 // and credits its wins to it.
 #pragma once
@@ -65,6 +67,8 @@ private:
     float playFreeSpins(int granted, SSimCounts& counts);
     /// The sword piece of one grid on level 2, and the wheel that the tenth one opens.
     void judgeSword(SSimCounts& counts);
+    /// The map fragment of one grid on level 3, and the dig that the tenth one opens.
+    void judgeTreasure(SSimCounts& counts);
     /// One ball game of ten balls, paid at its end.
     void playBallGame(SSimCounts& counts);
 
@@ -76,6 +80,7 @@ private:
     bool falling = false;
     bool growsWild = false; ///< the level whose wild grows to fill its column
     bool awardsSwordPieces = false;
+    bool awardsFragments = false;
     bool playsBallGame = false; ///< the normal levels' flow opens the ball game
     /// Coins the feature games paid by themselves during the current paid spin.
     float featureWin = 0.0f;

@@ -82,6 +82,7 @@ SSimSummary summarise(const SSimOptions& options, double bet, bool falling, cons
     rate("bonus_triggers", "grids with a bonus run", total.bonusTriggers);
     rate("amazing_triggers", "amazing mode", total.amazingTriggers);
     rate("sword_pieces", "sword pieces", total.swordPieces);
+    rate("fragments", "map fragments", total.fragments);
     summary.freeSpinsPlayed = total.freeSpins;
 
     for (int bin = 0; bin < kWinBins; ++bin) {
