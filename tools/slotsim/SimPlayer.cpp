@@ -140,7 +140,8 @@ void SimPlayer::judgeTreasure(SSimCounts& counts)
         int closedLeft = ZKTools::randomInt(0, TreasureDig::kChestCount - dig.getOpened() - 1);
         int chest = 0;
         while (dig.isOpen(chest) || closedLeft-- > 0) ++chest;
-        treasure->openChest(chest);
+        // A refused opening would repeat for ever; the dig then stays unpaid, as in play.
+        if (!treasure->openChest(chest)) break;
     }
     const float prize = static_cast<float>(dig.getPrize());
     SSimFeatureCounts& digs = counts.feature(ESimFeature::Dig);
