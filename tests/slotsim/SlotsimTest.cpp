@@ -195,11 +195,12 @@ TEST(SlotsimBlocks, TheReportDoesNotDependOnTheNumberOfWorkers)
 {
     // Eight blocks of a shipped falling level (cascades, the capital ratio, sword pieces and
     // wheels at work) in text and json, and four of level 1 (amazing mode, free spins, ball
-    // games) in csv.
+    // games) and of level 3 (fragments and digs) in csv.
     const std::pair<std::string, const char*> runs[] = {
         {"--level 2 --spins 120000 --block-spins 15000 --seed 5", "text"},
         {"--level 2 --spins 120000 --block-spins 15000 --seed 5", "json"},
         {"--level 1 --spins 60000 --block-spins 15000 --seed 5", "csv"},
+        {"--level 3 --spins 60000 --block-spins 15000 --seed 5", "csv"},
     };
     for (const auto& [run, format] : runs) {
         const SimRun one = runSlotsim(run + " --jobs 1 --format " + format);
