@@ -22,8 +22,9 @@
 //  - free spins are played without stake, their wins go to the free-spin total, the last
 //    one is paid as the game pays it when the run ends (over 50 lines), and the total is
 //    credited once with source 3 on the features meter.
-// Not simulated: the lamps (so the falling levels' free spins), the extra balls a player may buy with gems, double-up, boosts, and the fight of
-// level 4 (its wins are credited spin by spin). Each of them, once played here, adds its row to ESimFeature (SimCounts.h)
+// Not simulated: the lamps (so the falling levels' free spins), the extra balls a player
+// may buy with gems, double-up, boosts, and the fight of level 4 (its wins are credited
+// spin by spin). Each of them, once played here, adds its row to ESimFeature (SimCounts.h)
 // and credits its wins to it.
 #pragma once
 
