@@ -82,10 +82,10 @@ void BallBoard::addWalls()
     }
 }
 
-b2Body* BallBoard::addPeg(const eng::Vec2& at, float radius, void* owner)
+b2Body* BallBoard::addCircle(bool moving, const eng::Vec2& at, float radius, float restitution, void* owner)
 {
     b2BodyDef definition;
-    definition.type = b2_staticBody;
+    definition.type = moving ? b2_dynamicBody : b2_staticBody;
     definition.position = metres(at);
     definition.userData.pointer = reinterpret_cast<uintptr_t>(owner);
     b2Body* body = world->CreateBody(&definition);
@@ -95,9 +95,14 @@ b2Body* BallBoard::addPeg(const eng::Vec2& at, float radius, void* owner)
     fixture.shape = &circle;
     fixture.friction = kPegFriction;
     fixture.density = 1.f;
-    fixture.restitution = 0.f;
+    fixture.restitution = restitution;
     body->CreateFixture(&fixture);
     return body;
+}
+
+b2Body* BallBoard::addPeg(const eng::Vec2& at, float radius, void* owner)
+{
+    return addCircle(false, at, radius, 0.f, owner);
 }
 
 float BallBoard::drawRestitution()
@@ -111,19 +116,7 @@ b2Body* BallBoard::dropBall(float x, float radius, float restitution, void* owne
     const float left = radius;
     const float right = width - radius;
     const eng::Vec2 at(std::clamp(x, left, right), height - radius - 1.f);
-    b2BodyDef definition;
-    definition.type = b2_dynamicBody;
-    definition.position = metres(at);
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(owner);
-    b2Body* body = world->CreateBody(&definition);
-    b2CircleShape circle;
-    circle.m_radius = radius / kPointsPerMetre;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.friction = kPegFriction;
-    fixture.density = 1.f;
-    fixture.restitution = restitution;
-    body->CreateFixture(&fixture);
+    b2Body* body = addCircle(true, at, radius, restitution, owner);
     balls.push_back(Ball{body, owner, at.y, 0});
     return body;
 }

@@ -83,6 +83,8 @@ private:
     };
 
     void addWalls();
+    /// A circle body: a ball when `moving`, else a peg.
+    b2Body* addCircle(bool moving, const eng::Vec2& at, float radius, float restitution, void* owner);
     void stepOnce();
 
     std::unique_ptr<b2World> world;

@@ -363,7 +363,9 @@ void GameSlotMachine::creditWin(float win)
         }
     } else {
         view->refreshLastWin(0);
-        view->setCanDouble(false);
+        // A falling spin's chain ends in a step without a win; the bottom bar's
+        // chain total decides.
+        if (levelData()->getSlotType() != LevelData::kSlotFall) view->setCanDouble(false);
     }
 }
 
