@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -102,6 +103,11 @@ b2Body* BallBoard::addCircle(bool moving, const eng::Vec2& at, float radius, flo
 b2Body* BallBoard::addPeg(const eng::Vec2& at, float radius, void* owner)
 {
     return addCircle(false, at, radius, 0.f, owner);
+}
+
+float BallBoard::drawRestitution()
+{
+    return static_cast<float>(lrand48() % 31 + 40) / 100.f;
 }
 
 b2Body* BallBoard::dropBall(float x, float radius, float restitution, void* owner)

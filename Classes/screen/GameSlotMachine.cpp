@@ -405,13 +405,13 @@ void GameSlotMachine::judgeSword()
     if (level == LevelData::kSwordLevel) {
         SwordGame* sword = SwordGame::getInst();
         // The piece's flight (or the wheel it completes) sends "releaseWait" when it is over.
-        if (ZKTools::randomInt(1, sword->pieceOdds()) == 1 && sword->gainSwordPiece()) return;
+        if (sword->drawsPiece() && sword->gainSwordPiece()) return;
         sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
         return;
     }
     if (level == LevelData::kTreasureLevel) {
         // The fragment's flight (or the dig it completes) sends "releaseWait" when it is over.
-        if (ZKTools::randomInt(1, TreasureGame::kFragmentOdds) == 1 && TreasureGame::getInst()->collected()) return;
+        if (TreasureGame::drawsFragment() && TreasureGame::getInst()->collected()) return;
         sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
     }
 }
