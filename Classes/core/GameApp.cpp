@@ -3,8 +3,10 @@
 
 #include "DataCenter.h"
 #include "EventsManager.h"
+#include "LevelData.h"
 #include "LoadingMainView.h"
 #include "MainMenuView.h"
+#include "TableLint.h"
 #include "ViewMgr.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -13,6 +15,9 @@
 #include "engine/files/FileUtils.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Scheduler.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +28,26 @@ void tellProgressCannotBeSaved(const std::string& reason)
                                 "). The game keeps trying with every change; until one is saved, what you win "
                                 "may be lost when the game closes.";
     eng::showMessageBox(message.c_str(), "Progress not saved");
+}
+
+// The tables are checked as the designer's tools check them before the game reads them: a
+// damaged one is logged finding by finding and the player is told once, naming the first
+// (the game then plays on the reader's defaults).
+void tellDamagedTables()
+{
+    const std::vector<std::string>& folders = eng::FileUtils::instance().searchPaths();
+    if (folders.empty()) return;
+    std::vector<int> levels;
+    for (int level = 1; level <= LevelData::kLastLevel; ++level) levels.push_back(level);
+    const std::vector<STableFinding> findings = lintTables(folders.front(), levels);
+    if (findings.empty()) return;
+    for (const STableFinding& finding : findings) {
+        eng::logMessage(eng::LogLevel::Error, "table: %s", describeFinding(finding).c_str());
+    }
+    std::string message = "A table of the game is damaged: " + describeFinding(findings.front());
+    if (findings.size() > 1) message += " (and " + std::to_string(findings.size() - 1) + " more)";
+    message += ". The game may pay and play wrongly until it is installed again.";
+    eng::showMessageBox(message.c_str(), "Damaged game file");
 }
 
 } // namespace
@@ -66,6 +91,7 @@ bool GameApp::applicationDidFinishLaunching()
     // The surface the host handed over is already this App's frame: nothing else to attach.
     setAnimationInterval(kFrameInterval);
     setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ExactFit);
+    tellDamagedTables();
     DataCenter::getInst()->initData();
     auto* loading = new LoadingMainView();
     loading->createView();

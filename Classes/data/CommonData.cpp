@@ -31,7 +31,6 @@ void CommonData::loadData()
         record.coinsPerLevel = levelUpTable.getFloatData(row, 2);
         record.maxBetNumber = levelUpTable.getIntData(row, 3);
     }
-    levelUpTable.reportDamage();
 
     ExcelReader betTable(",", "\r\n");
     betTable.openFile("MaxBetConfig.csv");
@@ -39,7 +38,6 @@ void CommonData::loadData()
         maxBet[index] = betTable.getFloatData(index, 1);
         maxBetMulti[index] = betTable.getFloatData(index, 2);
     }
-    betTable.reportDamage();
 
     // The stored states up to the first open level; a missing key ends the list too.
     levelStates.clear();

@@ -1,8 +1,6 @@
 // Table parsing: lines, fields, quoted fields, and the typed cell reads.
 #include "ExcelReader.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/MessageBox.h"
 #include "engine/files/FileUtils.h"
 
 #include <algorithm>
@@ -16,24 +14,14 @@ const char* const kMissingCell = " ";
 
 // Extraction through a classic-locale stream, so "12abc", " 7", "1e" and overflow read
 // exactly as the C++ formatted input operators read them.
-// `read` is false when the text holds no number at all.
 template <class Number>
-Number extract(const std::string& text, bool& read)
+Number extract(const std::string& text)
 {
     std::istringstream in(text);
     in.imbue(std::locale::classic());
     Number value{};
     in >> value;
-    read = !in.fail();
     return value;
-}
-
-// "line 3, field 2 holds 'abc', not a number" (the text cut to a readable length).
-std::string unusable(int row, int col, const std::string& text, const char* wanted)
-{
-    constexpr size_t kShownText = 24;
-    return "line " + std::to_string(row + 1) + ", field " + std::to_string(col + 1) + " holds '" + text.substr(0, kShownText) +
-           (text.size() > kShownText ? "...'" : "'") + ", not a " + wanted + " it can use";
 }
 
 } // namespace
@@ -47,12 +35,7 @@ ExcelReader::ExcelReader(std::string separator, std::string lineBreak)
 bool ExcelReader::openFile(const char* fileName)
 {
     std::string bytes;
-    fileName_ = fileName ? fileName : "";
-    if (fileName && eng::FileUtils::instance().readFile(fileName, bytes)) {
-        openText(bytes);
-    } else {
-        noteDamage("the file cannot be read");
-    }
+    if (fileName && eng::FileUtils::instance().readFile(fileName, bytes)) openText(bytes);
     return true;
 }
 
@@ -142,51 +125,16 @@ const char* ExcelReader::getStringData(int row, int col) const
     return text ? text->c_str() : kMissingCell;
 }
 
-const std::string* ExcelReader::numericCell(int row, int col) const
-{
-    const std::string* text = cell(row, col);
-    if (!text) noteDamage("line " + std::to_string(row + 1) + " has no field " + std::to_string(col + 1));
-    return text;
-}
-
-void ExcelReader::noteDamage(std::string what) const
-{
-    if (damage_.empty()) damage_ = std::move(what);
-}
-
 int ExcelReader::getIntData(int row, int col) const
 {
-    const std::string* text = numericCell(row, col);
-    if (!text) return 0;
-    bool read = false;
-    const int value = extract<int>(*text, read);
-    if (!read) noteDamage(unusable(row, col, *text, "whole number"));
-    return value;
+    const std::string* text = cell(row, col);
+    return text ? extract<int>(*text) : 0;
 }
 
 float ExcelReader::getFloatData(int row, int col) const
 {
-    const std::string* text = numericCell(row, col);
-    if (!text) return 0.0f;
-    bool read = false;
-    const float value = extract<float>(*text, read);
-    if (!read) noteDamage(unusable(row, col, *text, "number"));
-    return value;
-}
-
-void ExcelReader::requireRows(int count) const
-{
-    if (getRowCount() < count) noteDamage("the table has " + std::to_string(getRowCount()) + " of the " + std::to_string(count) + " lines the game needs");
-}
-
-bool ExcelReader::reportDamage() const
-{
-    if (damage_.empty()) return false;
-    const std::string message = "The game's table \"" + fileName_ + "\" is damaged (" + damage_ +
-                                "); the game plays on with zeros in its place. Reinstall the game.";
-    eng::logMessage(eng::LogLevel::Error, "table %s is damaged: %s", fileName_.c_str(), damage_.c_str());
-    eng::showMessageBox(message.c_str(), "Damaged game file");
-    return true;
+    const std::string* text = cell(row, col);
+    return text ? extract<float>(*text) : 0.0f;
 }
 
 int ExcelReader::findColsData(int col, const char* text) const

@@ -2,9 +2,6 @@
 // typed cell queries with safe defaults (" ", 0, 0.0, -1). Quoted fields follow the usual
 // scheme (a doubled quote stands for one quote) except that the text of a quoted field
 // always begins with one space, which the numeric reads skip like any leading blank.
-// A numeric read of a cell that is not there or holds no number still answers its default,
-// and the reader keeps the first such read as the table's damage, which reportDamage()
-// tells the player about, naming the file.
 #pragma once
 
 #include <string>
@@ -17,8 +14,7 @@ public:
     ExcelReader(std::string separator, std::string lineBreak);
 
     /// Appends the rows of a package file (found through the engine's search paths).
-    /// Always true: a missing or unreadable file simply adds no rows (a counted miss of
-    /// the file system, and the damage of the table).
+    /// Always true: a missing or unreadable file simply adds no rows.
     bool openFile(const char* fileName);
     /// Appends the rows of `content`, read up to its first NUL byte, exactly as openFile would.
     void openText(std::string_view content);
@@ -33,15 +29,6 @@ public:
     float getFloatData(int row, int col) const;
     /// The first row whose cell in `col` equals `text` byte for byte, or -1.
     int findColsData(int col, const char* text) const;
-
-    /// The first numeric read that found no number ("line 3 has no field 2"), the file's
-    /// unreadability, or "" while every read found its number.
-    const std::string& damage() const { return damage_; }
-    /// Notes the damage of a table with fewer than `count` rows.
-    void requireRows(int count) const;
-    /// When the table is damaged: logs it as an error and raises a message box naming the
-    /// file; true when it did. The tuning tables call it once they are read.
-    bool reportDamage() const;
 
     /// Number of rows held.
     int getRowCount() const { return static_cast<int>(rows.size()); }
@@ -67,14 +54,9 @@ public:
 
 private:
     const std::string* cell(int row, int col) const;
-    /// The cell of a numeric read, or null (noting the damage) when it is not there.
-    const std::string* numericCell(int row, int col) const;
-    void noteDamage(std::string what) const;
 
     std::vector<std::vector<std::string>> rows;
     std::string separator;
     std::string lineBreak;
     int columnCount = 0;
-    std::string fileName_;
-    mutable std::string damage_;
 };

@@ -95,22 +95,18 @@ void LevelData::loadLevelConfig(const char* path)
     } else if (std::strcmp(type, "fall") == 0) {
         slotType = kSlotFall;
     }
-    table.reportDamage();
 }
 
 void LevelData::loadRewardConfig(const char* path)
 {
     ExcelReader table(",", "\r\n");
     table.openFile(path);
-    // Kinds the table does not list keep what they had; a short table is still damaged.
-    table.requireRows(kRewardKinds);
     int kinds = std::min(table.getRowCount(), kRewardKinds);
     for (int row = 0; row < kinds; ++row) {
         for (int col = 1; col <= kRewardCounts; ++col) {
             reward[row][col - 1] = table.getFloatData(row, col);
         }
     }
-    table.reportDamage();
 }
 
 int LevelData::getReelWindowHeight() const

@@ -20,7 +20,6 @@ void loadLineTable(const char* path, uint8_t (&lines)[LineCount][LineData::kReel
             lines[line][reel] = static_cast<uint8_t>(table.getIntData(static_cast<int>(line), reel + 1));
         }
     }
-    table.reportDamage();
 }
 
 template <size_t LineCount>

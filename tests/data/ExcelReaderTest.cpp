@@ -1,5 +1,5 @@
 // The table reader: line splitting, field splitting with quotes, typed cell reads with
-// their defaults, files that are missing or appended, and the damage a table's reads find.
+// their defaults, and files that are missing or appended.
 #include "ExcelReader.h"
 
 #include "TempDir.h"
@@ -167,49 +167,6 @@ TEST(ExcelReaderFiles, MissingFileKeepsTheGridAndAFoundOneAppends)
     reader.openFile("two.csv");
     EXPECT_EQ(rowsOf(reader), (Rows{{"a", "b", " "}, {"c", " ", " "}, {"x", "y", "z"}}));
     EXPECT_EQ(reader.getColumnCount(), 3);
-}
-
-// The first numeric read that finds no number is the table's damage, with its line and
-// field counted from 1; string reads and good numbers leave it empty.
-TEST(ExcelReaderDamage, TheFirstNumericReadWithoutANumberIsKept)
-{
-    struct DamageCase {
-        const char* text;
-        int row, col;
-        const char* damage;
-    };
-    const DamageCase cases[] = {
-        {"a,1\nb,2\n", 1, 1, ""},
-        {"a,12abc\n", 0, 1, ""},
-        {"a,1\nb\n", 1, 1, "line 2 has no field 2"},
-        {"a,1\n", 4, 0, "line 5 has no field 1"},
-        {"a,x\n", 0, 1, "line 1, field 2 holds 'x', not a whole number it can use"},
-        {"a,99999999999\n", 0, 1, "line 1, field 2 holds '99999999999', not a whole number it can use"},
-        {"a,\n", 0, 1, "line 1, field 2 holds '', not a whole number it can use"},
-        {"a,abcdefghijklmnopqrstuvwxyz\n", 0, 1,
-         "line 1, field 2 holds 'abcdefghijklmnopqrstuvwx...', not a whole number it can use"},
-    };
-    for (const DamageCase& c : cases) {
-        ExcelReader reader = readerOf(c.text);
-        reader.getStringData(c.row, 5);
-        reader.getIntData(c.row, c.col);
-        EXPECT_EQ(reader.damage(), c.damage) << c.text;
-    }
-    ExcelReader twice = readerOf("a,x\n");
-    twice.getFloatData(0, 1);
-    twice.getIntData(3, 0);
-    EXPECT_EQ(twice.damage(), "line 1, field 2 holds 'x', not a number it can use") << "the first damage is kept";
-    twice.requireRows(2);
-    EXPECT_EQ(twice.damage(), "line 1, field 2 holds 'x', not a number it can use");
-
-    ExcelReader shortTable = readerOf("a,1\n");
-    shortTable.requireRows(12);
-    EXPECT_EQ(shortTable.damage(), "the table has 1 of the 12 lines the game needs");
-    TempDir dir;
-    eng::FileUtils::instance().setSearchPaths({dir.path()});
-    ExcelReader missing(",", "\r\n");
-    missing.openFile("missing.csv");
-    EXPECT_EQ(missing.damage(), "the file cannot be read");
 }
 
 } // namespace

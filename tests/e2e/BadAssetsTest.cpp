@@ -3,7 +3,8 @@
 // a level (a table, a flow, a picture, a bitmap font, a sprite sheet) the run ends by itself
 // with status 0 (played on) or 1 (refused), never by a signal or a hang, and either way its
 // output names the file. A damaged table or flow fails the run: its message box or refused
-// flow is in the health line. (Sounds are not decoded headless; the mixer's own test feeds
+// flow is in the health line, and a table's findings are the lines slotsim's table lint
+// prints for the same folder. (Sounds are not decoded headless; the mixer's own test feeds
 // it damaged ones.)
 #include "CommandRun.h"
 #include "TempDir.h"
@@ -13,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace e2e {
 namespace {
@@ -32,16 +35,32 @@ const char* nameOf(Damage damage)
     return "?";
 }
 
+enum class Kind { Table, Flow, Other };
+
 struct BadAsset {
-    const char* file;    ///< under the asset folder
-    bool failsTheRun;    ///< the game must refuse it (status 1), not only name it
+    const char* file; ///< under the asset folder
+    Kind kind;        ///< tables and flows must fail the run (status 1), the rest be named
 };
 
 const BadAsset kBadAssets[] = {
-    {"LevelUpConfig.csv", true},     {"theme/2/LevelConfig.csv", true}, {"theme/2/RewardConfig.csv", true},
-    {"theme/2/LineConfig.csv", true}, {"FallSlotFlow.flow", true},       {"common/spin.png", false},
-    {"main/hot_font.fnt", false},    {"effect/huo.plist", false},
+    {"LevelUpConfig.csv", Kind::Table},      {"theme/2/LevelConfig.csv", Kind::Table},
+    {"theme/2/RewardConfig.csv", Kind::Table}, {"theme/2/LineConfig.csv", Kind::Table},
+    {"FallSlotFlow.flow", Kind::Flow},       {"common/spin.png", Kind::Other},
+    {"main/hot_font.fnt", Kind::Other},      {"effect/huo.plist", Kind::Other},
 };
+
+/// The findings slotsim's table lint prints for level 2 of `assets` (its lines that are not
+/// its own summary).
+std::vector<std::string> lintLinesOf(const fs::path& assets)
+{
+    const CommandRun lint = runCommand(std::string(SLOTSIM) + " --level 2 --spins 1 --tables " + assets.string());
+    std::vector<std::string> findings;
+    std::istringstream lines(lint.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.rfind("slotsim:", 0) != 0) findings.push_back(line);
+    }
+    return findings;
+}
 
 /// A copy of the built asset folder (hard links, so it is cheap) with `file` damaged; the
 /// damaged file is a new one, so the build's own stays as it is.
@@ -79,8 +98,15 @@ TEST(BadAssets, EachDamagedFileIsNamedAndTheGameNeverCrashesOrHangs)
                                               assets.string() + " --profile " + dir.file("profile.db"));
             ASSERT_TRUE(run.status == 0 || run.status == 1) << "status " << run.status << "\n" << run.output;
             EXPECT_NE(run.output.find(asset.file), std::string::npos) << run.output;
-            if (asset.failsTheRun) {
+            if (asset.kind != Kind::Other) {
                 EXPECT_EQ(run.status, 1) << run.output;
+            }
+            if (asset.kind == Kind::Table) {
+                const std::vector<std::string> findings = lintLinesOf(assets);
+                EXPECT_FALSE(findings.empty()) << "slotsim's lint finds the damage too";
+                for (const std::string& finding : findings) {
+                    EXPECT_NE(run.output.find("[error] table: " + finding + "\n"), std::string::npos) << finding << "\n" << run.output;
+                }
             }
         }
     }
