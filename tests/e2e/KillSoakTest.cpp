@@ -40,7 +40,14 @@ namespace {
 constexpr int kLevels = 5;
 constexpr double kShortestDelay = 0.05; // wall seconds from the start to the kill
 constexpr double kLongestDelay = 8.0;
-constexpr double kCoinSlack = 0.01;     // float rounding of the stored balance
+
+/// How far two sums of coins near `coins` may differ by rounding alone: the game keeps its
+/// balances as floats, a few of whose steps apart two equal sums can land.
+double coinSlack(double coins)
+{
+    const float near = static_cast<float>(std::fabs(coins));
+    return std::max(0.01, 4.0 * static_cast<double>(std::nextafter(near, INFINITY) - near));
+}
 
 /// A whole number from the environment, or `fallback` when the variable is not set.
 long settingFromEnvironment(const char* name, long fallback, long least)
@@ -226,7 +233,7 @@ TEST(KillSoak, NothingAcknowledgedIsLostAndNothingIsPaidTwice)
         tally.inFeature += killed.openHeld.empty() ? 0 : 1;
         const Reported reported = reportedBy(run.output);
         const double since = settledAfterTheLines(killed, firstId, reported.spins);
-        if (reported.coins >= 0.0 && killed.coins + stakeUnderWay(killed) < reported.coins + since - kCoinSlack) {
+        if (reported.coins >= 0.0 && killed.coins + stakeUnderWay(killed) < reported.coins + since - coinSlack(killed.coins)) {
             ++tally.losses;
             ADD_FAILURE() << where << ", " << landed << ": the run reported " << reported.coins << " coins saved (and settled "
                           << since << " more), the file holds " << killed.coins << " with " << stakeUnderWay(killed)
@@ -245,9 +252,10 @@ TEST(KillSoak, NothingAcknowledgedIsLostAndNothingIsPaidTwice)
         EXPECT_TRUE(settled.openSpins.empty()) << where << ": the start settled the spin under way";
         const double before = valueOf(killed);
         const double after = valueOf(settled);
-        if (after > before + kCoinSlack) ++tally.paidTwice;
-        if (after < before - kCoinSlack) ++tally.losses;
-        EXPECT_NEAR(after, before, kCoinSlack) << where << ", " << landed << ": the start moved value (coins " << killed.coins
+        const double slack = coinSlack(before);
+        if (after > before + slack) ++tally.paidTwice;
+        if (after < before - slack) ++tally.losses;
+        EXPECT_NEAR(after, before, slack) << where << ", " << landed << ": the start moved value (coins " << killed.coins
                                                << " -> " << settled.coins << ")";
         std::printf("kill %ld/%ld: level %d after %.2f s, %s, coins %.0f -> %.0f\n", kill, kills, level, delay, landed,
                     killed.coins, settled.coins);
