@@ -2,6 +2,7 @@
 // with the option and the reason and status 2, a headless run prints one line per spin and a
 // summary and exits 0, an unusable profile fails the run, a simulated purchase reaches the
 // balance, and a broke player's autoplay buys coins in the store it is offered and plays on.
+#include "CoinAudit.h"
 #include "CommandRun.h"
 #include "PlayerOptions.h"
 #include "RealFrame.h"
@@ -152,7 +153,8 @@ TEST(PlayerCommandLine, AHeadlessAutoplayRunPrintsEverySpinAndASummary)
 }
 
 // The ledger adds up with whole coins as the labels show them: every stake counts, the one
-// of a spin still under way when the run stopped included.
+// of a spin still under way when the run stopped included. The profile left on disk agrees
+// with books kept from its spin journal and the shipped pay table.
 TEST(PlayerCommandLine, TheLedgerClosesWithEveryStakeCounted)
 {
     TempDir dir;
@@ -183,6 +185,13 @@ TEST(PlayerCommandLine, TheLedgerClosesWithEveryStakeCounted)
     EXPECT_GT(finished, 3);
     EXPECT_GE(staked, 500LL * finished);
     EXPECT_LE(staked, 500LL * (finished + 1));
+
+    std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(dir.file("profile.db"));
+    ASSERT_NE(profile, nullptr);
+    audit::CoinAudit books(*profile, audit::Opening{200000.0});
+    EXPECT_EQ(books.check(profile->getFloat(SettingsKeys::kCoin)), "");
+    EXPECT_GE(books.spinsBooked(), finished);
+    EXPECT_GT(books.winsBooked(), 0.0) << run.output;
 }
 
 // --history prints the profile's last spins, newest first, as the run printed them, and
