@@ -55,6 +55,18 @@ std::string headless(const TempDir& dir, const std::string& more)
     return "--headless --fast --assets " + std::string(SLOTS_ASSET_DIR) + " --profile " + dir.file("profile.db") + " " + more;
 }
 
+// The balance a run left in its profile agrees with books kept from the profile's spin
+// journal and the shipped tables, from `openingBalance` before the run's first spin on.
+void expectBooksClose(const TempDir& dir, double openingBalance, int spinsAtLeast)
+{
+    std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(dir.file("profile.db"));
+    ASSERT_NE(profile, nullptr);
+    audit::CoinAudit books(*profile, audit::Opening{openingBalance});
+    EXPECT_EQ(books.check(profile->getFloat(SettingsKeys::kCoin)), "");
+    EXPECT_GE(books.spinsBooked(), spinsAtLeast);
+    EXPECT_GT(books.winsBooked(), 0.0) << "no win to check";
+}
+
 TEST(PlayerCommandLine, HelpGoesToStandardOutputWithStatusZero)
 {
     const CommandRun run = runPlayer("--help", false);
@@ -185,13 +197,7 @@ TEST(PlayerCommandLine, TheLedgerClosesWithEveryStakeCounted)
     EXPECT_GT(finished, 3);
     EXPECT_GE(staked, 500LL * finished);
     EXPECT_LE(staked, 500LL * (finished + 1));
-
-    std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(dir.file("profile.db"));
-    ASSERT_NE(profile, nullptr);
-    audit::CoinAudit books(*profile, audit::Opening{200000.0});
-    EXPECT_EQ(books.check(profile->getFloat(SettingsKeys::kCoin)), "");
-    EXPECT_GE(books.spinsBooked(), finished);
-    EXPECT_GT(books.winsBooked(), 0.0) << run.output;
+    expectBooksClose(dir, 200000.0, finished);
 }
 
 // --history prints the profile's last spins, newest first, as the run printed them, and
@@ -351,6 +357,7 @@ TEST(PlayerCommandLine, ABoostedAutoplayRunPaysItsGemsAndCollectsTheHourBonusFal
         << "two gems a boosted spin:\n" << run.output;
     EXPECT_NE(run.output.find("+ gifts 11000 +"), std::string::npos) << "the ledger books the gift:\n" << run.output;
     EXPECT_NE(run.output.find("(closes)"), std::string::npos) << run.output;
+    expectBooksClose(dir, 200000.0, boosted);
     eng::Image last;
     ASSERT_TRUE(eng::loadImageFile(shot, last));
     EXPECT_TRUE(realframe::isRealFrame(last)) << shot;
