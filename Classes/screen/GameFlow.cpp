@@ -215,7 +215,8 @@ void GameFlow::judgeFreeSpin(const std::vector<std::string>&)
 
 void GameFlow::spendCoin(const std::vector<std::string>&)
 {
-    SpinJournal::getInst()->stake(bet(), 0);
+    // On level 4 the spin's winnings belong to the running fight's pool.
+    SpinJournal::getInst()->stake(bet(), view->getWinningsHolder());
     view->refreshCoin();
 }
 

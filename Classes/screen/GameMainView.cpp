@@ -1,6 +1,6 @@
 // The game screen: build order, spin requests, the bars' lock, the sounds of the screen,
 // the amazing-mode look, the double-up return, per-frame update, events and the back key.
-// The coin fly-in lives in GameMainViewCoins.cpp.
+// The coin fly-in lives in GameMainViewCoins.cpp, level 4's fight in GameMainViewFight.cpp.
 #include "GameMainView.h"
 
 #include "BoostPanel.h"
@@ -15,6 +15,7 @@
 #include "GameTopView.h"
 #include "LightGame.h"
 #include "MainMenuHourBonus.h"
+#include "PlayCounters.h"
 #include "SpinBtn.h"
 #include "SwordGame.h"
 #include "TreasureGame.h"
@@ -105,8 +106,9 @@ void GameMainView::setupRequestView()
     frames.addSpriteFramesWithFile("effect/starlight.plist", "effect/starlight.png");
 
     const int level = currentLevel();
+    PlayCounters::getInst()->noteLevelVisited(level);
     addBackground();
-    // The fight of level 4 places its fighters and pool here once it exists.
+    if (level == LevelData::kFightLevel) addFightMode();
     addReelFrame();
     popLayer = eng::Layer::create();
 
@@ -145,7 +147,6 @@ void GameMainView::setupRequestView()
 
     scheduleUpdate();
     setKeypadEnabled(true);
-    // Level 4's Titan attacks every 4.5 s from here once the fight mode exists.
     elapsed = 0.0;
     CEventsManager::getInst()->dispatchEvent("enter_main_menu");
 }
@@ -198,7 +199,7 @@ void GameMainView::registerFlow()
     flowName = levelFlowName();
     if (!flowName) return;
     // A file the checks refuse stays unlisted, so a tap on the spin button runs nothing and
-    // takes no stake. The loading screen has already told the player why.
+    // takes no stake. The loading screen and the map do not open such a level: they say why.
     std::string refusal;
     if (!ZKFlowMgr::getInst()->addCheckedFlow(flowName, flowDelegate.get(), GameFlow::vocabulary(), refusal)) flowName = nullptr;
 }
@@ -391,36 +392,6 @@ void GameMainView::showPointHere()
         eng::CallFunc::create([this] { playMissSound(); }),
         eng::MoveBy::create(0.2f, eng::Vec2(0.0f, -800.0f)),
     }));
-}
-
-void GameMainView::fight(float win)
-{
-    // Until level 4's fight mode exists there is no pool to fill: the win is paid at once,
-    // as on every other level.
-    if (win <= 0.0f) return;
-    DataCenter::getInst()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
-    refreshCoin();
-}
-
-void GameMainView::checkFightEnd()
-{
-    // No attack is ever pending without the fight mode, so the turn ends at once.
-    ZKFlowMgr::getInst()->sendMsg(GameFlow::kSlotFlow, "fightEnd", flowDelegate.get());
-}
-
-bool GameMainView::isFightEnd() const
-{
-    return false;
-}
-
-void GameMainView::showGameOver()
-{
-    // Nobody can fall before the fight mode exists.
-}
-
-void GameMainView::restartFight()
-{
-    // Nothing to revive before the fight mode exists.
 }
 
 void GameMainView::update(float dt)

@@ -1,7 +1,8 @@
 // What the game screen takes up when it opens: the notice of a game that was completed at
 // start, a chest dig left open on level 3, and what the player left on this level (quitting,
 // a kill, or leaving the level), which goes on where it was: a free-spin run, a ball game, a
-// complete sword's wheel.
+// complete sword's wheel, level 4's fight (its fight node took it up when it was built; one
+// whose last blow was already on its way ends now).
 #include "GameMainView.h"
 
 #include "DataCenter.h"
@@ -40,6 +41,7 @@ void GameMainView::takeUpKeptRuns()
     FreeBonusGame::getInst()->takeUpKeptGame();
     SwordGame* sword = SwordGame::getInst();
     if (sword->getView() && sword->getView()->getParent() == this) sword->takeUpCompleteSword();
+    showGameOver();
 }
 
 void GameMainView::showRecoveryNotice()

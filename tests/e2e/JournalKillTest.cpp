@@ -3,7 +3,7 @@
 // moment the game's log shows a chosen step of the spin, so it always lands in the same
 // place; what the next start must pay is read from the profile file itself, with SQLite
 // and a JSON parser, not with the game's own journal code.
-#include "GameHarness.h"
+#include "KillSupport.h"
 
 #include "AutoPlay.h"
 #include "DataCenter.h"
@@ -13,99 +13,23 @@
 #include "FreeSpinGame.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
-#include "LogTap.h"
 #include "SettingsKeys.h"
+#include "SpinBtn.h"
 #include "TreasureChest.h"
 #include "WheelGame.h"
 #include "WheelGameView.h"
-#include "SpinBtn.h"
 #include "ZKSimpleButton.h"
 #include "ZKTools.h"
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/store/SettingsStore.h"
 
-#include <gtest/gtest.h>
-#include <rapidjson/document.h>
-#include <sqlite3.h>
-
-#include <csignal>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <numeric>
 #include <optional>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace e2e {
 namespace {
-
-constexpr double kMostGameSeconds = 900.0;
-// Exit codes of a child that was not killed where the case wanted.
-constexpr int kNoBoot = 10;
-constexpr int kNeverReached = 11;
-
-/// A spin record as the file holds it.
-struct RawSpin {
-    long long id = 0;
-    double bet = 0.0;
-    bool freeSpin = false;
-    long long holder = 0;
-    double unpaid = 0.0; ///< coins of the decided steps not credited yet
-    int steps = 0;
-};
-
-/// What the profile file holds, read with SQLite directly.
-struct RawProfile {
-    double coins = 0.0;
-    std::vector<RawSpin> openSpins;
-    /// held coins of the open feature records, by id
-    std::map<long long, double> openHeld;
-    std::map<long long, double> closedHeld;
-};
-
-RawProfile readProfile(const std::string& path)
-{
-    RawProfile raw;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << path;
-        sqlite3_close(db);
-        return raw;
-    }
-    sqlite3_stmt* row = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'coin';", -1, &row, nullptr);
-    if (sqlite3_step(row) == SQLITE_ROW) raw.coins = sqlite3_column_double(row, 0);
-    sqlite3_finalize(row);
-    sqlite3_prepare_v2(db, "SELECT id, kind, settled, body FROM journal ORDER BY id;", -1, &row, nullptr);
-    while (sqlite3_step(row) == SQLITE_ROW) {
-        const long long id = sqlite3_column_int64(row, 0);
-        const std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-        const bool settled = sqlite3_column_int(row, 2) != 0;
-        rapidjson::Document body;
-        body.Parse(reinterpret_cast<const char*>(sqlite3_column_text(row, 3)));
-        if (kind != "spin") {
-            (settled ? raw.closedHeld : raw.openHeld)[id] = body["held"].GetDouble();
-            continue;
-        }
-        if (settled) continue;
-        RawSpin spin;
-        spin.id = id;
-        spin.bet = body["bet"].GetDouble();
-        spin.freeSpin = std::string(body["use"].GetString()) == "free";
-        spin.holder = body["holder"].GetInt64();
-        const rapidjson::Value& steps = body["steps"];
-        spin.steps = static_cast<int>(steps.Size());
-        for (rapidjson::SizeType i = static_cast<rapidjson::SizeType>(body["paid"].GetInt()); i < steps.Size(); ++i)
-            spin.unpaid += steps[i]["win"].GetDouble();
-        raw.openSpins.push_back(spin);
-    }
-    sqlite3_finalize(row);
-    sqlite3_close(db);
-    return raw;
-}
 
 /// The open dig as the file holds it: what each chest hides and the chests opened.
 struct RawDig {
@@ -134,64 +58,6 @@ std::optional<RawDig> readOpenDig(const std::string& path)
     return dig;
 }
 
-GameHarness::Options onProfile(const std::string& profile, int level, long seed)
-{
-    GameHarness::Options options;
-    options.startLevel = level;
-    options.seed = seed;
-    options.profilePath = profile;
-    return options;
-}
-
-/// Where a case kills the game: at the `occurrence`-th log line holding `marker`, counted
-/// once a line holding `after` went by (from the start when `after` is empty). Without a
-/// marker the case's own play kills the game.
-struct KillPoint {
-    std::string after;
-    std::string marker;
-    int occurrence = 1;
-};
-
-/// Plays `play` in a child process that kills itself at `point`; true when it was killed there.
-bool killedAt(const std::string& profile, int level, long seed, const KillPoint& point,
-              const std::function<void(GameHarness&)>& play)
-{
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        GameHarness game(onProfile(profile, level, seed));
-        if (!game.started() || !game.waitForGameScreen()) ::_exit(kNoBoot);
-        bool armed = point.after.empty();
-        int seen = 0;
-        SpinTracker& spins = game.session().spins();
-        game.session().log().setListener([&](eng::LogLevel, std::string_view line) {
-            spins.onLogLine(line);
-            if (!armed) {
-                armed = line.find(point.after) != std::string_view::npos;
-                return;
-            }
-            if (!point.marker.empty() && line.find(point.marker) != std::string_view::npos && ++seen == point.occurrence)
-                ::raise(SIGKILL);
-        });
-        play(game);
-        ::_exit(kNeverReached);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-        ADD_FAILURE() << "the game was not killed where the case wanted (exit " << WEXITSTATUS(status) << ")";
-        return false;
-    }
-    return true;
-}
-
-void autoSpin(GameHarness& game)
-{
-    ASSERT_TRUE(game.holdIntoAutoSpin());
-    game.advance(kMostGameSeconds);
-}
-
 /// One spin so the generator's counters exist, the free-spin counter steered to fire on the
 /// next spin, that spin, and the won run started with the touch-bonus button.
 void winFreeSpinsAndStart(GameHarness& game)
@@ -214,6 +80,7 @@ struct KillCase {
     KillPoint point;
     std::function<void(GameHarness&)> play;
     bool decided; ///< the spin had its grid when it was killed
+    bool held;    ///< the spin's winnings belong to a feature game (free-spin run, fight)
 };
 
 void PrintTo(const KillCase& c, std::ostream* out)
@@ -234,6 +101,7 @@ TEST_P(JournalKill, TheNextStartSettlesTheSpinExactlyOnce)
     ASSERT_EQ(killed.openSpins.size(), 1u) << "one spin was under way";
     const RawSpin& spin = killed.openSpins.front();
     EXPECT_EQ(spin.steps > 0, c.decided);
+    EXPECT_EQ(spin.holder != 0, c.held);
     double toBalance = 0.0;
     double toHolder = 0.0;
     if (!c.decided) {
@@ -268,12 +136,14 @@ TEST_P(JournalKill, TheNextStartSettlesTheSpinExactlyOnce)
 INSTANTIATE_TEST_SUITE_P(
     Cases, JournalKill,
     ::testing::Values(
-        KillCase{"StakeTakenNothingDecided", 1, 5, {"", "flow exectue spendGem", 3}, autoSpin, false},
-        KillCase{"DecidedNotPaid", 1, 5, {"", "flow exectue justSpin", 4}, autoSpin, true},
+        KillCase{"StakeTakenNothingDecided", 1, 5, {"", "flow exectue spendGem", 3}, autoSpin, false, false},
+        KillCase{"DecidedNotPaid", 1, 5, {"", "flow exectue justSpin", 4}, autoSpin, true, false},
         KillCase{"CascadeStepDecidedNotPaid", 2, 3, {"flow exectue supplementSpin", "flow exectue displaySlotEnd", 1},
-                 autoSpin, true},
+                 autoSpin, true, false},
         KillCase{"FreeSpinDecidedNotPaid", 1, 5, {"flow exectue freeSpin--", "flow exectue justSpin", 2},
-                 winFreeSpinsAndStart, true}),
+                 winFreeSpinsAndStart, true, true},
+        // Inside the transaction that moves a level-4 win into the fight's pool.
+        KillCase{"FightWinDecidedNotPaid", 4, 5, {"", "the hero strikes", 1}, autoSpin, true, true}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
 double readGems(const std::string& path)

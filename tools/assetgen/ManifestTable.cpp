@@ -6,6 +6,7 @@
 #include "Effects.h"
 #include "Fonts.h"
 #include "FreeSpinGrants.h"
+#include "LevelMapTable.h"
 #include "Glyphs.h"
 #include "PayTable.h"
 #include "Props.h"
@@ -127,8 +128,8 @@ std::vector<Asset> table(const Tables& tables) {
 
   // Level extras: level 1's spin voice, the level-4 fighters, the level-5 wild column.
   add(out, soundEffect("theme/1/velmar_spin_2.mp3", {Sfx::Spin, 1.25}));
-  add(out, picture("theme/4/player.png", 200, 220, drawHero));
-  add(out, picture("theme/4/enemy.png", 240, 220, drawTitan));
+  add(out, picture("theme/4/player.png", 200, 176, drawHero));
+  add(out, picture("theme/4/enemy.png", 240, 190, drawTitan));
   add(out, picture("theme/5/wild.png", 120, 110, [](Canvas& c) { drawSymbol(c, 5, 10); }));
   add(out, picture("theme/5/wild1.jpg", 77, 480, [](Canvas& c) { drawWildColumn(c, 1); }));
   add(out, picture("theme/5/wild2.jpg", 77, 480, [](Canvas& c) { drawWildColumn(c, 2); }));
@@ -335,12 +336,13 @@ std::vector<Asset> table(const Tables& tables) {
 
   // Level map and lobby.
   {
-    const int cardLevels[8] = {1, 2, 5, 3, 4, 0, 0, 0};
-    for (int i = 1; i <= 8; ++i) {
-      const int level = cardLevels[i - 1];
-      add(out, picture(fmt("main/cards/%d.png", i), 300, 360, [level](Canvas& c) { drawLevelCard(c, level); }));
+    // A card for every place on the map: the level it opens, or "coming soon" beyond the table.
+    for (int i = 0; i < LevelMapTable::kCards; ++i) {
+      const int level = LevelMapTable::cardLevel(i);
+      add(out, picture(fmt("main/cards/%d.png", i + 1), 300, 360, [level](Canvas& c) { drawLevelCard(c, level); }));
     }
-    for (int lock = 0; lock <= 70; lock += 10) {
+    for (int i = 0; i < LevelMapTable::kCards; ++i) {
+      const int lock = LevelMapTable::unlockLevel(i / LevelMapTable::kCardsPerPage, i % LevelMapTable::kCardsPerPage);
       add(out, picture(fmt("main/level%d.png", lock), 230, 56, [lock](Canvas& c) {
             drawBadge(c, "LEVEL " + std::to_string(lock), Tone::Grey, Shape::Shield, true);
           }));
