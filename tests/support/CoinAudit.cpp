@@ -2,6 +2,7 @@
 // the books kept from the spin journal and the meters.
 #include "CoinAudit.h"
 
+#include "FeatureHold.h"
 #include "SpinJournal.h"
 
 #include "engine/store/SettingsStore.h"
@@ -10,7 +11,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace audit {
@@ -157,6 +157,7 @@ CoinAudit::CoinAudit(const eng::SettingsStore& store, Opening opening)
 std::string CoinAudit::check(double balance)
 {
     std::string problems = bookJournal();
+    problems += checkFreeSpinRuns(); // after the booking of the runs' last spins
     expected_ = opening_.balance - stakes_ + wins_ + metersMoved();
     // The balance is a float: each change rounds it by some 6e-8 of its size.
     const double margin = 1.0 + 1e-6 * (moved_ + std::fabs(metersMoved()));
@@ -202,10 +203,12 @@ std::string CoinAudit::bookJournal()
                             describe(recorded) + " but its grid shows" + describe(runs) + "; ";
             }
             // Winnings held by a feature game reach the balance through its meter.
+            const double win = priceOf(rules->second, runs, spin.bet, spin.boost);
             if (spin.holder == 0) {
-                const double win = priceOf(rules->second, runs, spin.bet, spin.boost);
                 wins_ += win;
                 moved_ += win;
+            } else {
+                heldBooked_[spin.holder] += win;
             }
         }
         booked.pricedSteps = std::max(booked.pricedSteps, spin.paidSteps);
@@ -218,6 +221,27 @@ std::string CoinAudit::bookJournal()
     // records between.
     if (static_cast<int>(records.size()) == SpinJournal::kKeptSpins && records.back().id > newestBefore)
         problems += "the journal was trimmed past records never booked; check more often; ";
+    return problems;
+}
+
+std::string CoinAudit::checkFreeSpinRuns()
+{
+    std::string problems;
+    for (const eng::StoredRecord& record : store_.latestRecords(FeatureHold::kFreeSpins, FeatureHold::kKeptClosed + 1)) {
+        // A run opened before the books did had spins they never saw.
+        if (!record.settled || record.id <= opening_.lastSpin || runsChecked_.count(record.id) != 0) continue;
+        runsChecked_.insert(record.id);
+        SFeatureHold run;
+        if (!FeatureHold::decode(record, run)) {
+            problems += "free-spin run " + std::to_string(record.id) + " is damaged; ";
+            continue;
+        }
+        const double booked = heldBooked_[record.id];
+        if (std::fabs(run.held - booked) >= 1.0 + 1e-6 * booked) {
+            problems += "free-spin run " + std::to_string(record.id) + " paid " + std::to_string(run.held) +
+                        ", the grids of its spins pay " + std::to_string(booked) + "; ";
+        }
+    }
     return problems;
 }
 

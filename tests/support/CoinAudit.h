@@ -3,9 +3,10 @@
 // priced from the shipped pay table (multiplier × bet ÷ lines × boost), all with plain code
 // of its own. The books then say what the balance must be: the opening balance, less every
 // stake the journal took, plus every win it marked paid into the balance, plus whatever the
-// feature, reward, purchase, gift and refund meters moved meanwhile. A win credited twice,
-// a credit that never came, a stake not taken, a run counted one short, a pay table read
-// wrong: each leaves the balance off the books.
+// feature, reward, purchase, gift and refund meters moved meanwhile; and a free-spin run
+// must have held, when it paid, what the grids of its spins pay. A win credited twice, a
+// credit that never came, a stake not taken, a run counted one short, a pay table read
+// wrong: each leaves the balance or a run's total off the books.
 #pragma once
 
 #include "CoinMeters.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,12 +83,15 @@ private:
     };
 
     std::string bookJournal();
+    std::string checkFreeSpinRuns();
     double metersMoved() const;
 
     const eng::SettingsStore& store_;
     Opening opening_;
     std::map<int, LevelRules> rules_;
     std::map<long long, Booked> booked_;
+    std::map<long long, double> heldBooked_; ///< by feature record: what its spins' grids pay
+    std::set<long long> runsChecked_;
     double stakes_ = 0.0;
     double wins_ = 0.0;
     double moved_ = 0.0; ///< every coin booked, for the rounding margin
