@@ -79,15 +79,16 @@ const Earning kEarnings[] = {
      }},
     {"free spins granted", 1, {"free spins left"},
      [](GameHarness&) { FreeSpinGame::getInst()->addFreeSpinTimes(11); }},
-    {"a free spin taken and its win held", 1, {"free spins left", "free-spin total"},
+    {"a free spin taken", 1, {"free spins left"},
      [](GameHarness&) {
-         FreeSpinGame* freeSpins = FreeSpinGame::getInst();
-         freeSpins->addFreeSpinTimes(11);
-         {
-             eng::SettingsStore::Transaction together;
-             freeSpins->onFreeSpin();
-         }
-         freeSpins->addTotalWin(1250.f);
+         FreeSpinGame::getInst()->addFreeSpinTimes(11);
+         eng::SettingsStore::Transaction together;
+         FreeSpinGame::getInst()->onFreeSpin();
+     }},
+    {"a free spin's win held by the run", 1, {"free spins left", "free-spin total"},
+     [](GameHarness&) {
+         FreeSpinGame::getInst()->addFreeSpinTimes(11);
+         FreeSpinGame::getInst()->addTotalWin(1250.f);
      }},
     {"a sword piece", 2, {"sword pieces"}, [](GameHarness&) { SwordGame::getInst()->gainSwordPiece(); }},
     {"a map fragment", 3, {"map fragments"}, [](GameHarness&) { TreasureGame::getInst()->collected(); }},
