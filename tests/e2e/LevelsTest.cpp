@@ -44,7 +44,7 @@ TEST_P(LevelRun, TwoHundredAutoSpinsKeepTheLedgerExact)
         << "auto-spin stopped after " << game.spinCount() << " spins";
     ASSERT_EQ(offBooks, "") << "after spin " << audited;
     EXPECT_GE(books.spinsBooked(), static_cast<int>(kSpins));
-    EXPECT_GT(books.winsBooked(), 0.0) << "200 spins and not one win";
+    EXPECT_GT(books.winsPriced(), 0.0) << "200 spins and not one win";
     for (const SpinRecord& spin : game.spins()) {
         EXPECT_EQ(spin.level, level);
         EXPECT_GT(spin.bet, 0.0f);

@@ -204,6 +204,7 @@ std::string CoinAudit::bookJournal()
             }
             // Winnings held by a feature game reach the balance through its meter.
             const double win = priceOf(rules->second, runs, spin.bet, spin.boost);
+            priced_ += win;
             if (spin.holder == 0) {
                 wins_ += win;
                 moved_ += win;

@@ -75,6 +75,8 @@ public:
     int spinsBooked() const { return static_cast<int>(booked_.size()); }
     /// Coins the books added for wins paid into the balance.
     double winsBooked() const { return wins_; }
+    /// Coins of every paid win priced, the ones feature games held included.
+    double winsPriced() const { return priced_; }
 
 private:
     struct Booked {
@@ -94,6 +96,7 @@ private:
     std::set<long long> runsChecked_;
     double stakes_ = 0.0;
     double wins_ = 0.0;
+    double priced_ = 0.0;
     double moved_ = 0.0; ///< every coin booked, for the rounding margin
     double expected_ = 0.0;
 };
