@@ -202,9 +202,9 @@ std::string CoinAudit::bookJournal()
                 problems += "spin record " + std::to_string(spin.id) + " step " + std::to_string(step) + " records" +
                             describe(recorded) + " but its grid shows" + describe(runs) + "; ";
             }
-            // Winnings held by a feature game reach the balance through its meter.
             const double win = priceOf(rules->second, runs, spin.bet, spin.boost);
             priced_ += win;
+            // Winnings held by a feature game reach the balance through its meter.
             if (spin.holder == 0) {
                 wins_ += win;
                 moved_ += win;
