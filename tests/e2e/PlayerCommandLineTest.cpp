@@ -1,7 +1,8 @@
 // The slots-orvane executable as a user runs it: --help on stdout, bad command lines refused
 // with the option and the reason and status 2, a headless run prints one line per spin and a
 // summary and exits 0, an unusable profile fails the run, a simulated purchase reaches the
-// balance, and a broke player's autoplay buys coins in the store it is offered and plays on.
+// balance, a broke player's autoplay buys coins in the store it is offered and plays on, and
+// an autoplay run gambles its wins in the double-up.
 #include "CoinAudit.h"
 #include "CommandRun.h"
 #include "PlayerOptions.h"
@@ -72,7 +73,7 @@ TEST(PlayerCommandLine, HelpGoesToStandardOutputWithStatusZero)
     const CommandRun run = runPlayer("--help", false);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("Usage: slots-orvane [OPTIONS]"), std::string::npos) << run.output;
-    for (const char* option : {"--headless", "--assets", "--profile", "--level", "--seconds", "--autoplay", "--boost", "--seed", "--screenshot",
+    for (const char* option : {"--headless", "--assets", "--profile", "--level", "--seconds", "--autoplay", "--double-up", "--boost", "--seed", "--screenshot",
                                "--screenshot-every", "--fast", "--purchase", "--installed", "--verbose", "--tour", "--tour-spins"}) {
         EXPECT_NE(run.output.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
@@ -102,6 +103,7 @@ TEST(PlayerCommandLine, BadCommandLinesAreRefusedWithTheOptionTheReasonAndStatus
         {"--screenshot-every 5", "--screenshot-every: 2 required S DIR missing"},
         {"--headless --seconds 1 --purchase 5", "--purchase: a run of 1 s ends before the game screen is up"},
         {"--fast", "--fast requires --headless"},
+        {"--double-up", "--double-up requires --autoplay"},
         {"--tour", "--tour requires --autoplay"},
         {"--autoplay --tour-spins 2", "--tour-spins requires --tour"},
         {"--autoplay --tour --tour-spins 0", "--tour-spins: takes a whole number from 1 to 1000, not '0'"},
@@ -332,6 +334,17 @@ TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
     EXPECT_NE(run.output.find("spin 3: level 2"), std::string::npos) << "the player plays on:\n" << run.output;
     EXPECT_NE(run.output.find("+ purchases 300000 +"), std::string::npos) << "the ledger books the purchase";
     EXPECT_NE(run.output.find("(closes)"), std::string::npos) << run.output;
+}
+
+TEST(PlayerCommandLine, ADoubleUpRunGamblesItsWinsAndItsLedgerCloses)
+{
+    TempDir dir;
+    const CommandRun run = runPlayer(headless(dir, "--autoplay --double-up --level 1 --seed 7 --seconds 120"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GE(featureCounts(run.output)["double-ups"], 2) << run.output;
+    EXPECT_NE(run.output.find("(closes)"), std::string::npos) << "stakes and prizes are in the ledger:\n" << run.output;
+    EXPECT_NE(run.output.find("health: missing files 0, message boxes 0, frame errors 0"), std::string::npos);
+    expectBooksClose(dir, 200000.0, 2);
 }
 
 // --tour walks the map through touches: a player of level 10 has page 0's two cards open and
