@@ -334,6 +334,7 @@ TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
     EXPECT_NE(run.output.find("spin 3: level 2"), std::string::npos) << "the player plays on:\n" << run.output;
     EXPECT_NE(run.output.find("+ purchases 300000 +"), std::string::npos) << "the ledger books the purchase";
     EXPECT_NE(run.output.find("(closes)"), std::string::npos) << run.output;
+    expectBooksClose(dir, 300.0, 3);
 }
 
 TEST(PlayerCommandLine, ADoubleUpRunGamblesItsWinsAndItsLedgerCloses)
