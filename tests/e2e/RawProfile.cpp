@@ -30,7 +30,10 @@ RawProfile readProfile(const std::string& path)
         if (kind != "spin") {
             (settled ? raw.closedHeld : raw.openHeld)[id] = body["held"].GetDouble();
             if (settled) continue;
-            for (const auto& member : body["state"].GetObject()) {
+            // By index: RapidJSON's member iterators compare ambiguously under C++20.
+            const rapidjson::Value& state = body["state"];
+            for (rapidjson::SizeType i = 0; i < state.MemberCount(); ++i) {
+                const auto& member = *(state.MemberBegin() + i);
                 if (member.value.IsNumber()) raw.openState[id][member.name.GetString()] = member.value.GetDouble();
             }
             continue;
