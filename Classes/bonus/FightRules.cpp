@@ -13,7 +13,6 @@ void FightRules::takeUp(float keptPool, double keptHeroHp, double keptTitanHp)
 
 float FightRules::strike(EFighter attacker, float coins, float bet)
 {
-    if (!running) return 0.0f;
     const float power = bet > 0.0f ? coins / bet : 0.0f;
     pool += coins;
     float& targetHp = attacker == EFighter::Hero ? titanHp : heroHp;

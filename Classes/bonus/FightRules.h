@@ -19,11 +19,11 @@ public:
     enum class EFallen { None, Titan, Hero };
 
     /// A fight under way with `pool` coins and the two hit points (each held to 0…30). Until
-    /// then (or restart) there is no fight and no strike counts.
+    /// then (or restart) there is no fight.
     void takeUp(float pool, double heroHp, double titanHp);
     /// `attacker` strikes with `coins` won at `bet`: into the pool, and coins / bet (0 when no
-    /// bet is known) off the other's hit points. Returns the blow's power in bets; nothing
-    /// happens (0) while the fight is over.
+    /// bet is known) off the other's hit points. Returns the blow's power in bets. Blows
+    /// are struck only while the fight runs (isRunning); a win meanwhile goes to the balance.
     float strike(EFighter attacker, float coins, float bet);
     /// Who is down, by the hit points kept (the Titan first: a blow that fells it wins).
     EFallen fallen() const;
