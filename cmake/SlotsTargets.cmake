@@ -27,3 +27,10 @@ function(slots_add_test_executable name label)
     add_dependencies(${name} assets_all)
   endif()
 endfunction()
+
+# The command line that starts an executable target of this build, as a list: the target's
+# file, behind the emulator in a cross build. Tests that start a built program themselves
+# (through a shell or a CMake script) run it this way.
+function(slots_target_command out target)
+  set(${out} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}> PARENT_SCOPE)
+endfunction()

@@ -47,7 +47,7 @@ TEST(AssetManifest, EveryEntryExistsWithItsSize) {
 TEST(AssetManifest, CheckModeNamesMissingFiles) {
   const auto empty = std::filesystem::temp_directory_path() / "assetgen_check_empty";
   std::filesystem::create_directories(empty);
-  const std::string base = std::string(ASSETGEN_PATH) + " --check ";
+  const std::string base = std::string(ASSETGEN_COMMAND) + " --check ";
   EXPECT_EQ(std::system((base + assetDir().string() + " > /dev/null").c_str()), 0);
   const auto out = empty / "report.txt";
   EXPECT_NE(std::system((base + empty.string() + " > " + out.string()).c_str()), 0);
