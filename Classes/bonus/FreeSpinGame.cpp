@@ -4,6 +4,7 @@
 #include "BonusScreen.h"
 #include "FreeSpinGameView.h"
 #include "PlayCounters.h"
+#include "ZKNumberFormat.h"
 
 #include "engine/actions/Actions.h"
 
@@ -45,7 +46,7 @@ void FreeSpinGame::refreshTimes()
 void FreeSpinGame::addTotalWin(float coins)
 {
     totalWin += coins;
-    if (view) view->setTotalWin(static_cast<int>(totalWin));
+    if (view) view->setTotalWin(truncateToInt32(totalWin));
 }
 
 void FreeSpinGame::show()

@@ -16,6 +16,7 @@
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKImage.h"
+#include "ZKNumberFormat.h"
 #include "ZKSimpleButton.h"
 #include "ZKTimer.h"
 
@@ -329,7 +330,7 @@ void GameMainView::onDoubleGameOver(int multiplier, float stake)
 {
     if (multiplier > 1) {
         const float won = stake * static_cast<float>(multiplier);
-        refreshLastWin(static_cast<int>(won));
+        refreshLastWin(truncateToInt32(won));
         DataCenter::getInst()->getUserInfo()->addCoins(won, ECoinSource::GameWin);
         refreshCoin();
         refreshGem();

@@ -16,6 +16,7 @@
 #include "SlotPayout.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
+#include "ZKNumberFormat.h"
 #include "ZKTools.h"
 
 #include "engine/actions/Actions.h"
@@ -312,7 +313,7 @@ void GameSlotMachine::displayWinEffect()
         SlotPayout::compute(slotData()->getResult(), bet, level->getLineNumber(), level->getBoost());
     GameEffectMgr* effects = GameEffectMgr::getInst();
     if (payout.fiveOfAKind) effects->playEffect5Kind();
-    if (payout.bigWin) effects->playEffectBigWin(static_cast<int>(payout.win));
+    if (payout.bigWin) effects->playEffectBigWin(truncateToInt32(payout.win));
     if (!slotData()->getResult().empty()) LightGame::getInst()->clearCombo();
     startLineCycle();
     creditWin(payout.win);
@@ -326,7 +327,7 @@ void GameSlotMachine::creditWin(float win)
     if (level == LevelData::kFightLevel) {
         if (view) {
             view->fight(win);
-            view->refreshLastWin(static_cast<int>(win));
+            view->refreshLastWin(truncateToInt32(win));
             view->addCoinEffect(win);
         }
         return;
@@ -340,7 +341,7 @@ void GameSlotMachine::creditWin(float win)
     if (!view) return;
     if (win > 0.0f) {
         view->refreshCoin();
-        view->refreshLastWin(static_cast<int>(win));
+        view->refreshLastWin(truncateToInt32(win));
         view->addCoinEffect(win);
         if (level == LevelData::kWildLevel) {
             char name[16];
@@ -366,12 +367,12 @@ void GameSlotMachine::exitFreeSpinMode()
     GameMainView* view = mainView();
     if (view && total > 0.0f) {
         view->refreshCoin();
-        view->refreshLastWin(static_cast<int>(total));
+        view->refreshLastWin(truncateToInt32(total));
         view->addCoinEffect(total);
     } else if (view) {
         view->setCanDouble(false);
     }
-    if (total > 0.0f) GameEffectMgr::getInst()->playEffectFreeSpinWin(static_cast<int>(total));
+    if (total > 0.0f) GameEffectMgr::getInst()->playEffectFreeSpinWin(truncateToInt32(total));
     startLineCycle();
     freeSpins->hide();
     char music[kLevelNameSize];
