@@ -1,8 +1,11 @@
-// Fuzz target for the .flow loader: any bytes must load without crashing or leaking
-// into a graph whose every edge ends at a node of the same flow, with conditional edges
-// in priority order. The flow is a local object, so everything it loaded is freed with it.
+// Fuzz target for the .flow loader and the checks the game runs on every flow it loads:
+// any bytes must load without crashing or leaking into a graph whose every edge ends at a
+// node of the same flow, with conditional edges in priority order, and every finding of the
+// checks must name a row of the file. The flows are local objects, so everything they
+// loaded is freed with them.
 #include "ExcelReader.h"
 #include "ZKFlow.h"
+#include "ZKFlowChecks.h"
 #include "ZKFlowLoader.h"
 
 #include <algorithm>
@@ -38,6 +41,30 @@ void checkGraph(const ZKFlow& flow)
     }
 }
 
+// A vocabulary with every kind of rule, so that every check runs.
+const ZKFlowVocabulary& vocabulary()
+{
+    static const ZKFlowVocabulary words = [] {
+        ZKFlowVocabulary built;
+        built.commands = {"spin", "decide", "end"};
+        built.predicates = {"won"};
+        built.endCommand = "end";
+        built.waits = {{"spin", {"spinEnd"}}};
+        built.orders = {{{"decide"}, {"spin"}, "spins", "on a stale grid"}};
+        return built;
+    }();
+    return words;
+}
+
+void checkFindings(std::string_view text)
+{
+    SFlowFile file;
+    loadFlowText("fuzz.flow", text, file);
+    for (const SFlowFinding& finding : checkFlowFile(file, vocabulary())) {
+        if (finding.row >= static_cast<int>(file.rows.size()) || finding.text.empty()) __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -48,5 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     flow.init("fuzz.flow", nullptr);
     loadFlowTable(flow, table);
     checkGraph(flow);
+    checkFindings(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -2,9 +2,12 @@
 // com.lumenforge.OrvaneRenderer. The host first tells the game where its asset folder and
 // profile file are (nativeSetPaths), then calls nativeInit whenever its surface is created,
 // nativeRender once per frame, the pause / resume pair with the activity, the touch entries
-// with surface pixels (origin top left) and nativeKeyBack for the back button.
+// with surface pixels (origin top left) and nativeKeyBack for the back button. Each entry
+// runs the game under the game lock, since the host's message entry may come in on another
+// thread.
 #include "DataCenter.h"
 #include "GameApp.h"
+#include "GameLock.h"
 
 #include "engine/base/Log.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -14,6 +17,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -72,9 +76,10 @@ bool setPaths(const std::string& assets, const std::string& profile)
         eng::logMessage(LogLevel::Error, "nativeSetPaths: no profile file was given");
         return false;
     }
-    if (!GameApp::useGameFiles(assets, profile)) {
-        eng::logMessage(LogLevel::Error, "nativeSetPaths: cannot open the profile \"%s\"; the player's progress cannot be kept",
-                        profile.c_str());
+    std::string whyNot;
+    if (!GameApp::useGameFiles(assets, profile, &whyNot)) {
+        eng::logMessage(LogLevel::Error, "nativeSetPaths: cannot open the profile \"%s\" (%s); the player's progress cannot be kept",
+                        profile.c_str(), whyNot.c_str());
         return false;
     }
     profileFile = profile;
@@ -110,12 +115,14 @@ extern "C" {
 JNIEXPORT jboolean JNICALL Java_com_lumenforge_OrvaneRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring assetsDir,
                                                                              jstring profilePath)
 {
+    std::scoped_lock lock(gameLock());
     return setPaths(javaText(env, assetsDir), javaText(env, profilePath)) ? JNI_TRUE : JNI_FALSE;
 }
 
 /// The surface exists: the first time the game starts; later the lost context is restored.
 JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height)
 {
+    std::scoped_lock lock(gameLock());
     if (GameApp* app = runningApp()) {
         app->restoreContext();
         return;
@@ -129,18 +136,21 @@ JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeInit(JNIEnv*, jc
 /// One frame.
 JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeRender(JNIEnv*, jclass)
 {
+    std::scoped_lock lock(gameLock());
     if (GameApp* app = runningApp()) app->tick(frameSeconds(*app));
 }
 
 /// The activity paused.
 JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeOnPause(JNIEnv*, jclass)
 {
+    std::scoped_lock lock(gameLock());
     if (GameApp* app = runningApp()) app->applicationDidEnterBackground();
 }
 
 /// The activity resumed.
 JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeOnResume(JNIEnv*, jclass)
 {
+    std::scoped_lock lock(gameLock());
     hadFrame = false;
     if (GameApp* app = runningApp()) app->applicationWillEnterForeground();
 }
@@ -148,24 +158,28 @@ JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeOnResume(JNIEnv*
 /// A finger went down at surface pixel (x, y).
 JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id, jfloat x, jfloat y)
 {
+    std::scoped_lock lock(gameLock());
     if (GameApp* app = runningApp()) eng::TouchDispatcher::instance().touchBegan(id, designPoint(*app, x, y));
 }
 
 /// A finger moved to surface pixel (x, y).
 JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeTouchesMove(JNIEnv*, jclass, jint id, jfloat x, jfloat y)
 {
+    std::scoped_lock lock(gameLock());
     if (GameApp* app = runningApp()) eng::TouchDispatcher::instance().touchMoved(id, designPoint(*app, x, y));
 }
 
 /// A finger lifted at surface pixel (x, y).
 JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id, jfloat x, jfloat y)
 {
+    std::scoped_lock lock(gameLock());
     if (GameApp* app = runningApp()) eng::TouchDispatcher::instance().touchEnded(id, designPoint(*app, x, y));
 }
 
 /// The back button.
 JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeKeyBack(JNIEnv*, jclass)
 {
+    std::scoped_lock lock(gameLock());
     if (runningApp()) eng::KeypadDispatcher::instance().dispatchBackKey();
 }
 

@@ -1,12 +1,22 @@
-// The free-spin counters and the slides of the bar.
+// The free-spin counters, their record in the profile and the slides of the bar.
 #include "FreeSpinGame.h"
 
 #include "BonusScreen.h"
+#include "DataCenter.h"
 #include "FreeSpinGameView.h"
 #include "PlayCounters.h"
 #include "ZKNumberFormat.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+constexpr const char* kLeft = "left";
+constexpr const char* kStarted = "started";
+constexpr int kMostSpins = 1 << 20;
+
+} // namespace
 
 void FreeSpinGame::createView(eng::Node* parent)
 {
@@ -21,20 +31,51 @@ void FreeSpinGame::createView(eng::Node* parent)
     } else if (parent) {
         view = dynamic_cast<FreeSpinGameView*>(parent->getChildByTag(FreeSpinGameView::kTag));
     }
-    freeSpinTimes = 0;
-    totalWin = 0.f;
     shown = false;
+    lastGrant = 0;
+    const int level = DataCenter::getInst()->getLevelData()->getCurLevel();
+    if (std::optional<SFeatureHold> kept = FeatureHold::findOpen(FeatureHold::kFreeSpins, level)) {
+        run = *kept;
+        freeSpinTimes = run.state.getInt(kLeft, 0, 0, kMostSpins);
+        totalWin = run.held;
+        started = run.state.getInt(kStarted, 0, 0, 1) != 0;
+    } else {
+        run = SFeatureHold{};
+        freeSpinTimes = 0;
+        totalWin = 0.f;
+        started = false;
+    }
+}
+
+void FreeSpinGame::saveRun()
+{
+    if (run.id == 0) return;
+    run.held = totalWin;
+    run.state.setInt(kLeft, freeSpinTimes);
+    run.state.setInt(kStarted, started ? 1 : 0);
+    FeatureHold::save(run);
 }
 
 void FreeSpinGame::addFreeSpinTimes(int n)
 {
     freeSpinTimes += n;
+    lastGrant = n;
+    if (run.id == 0) {
+        FeatureState state;
+        state.setInt(kLeft, freeSpinTimes);
+        state.setInt(kStarted, started ? 1 : 0);
+        run = FeatureHold::open(FeatureHold::kFreeSpins, DataCenter::getInst()->getLevelData()->getCurLevel(),
+                                totalWin, state);
+    } else {
+        saveRun();
+    }
     refreshTimes();
 }
 
 void FreeSpinGame::onFreeSpin()
 {
     freeSpinTimes -= 1;
+    saveRun();
     refreshTimes();
 }
 
@@ -46,12 +87,24 @@ void FreeSpinGame::refreshTimes()
 void FreeSpinGame::addTotalWin(float coins)
 {
     totalWin += coins;
+    saveRun();
     if (view) view->setTotalWin(truncateToInt32(totalWin));
+}
+
+float FreeSpinGame::settleRun()
+{
+    const float total = totalWin;
+    if (run.id == 0) return 0.f;
+    run.held = total;
+    if (!FeatureHold::payOut(run)) return 0.f;
+    return total;
 }
 
 void FreeSpinGame::show()
 {
     if (shown) return;
+    started = true;
+    saveRun();
     if (view) {
         slideTo(0.f, false);
         view->resetView();
@@ -65,8 +118,11 @@ void FreeSpinGame::hide()
 {
     if (!shown) return;
     PlayCounters::getInst()->note(EPlayedFeature::FreeSpins);
+    settleRun();
     totalWin = 0.f;
+    freeSpinTimes = 0;
     shown = false;
+    started = false;
     if (view) slideTo(kHiddenY, true);
     enableSpinButton(true);
 }

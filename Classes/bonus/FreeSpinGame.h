@@ -2,11 +2,16 @@
 // coins the run has won, and slides the free-spin bar of the current game screen in while
 // the run lasts (the spin button is off meanwhile: the flow spins by itself).
 //
-// Process-wide; the counters are zeroed each time a game screen builds its bar, so a run
-// never carries over from one visit of a level to the next. The bar belongs to the
-// screen's node tree; this object only points at it and forgets it when it goes.
+// The run is a feature record of the profile's journal (kind "free-spins"), rewritten at
+// every change: leaving the level, quitting or a kill keeps the spins left and the total,
+// and the next game screen of that level picks the run up again. The total reaches the
+// balance once, when the run is settled.
+//
+// Process-wide. The bar belongs to the screen's node tree; this object only points at it
+// and forgets it when it goes.
 #pragma once
 
+#include "FeatureHold.h"
 #include "SingletonTemplate.h"
 
 #include <cstdint>
@@ -25,12 +30,15 @@ public:
     /// Action tag of the bar's slides.
     static constexpr int kSlideActionTag = 10011;
 
-    /// Builds the bar into `parent` (the pop layer) unless it already holds one, and starts
-    /// with no free spins, no total and the bar hidden.
+    /// Builds the bar into `parent` (the pop layer) unless it already holds one, hides it,
+    /// and takes up the run the profile keeps for the current level, if any (else no free
+    /// spins and no total).
     void createView(eng::Node* parent);
-    /// Grants `n` more free spins.
+    /// Grants `n` more free spins (a run's record opens with the first grant).
     void addFreeSpinTimes(int n);
-    /// One free spin used.
+    /// The spins the latest grant added (0 before the first): what the banner announces.
+    int32_t getLastGrant() const { return lastGrant; }
+    /// One free spin used. Call inside the transaction that opens the spin's journal record.
     void onFreeSpin();
     /// Shows the spins left on the bar, when there is one.
     void refreshTimes();
@@ -39,13 +47,22 @@ public:
     float getTotalWin() const { return totalWin; }
     /// Adds a spin's win to the run's total; the bar shows it truncated.
     void addTotalWin(float coins);
+    /// Pays the run's total into the balance and closes its record, in one transaction;
+    /// returns the coins paid. The bar stays as it is.
+    float settleRun();
     /// The run begins: the bar slides in and the spin button is disabled. Once only.
     void show();
-    /// The run is over: the total is cleared, the bar slides out and the spin button
-    /// comes back. Nothing when the bar is not shown.
+    /// The run is over: a total not settled yet is paid, the total is cleared, the bar
+    /// slides out and the spin button comes back. Nothing when the bar is not shown.
     void hide();
     /// The bar is slid in: a run is under way.
     bool isShown() const { return shown; }
+    /// The profile holds a run of the current screen's level.
+    bool hasRun() const { return run.id != 0; }
+    /// The run was started with the touch-bonus button before the level was left.
+    bool wasStarted() const { return started; }
+    /// The journal record of the run, 0 when there is none.
+    long long getRunId() const { return run.id; }
 
     /// The bar of the current game screen, or null.
     FreeSpinGameView* getView() const { return view; }
@@ -60,9 +77,14 @@ private:
     void enableSpinButton(bool enable) const;
     /// Starts a slide of the bar to `y`, replacing a slide still under way.
     void slideTo(float y, bool hideAtEnd);
+    /// Writes the counters into the run's record, when there is one.
+    void saveRun();
 
     FreeSpinGameView* view = nullptr; // owned by the pop layer of the current game screen
     int32_t freeSpinTimes = 0;
+    int32_t lastGrant = 0;
     float totalWin = 0.f;
     bool shown = false;
+    bool started = false;
+    SFeatureHold run;
 };

@@ -14,8 +14,6 @@ constexpr float kDigitHeight = 25.f;
 const eng::Vec2 kTimesPos{466.f, 23.f};
 const eng::Vec2 kTotalPos{928.f, 22.f};
 const eng::Vec2 kCentred{0.5f, 0.5f};
-// What the bar reads before the run's first spin replaces it.
-constexpr int kShownTimesAtStart = 10;
 
 } // namespace
 
@@ -30,7 +28,9 @@ void FreeSpinGameView::setupRequestView()
 
 void FreeSpinGameView::resetView()
 {
-    setFreeSpinTimes(kShownTimesAtStart);
+    // The spins the run has: on a falling level the first spin is counted only once it is
+    // over, so a fixed number here would be read all through that spin.
+    setFreeSpinTimes(FreeSpinGame::getInst()->getFreeSpinTimes());
     setTotalWin(0);
 }
 

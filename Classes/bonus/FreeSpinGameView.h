@@ -15,7 +15,7 @@ public:
 
     /// The background and the two numbers.
     void setupRequestView() override;
-    /// Spins left back to 10, total back to 0.
+    /// Spins left as the run has them, total back to 0.
     void resetView();
     /// Shows `times` as the spins left (no rolling).
     void setFreeSpinTimes(int times);

@@ -3,6 +3,7 @@
 
 #include "BonusScreen.h"
 #include "DataCenter.h"
+#include "FreeSpinGrants.h"
 #include "GameFlow.h"
 #include "LightGame.h"
 #include "UIFactory.h"
@@ -29,13 +30,20 @@ constexpr int kTextSize = 30;
 constexpr float kMessageWidth = 600.f;
 const eng::Vec2 kTitlePos{348.f, 439.f};
 const eng::Vec2 kMessagePos{350.f, 266.f};
-const eng::Vec2 kCheckTextPos{239.f, 147.f};
-const eng::Vec2 kCheckBoxPos{437.f, 149.f};
+// The check text and its box make one row, centred in the dialog, the box right of the
+// text with a small gap: at a fixed place the box would sit on the text's last word.
+constexpr float kDialogCentreX = 350.f;
+constexpr float kCheckTextY = 147.f;
+constexpr float kCheckBoxY = 149.f;
+constexpr float kCheckGap = 14.f;
+const eng::Vec2 kLeftMiddle{0.f, 0.5f};
 const eng::Vec2 kUseButtonPos{350.f, 58.f};
 const eng::Vec2 kCentred{0.5f, 0.5f};
 
-constexpr const char* kMessageFormat =
-    "You have light 3 lamps.Do you want to use %d gems to get one more spin? If you win, you will get 10 free spins.";
+// The bought spin keeps the three lamps; a win lights a fourth (and a cascade maybe the
+// fifth), so it grants what four or five lamps grant.
+constexpr const char* kMessageFormat = "You have lit 3 lamps. Do you want to use %d gems to get one more spin? "
+                                       "If you win, you will get %d free spins, or %d if all five lamps light up.";
 
 ZKLabel* addLabel(eng::Node* parent, const char* text, int size, const eng::Vec2& position)
 {
@@ -46,6 +54,16 @@ ZKLabel* addLabel(eng::Node* parent, const char* text, int size, const eng::Vec2
     return label;
 }
 
+void placeCheckRow(ZKLabel* text, eng::Node* box)
+{
+    const float textWidth = text->getBoundingBox().size.width;
+    const float boxWidth = box->getBoundingBox().size.width;
+    const float left = kDialogCentreX - (textWidth + kCheckGap + boxWidth) / 2.f;
+    text->setAnchorPoint(kLeftMiddle);
+    text->setPosition(left, kCheckTextY);
+    box->setPosition(left + textWidth + kCheckGap + boxWidth / 2.f, kCheckBoxY);
+}
+
 } // namespace
 
 void LightAskPop::setupRequestView()
@@ -54,13 +72,13 @@ void LightAskPop::setupRequestView()
     addLabel(this, "Light Lamps", kTitleSize, kTitlePos);
     message = addLabel(this, "...", kTextSize, kMessagePos);
     message->setWidth(kMessageWidth);
-    addLabel(this, "Don't ask within 15 minutes", kTextSize, kCheckTextPos);
+    checkText = addLabel(this, "Don't ask within 15 minutes", kTextSize, eng::Vec2());
 
     checkBox = eng::MenuItemToggle::create({eng::MenuItemSprite::createWithFiles(kUnticked),
                                             eng::MenuItemSprite::createWithFiles(kTicked)},
                                            this, ENG_MENU_HANDLER(LightAskPop::onClick));
-    checkBox->setPosition(kCheckBoxPos);
     popMenu->addChild(checkBox);
+    placeCheckRow(checkText, checkBox);
 
     useButton = UIFactory::getInst()->createSimpleButton(kUseButton, popMenu, kUseButtonPos, kCentred);
     useButton->setTarget(this, ENG_MENU_HANDLER(LightAskPop::onClick));
@@ -68,8 +86,8 @@ void LightAskPop::setupRequestView()
 
 void LightAskPop::setGemNeed(int gems)
 {
-    char text[160];
-    std::snprintf(text, sizeof text, kMessageFormat, gems);
+    char text[192];
+    std::snprintf(text, sizeof text, kMessageFormat, gems, FreeSpinGrants::kGranted, FreeSpinGrants::kAllLamps);
     message->setString(text);
 }
 

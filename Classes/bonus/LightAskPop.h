@@ -24,8 +24,9 @@ public:
     /// answers no; either then closes the question. The check box only toggles.
     void onClick(eng::Ref* sender) override;
 
-    /// The message, the check box and the use button.
+    /// The message, the check box with its text, and the use button.
     const ZKLabel* getMessage() const { return message; }
+    const ZKLabel* getCheckText() const { return checkText; }
     eng::MenuItemToggle* getCheckBox() const { return checkBox; }
     ZKSimpleButton* getUseButton() const { return useButton; }
 
@@ -36,6 +37,7 @@ private:
     void answer(const char* trigger);
 
     ZKLabel* message = nullptr;               // child
+    ZKLabel* checkText = nullptr;             // child
     eng::MenuItemToggle* checkBox = nullptr;  // in popMenu
     ZKSimpleButton* useButton = nullptr;      // in popMenu
 };

@@ -8,7 +8,12 @@ namespace {
 
 constexpr float kFirstLampX = 78.f;
 constexpr float kLampStepX = 162.f;
-constexpr float kLampY = 25.f;
+// The lamps hang in the band between the bottom bar (its top at y = -3 here) and the bottom
+// row of symbols (from y = 90 up on the falling levels): at two thirds of their drawn size,
+// tassel to cord top and their glow fit inside it, so no lamp covers a symbol and the bar
+// covers no lamp.
+constexpr float kLampY = 40.f;
+constexpr float kLampScale = 0.65f;
 
 } // namespace
 
@@ -19,6 +24,7 @@ void LightGameView::initView()
         auto* lamp = new LightView();
         lamp->initView(i);
         addChild(lamp);
+        lamp->setScale(kLampScale);
         lamp->setPosition(kFirstLampX + kLampStepX * static_cast<float>(i), kLampY);
         lamps[static_cast<size_t>(i)] = lamp;
     }

@@ -2,6 +2,8 @@
 #include "BasePopView.h"
 
 #include "ScaleAboutCentre.h"
+#include "ViewMgr.h"
+#include "ZKSceneTools.h"
 #include "ZKImage.h"
 #include "ZKSimpleButton.h"
 
@@ -63,6 +65,21 @@ void BasePopView::createView(EPopEffect popEffect, bool isModal)
     modal = isModal;
 }
 
+void BasePopView::showOn(eng::Node* parent)
+{
+    createView(EPopEffect::PopIn, true);
+    parent->addChild(this, kZOrder);
+    setPosition(ZKSceneTools::getMidPos(this));
+}
+
+eng::Node* BasePopView::currentScreenLayer()
+{
+    BaseMainView* screen = ViewMgr::getInst()->getCurrentMainView();
+    if (!screen) return nullptr;
+    if (eng::Layer* layer = screen->getPopLayer()) return layer;
+    return screen;
+}
+
 void BasePopView::setBgAndCloseBtn(const char* image, bool withClose)
 {
     background = new ZKImage();
@@ -82,7 +99,12 @@ void BasePopView::setBgAndCloseBtn(const char* image, bool withClose)
 
 void BasePopView::onClick(eng::Ref* sender)
 {
-    if (closeButton && sender == closeButton) removeFromParent();
+    if (!closeButton || sender != closeButton) return;
+    // Kept alive to the end of the frame: a subclass's onClick reads its own buttons after
+    // calling this one.
+    retain();
+    autorelease();
+    removeFromParent();
 }
 
 void BasePopView::onEnter()

@@ -31,12 +31,22 @@ public:
     /// Opacity of the black veil behind a modal pop-up.
     static constexpr uint8_t kShieldOpacity = 200;
 
+    /// Z order of a pop-up above whatever else its parent holds.
+    static constexpr int kZOrder = 10;
+
     /// Builds the frame (button menu, shield, veil when modal), then the subclass's children.
     void createView(EPopEffect effect, bool modal);
+    /// Builds the pop-up as every dialog is built (pop-in, modal) and shows it on `parent`,
+    /// centred on the screen, above the parent's other children.
+    void showOn(eng::Node* parent);
+    /// Where the current screen shows its dialogs: its pop layer, else the screen itself;
+    /// null before the first screen.
+    static eng::Node* currentScreenLayer();
     /// For setupRequestView(): `image` becomes the background and gives the pop-up its size;
     /// `withClose` adds the close button at the top-right corner.
     void setBgAndCloseBtn(const char* image, bool withClose);
-    /// The close button removes the pop-up; subclasses call this first, then handle theirs.
+    /// The close button removes the pop-up (freed at the end of the frame, so the caller may
+    /// go on reading its members); subclasses call this first, then handle theirs.
     virtual void onClick(eng::Ref* sender);
 
     /// Starts the entrance effect once the pop-up is in the running scene.
@@ -54,3 +64,13 @@ protected:
     ZKSimpleButton* closeButton = nullptr; // in popMenu, or null
     ZKImage* background = nullptr;         // child, or null
 };
+
+/// Creates a `Pop` and shows it with showOn(`parent`); nothing (null) without a parent.
+template <class Pop>
+Pop* openPopUp(eng::Node* parent)
+{
+    if (!parent) return nullptr;
+    Pop* pop = new Pop();
+    pop->showOn(parent);
+    return pop;
+}

@@ -26,6 +26,8 @@ public:
     bool isKeypadEnabled() const { return keypadEnabled; }
     /// The back key was pressed; full-screen views that enable the keypad override it.
     void onBackKey() override {}
+    /// The layer that holds this screen's dialogs; null when they go on the screen itself.
+    virtual eng::Layer* getPopLayer() const { return nullptr; }
 
     void onEnter() override;
     void onExit() override;

@@ -118,8 +118,3 @@ void CEventsManager::update(float dt)
         }
     }
 }
-
-void CEventsManager::onEvent(const char* /*name*/, const SEventParameters* /*params*/)
-{
-    // Host messages and rating prompts hook in here as those parts of the game arrive.
-}

@@ -52,7 +52,8 @@ public:
     /// delay queues copies of the name and parameters for a later frame.
     void dispatchEvent(const char* name, const SEventParameters* params = nullptr, float delay = -1.0f);
 
-    /// The manager's own handling: host messages and rating states.
+    /// The manager's own handling (EventsManagerHandling.cpp): host messages, the ads flag
+    /// and the rating prompts.
     void onEvent(const char* name, const SEventParameters* params) override;
     /// Advances the delayed queue by the scaled frame time.
     virtual void update(float dt);

@@ -17,6 +17,16 @@ ExitDialog* ExitDialog::showOn(eng::Node* screen)
     return dialog;
 }
 
+ExitDialog* ExitDialog::toggleOn(eng::Node* screen)
+{
+    if (!screen) return nullptr;
+    if (auto* open = dynamic_cast<ExitDialog*>(screen->getChildByTag(kTag))) {
+        open->removeFromParent();
+        return nullptr;
+    }
+    return showOn(screen);
+}
+
 void ExitDialog::onLeaveYes()
 {
     if (eng::App* app = eng::App::instance()) app->end();

@@ -1,6 +1,7 @@
 // The exit dialog that the back key opens on the level map and on the game screen: a small
 // message box asking whether to leave; OK ends the engine, which closes the application,
-// cancel just closes the box. Every back-key press opens one more dialog.
+// cancel just closes the box. The back key opens it, and pressed again while it is open
+// closes it, as a player expects of the key; it never stacks a second one.
 #pragma once
 
 #include "MessageBoxPopView.h"
@@ -12,6 +13,9 @@ public:
 
     /// Opens a new exit dialog on `screen`, centred, at z-order 10 with tag 951.
     static ExitDialog* showOn(eng::Node* screen);
+    /// The back key on `screen`: closes its open exit dialog, or opens one when none is
+    /// open. Returns the dialog it opened, or null.
+    static ExitDialog* toggleOn(eng::Node* screen);
     /// OK: ends the engine.
     void onLeaveYes();
 };

@@ -8,14 +8,34 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/MessageBox.h"
 #include "engine/files/FileUtils.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Scheduler.h"
 
-bool GameApp::useGameFiles(const std::string& assetDir, const std::string& profilePath)
+namespace {
+
+// The player hears once that the profile stopped taking changes; the store keeps trying.
+void tellProgressCannotBeSaved(const std::string& reason)
 {
-    std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::openFile(profilePath);
-    if (!store) return false;
+    const std::string message = "Your progress could not be saved (" + reason +
+                                "). The game keeps trying with every change; until one is saved, what you win "
+                                "may be lost when the game closes.";
+    eng::showMessageBox(message.c_str(), "Progress not saved");
+}
+
+} // namespace
+
+bool GameApp::useGameFiles(const std::string& assetDir, const std::string& profilePath, std::string* whyNot)
+{
+    std::string reason;
+    std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::openFile(profilePath, reason);
+    if (!store) {
+        if (whyNot) *whyNot = reason;
+        else eng::logMessage(eng::LogLevel::Error, "the profile \"%s\" cannot be used: %s", profilePath.c_str(), reason.c_str());
+        return false;
+    }
+    store->setWriteFailureHandler(tellProgressCannotBeSaved);
     eng::SettingsStore::setCurrent(std::move(store));
     eng::FileUtils::instance().setSearchPaths({assetDir});
     return true;
@@ -58,6 +78,9 @@ void GameApp::applicationDidEnterBackground()
     // Nothing scheduled, no flow timer and no delayed event may advance while paused.
     getScheduler().setTimeScale(0.0f);
     eng::AudioEngine::instance().pauseBackgroundMusic();
+    // Every change is committed already; this only folds the log into the file, which
+    // costs a sync that no frame should pay.
+    eng::SettingsStore::current().checkpoint();
 }
 
 void GameApp::applicationWillEnterForeground()

@@ -23,8 +23,11 @@ public:
 
     /// Makes `assetDir` the one folder package files are read from and the SQLite file at
     /// `profilePath` the settings store that holds the player's profile. False, with nothing
-    /// changed, when the profile cannot be opened there (a folder, or no folder to hold it).
-    static bool useGameFiles(const std::string& assetDir, const std::string& profilePath);
+    /// changed and the reason in `whyNot`, when the profile cannot be used there (a folder,
+    /// no folder to hold it, another application's database, a file that cannot be written,
+    /// a damaged file that cannot be set aside). Once the game runs, the first change the
+    /// profile cannot save is told to the player in a message box.
+    static bool useGameFiles(const std::string& assetDir, const std::string& profilePath, std::string* whyNot = nullptr);
 
     /// Creates the process's GameApp for a surface of `frameSize` pixels and runs its launch.
     /// The caller owns the result; a second one while the first lives is refused (null).
@@ -36,7 +39,8 @@ public:
 
     /// Frame rate, design resolution, game data, loading screen; always true.
     bool applicationDidFinishLaunching() override;
-    /// Stops the frame loop, freezes time, pauses the music.
+    /// Stops the frame loop, freezes time, pauses the music, and makes the profile's changes
+    /// survive a power loss too (the process may not come back).
     void applicationDidEnterBackground() override;
     /// Restarts the frame loop and time, resumes the music, posts "active" then "foreground".
     void applicationWillEnterForeground() override;

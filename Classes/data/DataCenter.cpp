@@ -1,5 +1,6 @@
 // Start-up order of the game data: defaults before anything reads the store, tables
-// before the profile that is checked against them.
+// before the profile that is checked against them, the profile before the journal that
+// pays into it.
 #include "DataCenter.h"
 
 #include "OriginData.h"
@@ -13,4 +14,7 @@ void DataCenter::initData()
     levelData.initData();
     statisticsData.initData();
     userInfo.initData();
+    openingCoins = userInfo.getCoins();
+    openingMeters = CoinMeters::read();
+    recoveryReport = JournalRecovery::settleOpenRecords();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CommonData.h"
+#include "JournalRecovery.h"
 #include "LevelData.h"
 #include "LineData.h"
 #include "SingletonTemplate.h"
@@ -13,9 +14,17 @@
 
 class DataCenter : public SingletonTemplate<DataCenter> {
 public:
-    /// Installs first-run defaults, applies the volumes, reads the tables and loads the
-    /// profile, in that order.
+    /// Installs first-run defaults, applies the volumes, reads the tables, loads the
+    /// profile and settles what an interrupted run left open in the journal, in that order.
     void initData();
+    /// What the start-up settlement did (its notice is shown on the first game screen).
+    const SRecoveryReport& getRecoveryReport() const { return recoveryReport; }
+    /// The player has seen the notice.
+    void clearRecoveryNotice() { recoveryReport = SRecoveryReport{}; }
+    /// The balance and coin meters this process opened its books with: after the profile
+    /// loaded, before the journal settled anything.
+    float getOpeningCoins() const { return openingCoins; }
+    const CoinMeters::Totals& getOpeningMeters() const { return openingMeters; }
 
     StatisticsData* getStatisticsData() { return &statisticsData; }
     LevelData* getLevelData() { return &levelData; }
@@ -34,4 +43,7 @@ private:
     UserInfo userInfo;
     SlotMachineData slotMachineData;
     LineData lineData;
+    SRecoveryReport recoveryReport;
+    float openingCoins = 0.0f;
+    CoinMeters::Totals openingMeters{};
 };

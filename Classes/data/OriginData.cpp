@@ -11,6 +11,8 @@ void OriginData::initData()
 {
     eng::SettingsStore& store = eng::SettingsStore::current();
     if (store.getInt(SettingsKeys::kIsFirstGame) == 0) {
+        // The defaults and the mark that they are installed land together.
+        eng::SettingsStore::Transaction install(store);
         installOriginData();
         store.setInt(SettingsKeys::kIsFirstGame, 1);
         store.flush();
@@ -23,6 +25,7 @@ void OriginData::initData()
 void OriginData::installOriginData()
 {
     eng::SettingsStore& store = eng::SettingsStore::current();
+    eng::SettingsStore::Transaction install(store);
     store.setFloat(SettingsKeys::kCoin, 200000.0f);
     store.setFloat(SettingsKeys::kGem, 20.0f);
     store.setFloat(SettingsKeys::kExp, 0.0f);

@@ -1,5 +1,6 @@
 // Scene helpers shared by the whole game. One half saves and loads single profile values
-// in the settings store: every save is flushed at once, so a killed process loses nothing.
+// in the settings store: every save is committed at once (or with the transaction it is
+// part of), so a killed process loses nothing.
 // The other half (bodies in Classes/widgets/ZKSceneToolsNodes.cpp) centres, hides, shows,
 // destroys and enumerates nodes; hide, show and destroy take the engine's object-callback
 // argument so that call-back actions can name them directly.
@@ -31,8 +32,10 @@ public:
     static void saveInt(const char* key, int value);
     /// Writes a float and flushes the store.
     static void saveFloat(const char* key, float value);
-    /// The stored integer, 0 when the key is missing.
+    /// The stored integer, 0 when the key is missing; a stored value beyond int's range
+    /// reads as the nearest int.
     static int loadInt(const char* key);
-    /// The stored float, 0.0 when the key is missing.
+    /// The stored float, 0.0 when the key is missing; a stored value beyond float's range
+    /// reads as the largest float of its sign.
     static float loadFloat(const char* key);
 };

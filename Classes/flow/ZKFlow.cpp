@@ -2,6 +2,7 @@
 #include "ZKFlow.h"
 
 #include "ZKFlowTraveller.h"
+#include "ZKFlowVocabulary.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void ZKFlow::startRun()
         root->init();
     }
     for (ZKFlowNode* node : nodes) {
-        if (node->getScriptName() == "embed.start") {
+        if (node->getScriptName() == kFlowStart) {
             root->start(node);
             return;
         }

@@ -3,8 +3,10 @@
 
 #include "ExcelReader.h"
 #include "ZKFlow.h"
+#include "ZKFlowChecks.h"
 #include "ZKFlowLoader.h"
 #include "ZKFlowTraveller.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 
@@ -30,6 +32,57 @@ ZKFlow* ZKFlowMgr::addFlow(const std::string& fileName, ZKFlowDelegate* delegate
 void ZKFlowMgr::addFlow(ZKFlow* flow)
 {
     if (flow) flows.push_back(flow);
+}
+
+bool ZKFlowMgr::loadChecked(const std::string& fileName, ZKFlowDelegate* delegate, const ZKFlowVocabulary& vocabulary,
+                            SFlowFile& file, std::string& refusal)
+{
+    refusal.clear();
+    if (!loadFlowFile(fileName, file, delegate)) {
+        refusal = fileName + ": the file cannot be read";
+    } else {
+        int errors = 0;
+        for (const SFlowFinding& finding : checkFlowFile(file, vocabulary)) {
+            const std::string text = describeFinding(file, finding);
+            if (finding.kind == EFlowFindingKind::Error) {
+                eng::logMessage(eng::LogLevel::Error, "flow error: %s", text.c_str());
+                // The player reads the first error in the words of the file and its rows.
+                if (++errors == 1) refusal = fileName + (finding.row < 0 ? "" : ", row " + std::to_string(finding.row + 1)) + ": " + finding.text;
+            } else if (reportedWords.insert({fileName, finding.word}).second) {
+                eng::logMessage(eng::LogLevel::Error, "flow word unknown: %s", text.c_str());
+            }
+        }
+        if (errors > 1) refusal += " (and " + std::to_string(errors - 1) + " more)";
+    }
+    if (refusal.empty()) return true;
+    ++refusedFlows;
+    eng::logMessage(eng::LogLevel::Error, "flow refused: %s", refusal.c_str());
+    return false;
+}
+
+ZKFlow* ZKFlowMgr::addCheckedFlow(const std::string& fileName, ZKFlowDelegate* delegate, const ZKFlowVocabulary& vocabulary,
+                                  std::string& refusal)
+{
+    SFlowFile file;
+    if (!loadChecked(fileName, delegate, vocabulary, file, refusal)) return nullptr;
+    loadedFlows.push_back(std::move(file.flow));
+    ZKFlow* flow = loadedFlows.back().get();
+    addFlow(flow);
+    return flow;
+}
+
+std::string ZKFlowMgr::checkFlow(const std::string& fileName, const ZKFlowVocabulary& vocabulary)
+{
+    SFlowFile file;
+    std::string refusal;
+    loadChecked(fileName, nullptr, vocabulary, file, refusal);
+    return refusal;
+}
+
+void ZKFlowMgr::resetLoadReports()
+{
+    refusedFlows = 0;
+    reportedWords.clear();
 }
 
 ZKFlow* ZKFlowMgr::getFlowByName(const std::string& name, ZKFlowDelegate* delegate) const

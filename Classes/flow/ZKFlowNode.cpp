@@ -7,6 +7,7 @@
 #include "ZKFlowLine.h"
 #include "ZKFlowScriptCell.h"
 #include "ZKFlowTraveller.h"
+#include "ZKFlowVocabulary.h"
 #include "ZKTimer.h"
 #include "engine/base/Log.h"
 
@@ -58,15 +59,15 @@ void ZKFlowNode::execute()
 {
     ENG_LOG("flow exectue %s", scriptName.c_str());
     if (scriptName.size() < 2) return;
-    if (scriptName.find("embed.") == std::string::npos) {
+    if (!isEngineScript(scriptName)) {
         if (ZKFlowDelegate* delegate = flow->getDelegate()) delegate->runScript(scriptName.c_str(), args);
         return;
     }
-    if (scriptName.find("embed.createTimer") != std::string::npos) {
+    if (scriptName.find(kFlowCreateTimer) != std::string::npos) {
         createTimer();
-    } else if (scriptName.find("embed.killOther") != std::string::npos) {
+    } else if (scriptName.find(kFlowKillOther) != std::string::npos) {
         killOther();
-    } else if (scriptName.find("embed.mergeOther") != std::string::npos) {
+    } else if (scriptName.find(kFlowMergeOther) != std::string::npos) {
         mergeOther();
     }
 }

@@ -3,8 +3,10 @@
 
 #include "DataCenter.h"
 #include "GameMainView.h"
+#include "MessageBoxPopView.h"
 #include "ViewMgr.h"
 #include "ZKImage.h"
+#include "ZKSceneTools.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Texture.h"
@@ -16,9 +18,9 @@
 
 namespace {
 
-constexpr const char* kSplash = "loading/loading.jpg";
 constexpr const char* kSignFrames[] = {"loading/loading01.png", "loading/loading02.png", "loading/loading03.png"};
 constexpr float kSignFrameTime = 0.3f;
+constexpr int kCannotOpenFontSize = 22;
 
 // The loading sign's pictures as animation frames; a missing picture is left out.
 std::vector<eng::Ref*> signFrames()
@@ -50,7 +52,7 @@ int LoadingMainView::getStartLevel()
 void LoadingMainView::setupRequestView()
 {
     auto* splash = new ZKImage();
-    splash->createView(kSplash);
+    splash->createView(kSplashPicture);
     splash->setAnchorPoint(eng::Vec2(0.f, 0.f));
     splash->setPosition(0.f, 0.f);
     addChild(splash);
@@ -74,11 +76,35 @@ void LoadingMainView::onEnterTransitionDidFinish()
 
 void LoadingMainView::onTimeOut(float /*dt*/)
 {
-    DataCenter::getInst()->getLevelData()->setLevel(getStartLevel());
+    const int level = getStartLevel();
+    DataCenter::getInst()->getLevelData()->setLevel(level);
+    const std::string refusal = GameMainView::levelRefusal();
+    if (!refusal.empty()) {
+        showCannotOpen(level, refusal);
+        return;
+    }
     auto* game = new GameMainView();
     game->createView();
     str_replaceView_param fade;
     fade.type = "Fade";
     fade.duration = kFadeTime;
     ViewMgr::getInst()->replaceMainView(game, fade);
+}
+
+void LoadingMainView::showCannotOpen(int level, const std::string& refusal)
+{
+    const std::string title = "Level " + std::to_string(level) + " cannot open";
+    // One paragraph: the box wraps it at its width.
+    const std::string message = "Its spin sequence is damaged, so it cannot be played and no coins were taken. " + refusal +
+                                " Reinstalling the game repairs it. Close the game now?";
+    auto* box = new MessageBoxPopView();
+    box->createView(title.c_str(), message.c_str(), "common/yes.png", nullptr, this,
+                    MESSAGE_BOX_CALLBACK(LoadingMainView::onCloseGame), nullptr, nullptr, true, kCannotOpenFontSize);
+    addChild(box);
+    box->setPosition(ZKSceneTools::getMidPos(box));
+}
+
+void LoadingMainView::onCloseGame()
+{
+    if (eng::App* app = eng::App::instance()) app->end();
 }

@@ -1,10 +1,13 @@
 // LoadingMainView: the first screen of every start. A splash picture with an animated
 // loading sign; half a second after it has appeared it selects level 2 and fades over to
 // that level's game screen. It holds no state; a development host may name another
-// start level for the whole process.
+// start level for the whole process. A level whose flow file is refused does not open: the
+// splash stays and a box tells the player why, offering to close the game.
 #pragma once
 
 #include "BaseView.h"
+
+#include <string>
 
 class LoadingMainView : public BaseMainView {
 public:
@@ -14,6 +17,8 @@ public:
     static constexpr int kStartLevel = 2;
     /// Length of the fade into the game screen.
     static constexpr float kFadeTime = 1.0f;
+    /// The splash: the first picture every start shows, drawn by the build's asset generator.
+    static constexpr const char* kSplashPicture = "loading/loading.jpg";
 
     /// Development shortcut of the desktop player: the splash opens `level` (1 to 5)
     /// instead of kStartLevel; 0 or any other value restores the normal start.
@@ -25,9 +30,13 @@ public:
     void setupRequestView() override;
     /// The splash is fully on screen: leave it kShowTime later.
     void onEnterTransitionDidFinish() override;
-    /// Selects the start level and fades to its game screen.
+    /// Selects the start level and fades to its game screen, or says why it cannot open.
     void onTimeOut(float dt);
+    /// The box of a level that cannot open: its YES closes the game.
+    void onCloseGame();
 
 private:
+    void showCannotOpen(int level, const std::string& refusal);
+
     static int startLevelOverride; // 0: the normal start
 };

@@ -4,6 +4,7 @@
 #include "CurrentGameScreen.h"
 #include "DataCenter.h"
 #include "SpinBtn.h"
+#include "SpinHistoryPopView.h"
 #include "UIFactory.h"
 #include "ZKAtlasNumber.h"
 #include "ZKImage.h"
@@ -22,6 +23,7 @@ constexpr float kRowY = 33.0f;
 constexpr int kLowestBoostMark = 2;
 constexpr int kHighestBoostMark = 5;
 constexpr eng::Color3B kDoubleDisabledColor{100, 100, 100};
+constexpr int kAboveMenu = 1;
 
 const eng::Vec2 kCentre(0.5f, 0.5f);
 const eng::Vec2 kBottomLeft(0.0f, 0.0f);
@@ -53,8 +55,10 @@ void GameBottomView::createView()
     betMinusBtn = factory->createSimpleButton("common/cut.png", menu, eng::Vec2(210.0f, kRowY), kCentre);
     totalBetLabel = static_cast<CommaAtlasNumber*>(createNumber(this, EAtlasComma, 383.0f, kRowY));
     betPlusBtn = factory->createSimpleButton("common/plus.png", menu, eng::Vec2(562.0f, kRowY), kCentre);
-    factory->createImage("common/last_win.png", this, eng::Vec2(586.0f, 12.0f))->setAnchorPoint(kBottomLeft);
+    // The last-win plate opens the recall of the last spins.
+    historyBtn = factory->createSimpleButton("common/last_win.png", menu, eng::Vec2(586.0f, 12.0f), kBottomLeft);
     lastWinLabel = static_cast<CommaAtlasNumber*>(createNumber(this, EAtlasComma, 724.0f, kRowY));
+    lastWinLabel->setZOrder(kAboveMenu); // its plate is a button of the menu
     doubleBtn = factory->createSimpleButton("common/double.png", menu, eng::Vec2(937.0f, kRowY), kCentre);
     doubleBtn->setDisabledColor(kDoubleDisabledColor);
     doubleBtn->setVisible(level()->getCurLevel() != LevelData::kFightLevel);
@@ -67,7 +71,7 @@ void GameBottomView::createView()
     boostMark = factory->createImage("common/x2.png", this, eng::Vec2(1099.0f, 114.0f));
     addChild(menu);
 
-    for (ZKSimpleButton* button : {boostBtn, betMinusBtn, betPlusBtn, doubleBtn}) {
+    for (ZKSimpleButton* button : {boostBtn, betMinusBtn, betPlusBtn, doubleBtn, historyBtn}) {
         button->setTarget(this, ENG_MENU_HANDLER(GameBottomView::onClick));
     }
     spinBtn->setTarget(this, ENG_MENU_HANDLER(GameBottomView::onClick));
@@ -92,7 +96,7 @@ void GameBottomView::enableSpinBtn(bool enable)
 
 void GameBottomView::setNotDisturb(bool newNotDisturb)
 {
-    for (ZKSimpleButton* button : {boostBtn, doubleBtn, betMinusBtn, betPlusBtn}) {
+    for (ZKSimpleButton* button : {boostBtn, doubleBtn, betMinusBtn, betPlusBtn, historyBtn}) {
         button->setEnabled(!newNotDisturb);
     }
     notDisturb = newNotDisturb;
@@ -166,6 +170,8 @@ void GameBottomView::onClick(eng::Ref* sender)
     } else if (sender == betMinusBtn || sender == betPlusBtn) {
         level()->addMaxBet(sender == betPlusBtn ? 1 : -1);
         refreshTotalBet();
+    } else if (sender == historyBtn) {
+        SpinHistoryPopView::showOnGameScreen();
     } else if (sender == boostBtn) {
         // The boost panel (BoostPanel) plugs in here: opened once, at (41, 64) on the
         // screen's pop-up layer with z order 10 and tag 1000.

@@ -1,7 +1,7 @@
 // GameBottomView: the bottom bar of the game screen. Shows the gems, the total bet with
 // its minus and plus buttons, the boost button and boost mark, the last win with the
-// double-up button, and holds the spin button. Locked (everything but the spin button)
-// while a spin is under way.
+// double-up button, and holds the spin button. The last-win plate opens the recall of the
+// last spins. Locked (everything but the spin button) while a spin is under way.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -21,7 +21,7 @@ public:
     void initByData();
     SpinBtn* getSpinBtn() const { return spinBtn; }
     void enableSpinBtn(bool enable);
-    /// Locks (true) or unlocks the boost, double, bet-minus and bet-plus buttons.
+    /// Locks (true) or unlocks the boost, double, bet-minus, bet-plus and recall buttons.
     void setNotDisturb(bool notDisturb);
     /// Whether the last win may go into the double-up game.
     void setCanDouble(bool canDouble);
@@ -47,6 +47,7 @@ public:
     ZKSimpleButton* getBetMinusBtn() const { return betMinusBtn; }
     ZKSimpleButton* getBetPlusBtn() const { return betPlusBtn; }
     ZKSimpleButton* getDoubleBtn() const { return doubleBtn; }
+    ZKSimpleButton* getHistoryBtn() const { return historyBtn; }
     ZKImage* getBoostMark() const { return boostMark; }
 
 protected:
@@ -60,6 +61,7 @@ private:
     CommaAtlasNumber* totalBetLabel = nullptr;
     CommaAtlasNumber* lastWinLabel = nullptr;
     ZKSimpleButton* doubleBtn = nullptr;
+    ZKSimpleButton* historyBtn = nullptr;  // the last-win plate
     SpinBtn* spinBtn = nullptr;
     ZKImage* boostMark = nullptr;
     bool canDouble = false;

@@ -6,6 +6,7 @@
 #include "GameEffectMgr.h"
 
 #include "FreeSpinGame.h"
+#include "FreeSpinGrants.h"
 
 #include "MessageBoxPopView.h"
 #include "ZKImage.h"
@@ -28,7 +29,6 @@ constexpr float kFightWonHold = 4.5f;
 constexpr float kFightLostHold = 3.0f;
 constexpr float kFightLostLeaveSeconds = 0.3f;
 const eng::Vec2 kFightLostLeave{0.f, 600.f};
-constexpr int kBigBannerFreeSpins = 15;
 
 enum : int {
     kFreeSpinWinShadowTag = 10,
@@ -43,9 +43,21 @@ enum : int {
 const eng::Vec2 kFightWonMessagePos{-340.f, -230.f};
 constexpr int kFightWonTextSize = 60;
 
+// The banner of the grant just made: "effect/10freespins.png" reads the plain grant and
+// "effect/15freespins.png" the all-lamps one. Chosen by the grant, not by the spins left,
+// so spins won again during a run are announced as what they add.
 const char* bannerPicture()
 {
-    return FreeSpinGame::getInst()->getFreeSpinTimes() < kBigBannerFreeSpins ? "effect/10freespins.png" : "effect/15freespins.png";
+    return FreeSpinGame::getInst()->getLastGrant() >= FreeSpinGrants::kAllLamps ? "effect/15freespins.png"
+                                                                               : "effect/10freespins.png";
+}
+
+/// Shows the picture of the latest grant on `banner`.
+void pictureTheGrant(eng::Node* banner)
+{
+    if (auto* picture = dynamic_cast<eng::Sprite*>(banner->getChildByTag(kBannerPictureTag))) {
+        picture->initWithFile(bannerPicture());
+    }
 }
 
 eng::Node* createBanner(eng::Node* parent)
@@ -74,11 +86,10 @@ void GameEffectMgr::playEffectFreeSpinShow()
     if (!freeSpinBanner) freeSpinBanner = createBanner(parent);
     if (freeSpinBanner->isVisible()) return;
     eng::AudioEngine::instance().playEffect("audio/free_spin.mp3");
-    if (auto* picture = dynamic_cast<eng::Sprite*>(freeSpinBanner->getChildByTag(kBannerPictureTag))) {
-        picture->initWithFile(bannerPicture());
-    }
+    pictureTheGrant(freeSpinBanner);
     GameEffectBoard::placeForPopIn(freeSpinBanner);
     freeSpinBanner->runAction(eng::ScaleTo::create(GameEffectBoard::kPopInSeconds, 1.f));
+    noteEffectShown();
     showDim();
 }
 
@@ -100,6 +111,7 @@ void GameEffectMgr::playEffectFreeSpinAuto()
     if (!freeSpinBanner) freeSpinBanner = createBanner(parent);
     if (freeSpinBanner->isVisible()) return;
     eng::AudioEngine::instance().playEffect("audio/free_spin.mp3");
+    pictureTheGrant(freeSpinBanner);
     playEffect(freeSpinBanner, kBannerHold);
 }
 
@@ -134,6 +146,7 @@ void GameEffectMgr::playFightWin(int award)
                         kFightWonTextSize);
     holder->addChild(message, kFightWonMessageZ, kFightWonMessageTag);
     message->setPosition(kFightWonMessagePos);
+    noteEffectShown();
     showDim();
     // A fresh holder per fight, so it leaves the tree once it has done its work.
     holder->runAction(eng::Sequence::create({
@@ -151,6 +164,7 @@ void GameEffectMgr::playFightLose()
     if (!parent) return;
     eng::Node* holder = createResultHolder(parent);
     UIFactory::getInst()->createImage("common/you_lost.png", holder, eng::Vec2())->setTag(kFightLostPictureTag);
+    noteEffectShown();
     showDim();
     holder->runAction(eng::Sequence::create({
         eng::MoveTo::create(kResultRiseSeconds, kScreenCentre),

@@ -11,6 +11,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/time/Scheduler.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ using GameEffectBoard::kPopInSeconds;
 constexpr float kCelebrationHold = 3.7f;
 constexpr float kLevelUpHold = 3.5f;
 constexpr uint8_t kDimAlpha = 200;
+constexpr const char* kIdleCheckKey = "effects_idle";
 
 enum : int {
     kBigWinShadowTag = 20,
@@ -64,6 +66,7 @@ eng::Node* createLevelUpNode(eng::Node* parent)
 
 GameEffectMgr::~GameEffectMgr()
 {
+    eng::Scheduler::shared().unschedule(this, kIdleCheckKey);
     forgetNodes();
     assignRetained(parent, static_cast<eng::Node*>(nullptr));
 }
@@ -85,6 +88,10 @@ void GameEffectMgr::setParentNode(eng::Node* node)
     // Retained so that a request arriving after the screen is gone still finds a live layer.
     assignRetained(parent, node);
     busy = false;
+    // The previous screen's effects went with its layer, and whoever waited for them with it.
+    effectsOnScreen = 0;
+    idleWaiters.clear();
+    eng::Scheduler::shared().unschedule(this, kIdleCheckKey);
     if (!parent) return;
     dimLayer = eng::ColorLayer::create(eng::Color4B(0, 0, 0, kDimAlpha));
     parent->addChild(dimLayer);
@@ -171,9 +178,33 @@ void GameEffectMgr::checkAndExecute()
 void GameEffectMgr::effectOver()
 {
     busy = false;
+    if (effectsOnScreen > 0) --effectsOnScreen;
     if (GameMainView* screen = currentGameScreen()) screen->refreshCoin();
     if (dimLayer) dimLayer->setVisible(false);
     checkAndExecute();
+    // Told a frame later: the action that ended this effect may start the next one itself.
+    if (!idleWaiters.empty() && isIdle()) {
+        eng::Scheduler::shared().scheduleOnce(this, kIdleCheckKey, [this](float) { callIdleWaiters(); }, 0.f, false);
+    }
+}
+
+void GameEffectMgr::whenIdle(std::function<void()> then)
+{
+    // A request can only wait while something shows; one left behind would never start.
+    while (effectsOnScreen == 0 && !queue.empty()) checkAndExecute();
+    if (isIdle()) {
+        then();
+        return;
+    }
+    idleWaiters.push_back(std::move(then));
+}
+
+void GameEffectMgr::callIdleWaiters()
+{
+    if (!isIdle()) return;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(idleWaiters);
+    for (const auto& then : waiting) then();
 }
 
 void GameEffectMgr::showDim()
@@ -184,6 +215,7 @@ void GameEffectMgr::showDim()
 void GameEffectMgr::playEffect(eng::Node* node, float hold)
 {
     if (!node) return;
+    noteEffectShown();
     showDim();
     GameEffectBoard::placeForPopIn(node);
     node->runAction(eng::Sequence::create({

@@ -3,6 +3,8 @@
 // small undimmed effects (coin spray, amazing fire and star columns, the wild column of
 // level 5). Five of a kind, big win and level up can pile up at the end of one spin, so they
 // are serialised: while one shows, further requests wait in a first-in first-out queue.
+// The queue is idle when no dimmed effect is on screen and no request waits; the flow asks
+// to be told (whenIdle) so that the next automatic spin never starts under a celebration.
 // A process-wide singleton that outlives game screens; each new game screen hands it its
 // effect layer through setParentNode(). The effect nodes belong to that layer.
 #pragma once
@@ -14,6 +16,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <vector>
 
 namespace eng {
 class ColorLayer;
@@ -36,7 +40,8 @@ struct SGameEffectParam {
 class GameEffectMgr : public eng::Ref, public SingletonTemplate<GameEffectMgr> {
 public:
     /// Takes the new game screen's effect layer (retained): forgets the previous screen's
-    /// effect nodes, clears busy and adds the hidden dim layer. Waiting requests stay.
+    /// effect nodes and those waiting for the queue to be idle, clears busy and adds the
+    /// hidden dim layer. Waiting requests stay.
     void setParentNode(eng::Node* node);
 
     /// Five of a kind: plays now, waits in the queue while another celebration shows, or
@@ -58,10 +63,19 @@ public:
     bool isBuzy() const { return busy; }
     /// The waiting requests, oldest first.
     const std::deque<SGameEffectParam>& getQueue() const { return queue; }
+    /// No dimmed effect on screen and no request waiting.
+    bool isIdle() const { return effectsOnScreen == 0 && queue.empty(); }
+    /// Calls `then` once the queue is idle: at once when it is, else on the frame after the
+    /// last dimmed effect ended with nothing left to start (so an effect that hands over to
+    /// another, like the fight award, counts as one). Requests left waiting with nothing
+    /// on screen are started first. Kept until called or until the next setParentNode().
+    void whenIdle(std::function<void()> then);
 
-    /// Free spins won: the banner stays over the dim layer until playEffectFreeSpinStart().
+    /// Free spins won: the banner of the latest grant stays over the dim layer until
+    /// playEffectFreeSpinStart().
     void playEffectFreeSpinShow();
-    /// Free spins won during auto-spin: the banner shows and leaves by itself.
+    /// Free spins won again during a run: the banner of the latest grant shows and leaves
+    /// by itself.
     void playEffectFreeSpinAuto();
     /// The player started the free spins: the banner leaves.
     void playEffectFreeSpinStart();
@@ -108,9 +122,15 @@ private:
     void showDim();
     /// Forgets every effect node of the current screen and the wild column's parent.
     void forgetNodes();
+    /// A dimmed effect starts; effectOver() ends it.
+    void noteEffectShown() { ++effectsOnScreen; }
+    /// Calls the idle waiters if the queue is still idle (a frame after an effect ended).
+    void callIdleWaiters();
 
     std::deque<SGameEffectParam> queue;
     bool busy = false;
+    int effectsOnScreen = 0; // dimmed effects started and not yet over
+    std::vector<std::function<void()>> idleWaiters;
     eng::Node* wildGrowParent = nullptr; // retained while a wild column stands in it
     eng::Node* parent = nullptr;         // retained: the current screen's effect layer
     eng::Node* fiveKindNode = nullptr;   // the nodes below are children of parent

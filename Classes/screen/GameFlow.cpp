@@ -4,13 +4,18 @@
 
 #include "DataCenter.h"
 #include "FreeSpinGame.h"
+#include "FreeSpinGrants.h"
 #include "GameEffectMgr.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
 #include "LightGame.h"
 #include "SpinBtn.h"
+#include "SpinJournal.h"
+#include "StorePopView.h"
+#include "ZKFlowMgr.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/store/SettingsStore.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +26,6 @@ constexpr uint8_t kFreeSpinSymbol = kSymbolScatter;
 constexpr uint8_t kBonusSymbol = kSymbolBonus;
 constexpr float kGemsToTry = 10.0f;
 const eng::Vec2 kWildGrowPoint{-6.0f, 188.0f};
-constexpr int kFreeSpinsGranted = 11;
-constexpr int kFreeSpinsAllLamps = 16; // falling levels with all five lamps lit
 
 DataCenter* data()
 {
@@ -95,6 +98,7 @@ const GameFlow::CommandEntry GameFlow::kCommands[] = {
     {"showGameOver", &GameFlow::showGameOver},
     {"restartFight", &GameFlow::restartFight},
     {"checkFightEnd", &GameFlow::checkFightEnd},
+    {"waitEffectsIdle", &GameFlow::waitEffectsIdle},
 };
 
 const GameFlow::PredicateEntry GameFlow::kPredicates[] = {
@@ -116,6 +120,33 @@ const GameFlow::PredicateEntry GameFlow::kPredicates[] = {
     {"level4check", &GameFlow::level4check},
     {"gameOver", &GameFlow::gameOver},
 };
+
+const ZKFlowVocabulary& GameFlow::vocabulary()
+{
+    static const ZKFlowVocabulary words = [] {
+        ZKFlowVocabulary built;
+        for (const CommandEntry& command : kCommands) built.commands.emplace_back(command.name);
+        for (const PredicateEntry& predicate : kPredicates) built.predicates.emplace_back(predicate.name);
+        built.endCommand = "end";
+        // The commands answered by a trigger of the reels, the cascades, the sword pieces,
+        // the lamps question, the ball game, the fight and the effects queue.
+        built.waits = {
+            {"justSpin", {"spinEnd"}},
+            {"fallSpin", {"spinEnd"}},
+            {"supplementSpin", {"supplementSpinEnd"}},
+            {"judgeSword", {"releaseWait"}},
+            {"popAskKeepLamps", {"chooseYes", "chooseNo"}},
+            {"showBunosGame", {"bonusOver"}},
+            {"checkFightEnd", {"fightEnd"}},
+            {"waitEffectsIdle", {kEffectsIdle}},
+        };
+        // The reels read the grid when they start; an amazing-mode step re-rolls the grid it
+        // keeps in part, which decides it too.
+        built.orders = {{{"genResult", "genAmazingData"}, {"justSpin", "fallSpin"}, "starts the reels", "so the reels show a stale grid"}};
+        return built;
+    }();
+    return words;
+}
 
 void GameFlow::init(GameMainView* screen, GameSlotMachine* reels)
 {
@@ -182,7 +213,7 @@ void GameFlow::judgeFreeSpin(const std::vector<std::string>&)
 
 void GameFlow::spendCoin(const std::vector<std::string>&)
 {
-    data()->getUserInfo()->addCoins(-bet(), ECoinSource::Stake);
+    SpinJournal::getInst()->stake(bet(), 0);
     view->refreshCoin();
 }
 
@@ -216,11 +247,11 @@ void GameFlow::showFreeSpinButton(const std::vector<std::string>&)
 void GameFlow::addFreeSpinTimes(const std::vector<std::string>&)
 {
     if (data()->getLevelData()->getSlotType() != LevelData::kSlotFall) {
-        FreeSpinGame::getInst()->addFreeSpinTimes(kFreeSpinsGranted);
+        FreeSpinGame::getInst()->addFreeSpinTimes(FreeSpinGrants::kGranted);
         return;
     }
-    FreeSpinGame::getInst()->addFreeSpinTimes(lampCount() >= LightGame::kMaxLights ? kFreeSpinsAllLamps
-                                                                                  : kFreeSpinsGranted);
+    FreeSpinGame::getInst()->addFreeSpinTimes(lampCount() >= LightGame::kMaxLights ? FreeSpinGrants::kAllLamps
+                                                                                  : FreeSpinGrants::kGranted);
     LightGame::getInst()->clearLightNum();
 }
 
@@ -242,11 +273,14 @@ void GameFlow::hideFreeSpinEffect(const std::vector<std::string>&)
 void GameFlow::genResult(const std::vector<std::string>&)
 {
     data()->getSlotMachineData()->genResult();
+    SpinJournal::getInst()->decide();
 }
 
 void GameFlow::addExp(const std::vector<std::string>&)
 {
     UserInfo* user = data()->getUserInfo();
+    // A level gained and its reward land together or not at all.
+    eng::SettingsStore::Transaction together;
     if (user->addExp(bet())) {
         const int lv = user->getLV();
         GameEffectMgr::getInst()->pushPlayLevelUp(lv);
@@ -277,6 +311,7 @@ void GameFlow::amazingEffect(const std::vector<std::string>&)
 void GameFlow::genAmazingData(const std::vector<std::string>&)
 {
     data()->getSlotMachineData()->stepAmazingResult();
+    SpinJournal::getInst()->decide();
 }
 
 void GameFlow::setInFreeSpinMode(const std::vector<std::string>&)
@@ -304,15 +339,20 @@ void GameFlow::stopAmazingMode(const std::vector<std::string>&)
 void GameFlow::displaySlotEnd(const std::vector<std::string>&)
 {
     SlotMachineData* slot = data()->getSlotMachineData();
-    if (data()->getLevelData()->getCurLevel() == LevelData::kWildLevel && slot->wildGrow()) {
-        GameEffectMgr::getInst()->playWildGrow(machine->getWildGrowParent(slot->getWildIndex()), kWildGrowPoint);
+    if (data()->getLevelData()->getCurLevel() == LevelData::kWildLevel) {
+        const bool grew = slot->wildGrow();
+        SpinJournal::getInst()->decide(); // the grown column is what pays
+        if (grew) GameEffectMgr::getInst()->playWildGrow(machine->getWildGrowParent(slot->getWildIndex()), kWildGrowPoint);
     }
     machine->displayWinEffect();
 }
 
 void GameFlow::freeSpinStep(const std::vector<std::string>&)
 {
-    FreeSpinGame::getInst()->onFreeSpin();
+    FreeSpinGame* freeSpins = FreeSpinGame::getInst();
+    eng::SettingsStore::Transaction together;
+    freeSpins->onFreeSpin();
+    SpinJournal::getInst()->takeFreeSpin(freeSpins->getRunId());
 }
 
 void GameFlow::exitFreeSpinMode(const std::vector<std::string>&)
@@ -343,7 +383,7 @@ void GameFlow::addLampsCount(const std::vector<std::string>&)
 
 void GameFlow::supplementSpin(const std::vector<std::string>&)
 {
-    data()->getSlotMachineData()->genEraseData();
+    if (data()->getSlotMachineData()->genEraseData()) SpinJournal::getInst()->decide();
     machine->supplementSpin();
 }
 
@@ -394,6 +434,18 @@ void GameFlow::checkFightEnd(const std::vector<std::string>&)
     view->checkFightEnd();
 }
 
+void GameFlow::waitEffectsIdle(const std::vector<std::string>&)
+{
+    // Answered at once when no celebration shows, else when the last one has left. The
+    // flow manager delivers only to a listed flow of this delegate, so nothing reaches a
+    // screen that has gone meanwhile.
+    const char* flowName = GameMainView::levelFlowName();
+    ZKFlowDelegate* delegate = this;
+    GameEffectMgr::getInst()->whenIdle([flowName, delegate] {
+        if (flowName) ZKFlowMgr::getInst()->sendMsg(flowName, kEffectsIdle, delegate);
+    });
+}
+
 // ---- predicates ----
 
 bool GameFlow::isAmazingNow(const std::vector<std::string>&)
@@ -408,8 +460,10 @@ bool GameFlow::isAutoSet(const std::vector<std::string>&)
 
 bool GameFlow::notEnoughCoin(const std::vector<std::string>&)
 {
-    // The coin store opens here for the player once it exists.
-    return data()->getUserInfo()->getCoins() < bet();
+    if (data()->getUserInfo()->getCoins() >= bet()) return false;
+    // The player cannot pay this spin: the coin store is offered before the flow ends.
+    openPopUp<BuyCoinPopView>(view->getPopLayer());
+    return true;
 }
 
 bool GameFlow::notEnoughGemForBoost(const std::vector<std::string>&)

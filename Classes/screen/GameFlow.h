@@ -2,12 +2,15 @@
 // "FallSlotFlow.flow". The flow engine hands it every node's command and every conditional
 // edge's predicate; it calls the slot logic, the reels, the screen, the effects queue and
 // the bars. A command outside the vocabulary does nothing; a predicate outside it is true,
-// so a misspelt condition always takes its edge.
+// so a misspelt condition always takes its edge. The vocabulary is published once, from the
+// same tables the delegate dispatches on, so the flow manager's load check and flowtool
+// judge the flow files against exactly what the game understands.
 //
 // One instance per game screen, owned by the screen; the flow manager only points at it.
 #pragma once
 
 #include "ZKFlowDelegate.h"
+#include "ZKFlowVocabulary.h"
 
 #include <cstdint>
 #include <string>
@@ -23,11 +26,17 @@ public:
     static constexpr const char* kSlotFlow = "SlotFlow.flow";
     /// The flow file of falling-symbol levels (slot type 1).
     static constexpr const char* kFallSlotFlow = "FallSlotFlow.flow";
+    /// The trigger that answers "waitEffectsIdle": the celebrations are over.
+    static constexpr const char* kEffectsIdle = "effectsIdle";
 
     GameFlow() = default;
     ~GameFlow() = default;
     GameFlow(const GameFlow&) = delete;
     GameFlow& operator=(const GameFlow&) = delete;
+
+    /// The commands and predicates below, the end command, the waits the commands rely on
+    /// and the grid decided before the reels start: what the game's flow files must honour.
+    static const ZKFlowVocabulary& vocabulary();
 
     /// Points the delegate at its screen and reels and clears the run flags.
     void init(GameMainView* view, GameSlotMachine* machine);
@@ -43,6 +52,8 @@ public:
     bool getHasBonus() const { return hasBonus; }
     bool getIsAuto() const { return isAuto; }
     bool getIsInFreeSpinMode() const { return isInFreeSpinMode; }
+    /// A kept free-spin run goes on: the next spins of the flow are free spins.
+    void resumeFreeSpinMode() { isInFreeSpinMode = true; }
     int32_t getAmazingCount() const { return amazingCount; }
 
 private:
@@ -100,6 +111,7 @@ private:
     void showGameOver(const std::vector<std::string>& args);
     void restartFight(const std::vector<std::string>& args);
     void checkFightEnd(const std::vector<std::string>& args);
+    void waitEffectsIdle(const std::vector<std::string>& args);
 
     // Predicates.
     bool isAmazingNow(const std::vector<std::string>& args);

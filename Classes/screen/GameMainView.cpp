@@ -13,6 +13,7 @@
 #include "GameTopView.h"
 #include "LightGame.h"
 #include "SpinBtn.h"
+#include "SwordGame.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKImage.h"
@@ -28,6 +29,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -52,14 +54,6 @@ int currentLevel()
 int currentSlotType()
 {
     return DataCenter::getInst()->getLevelData()->getSlotType();
-}
-
-// Plays a level file on the music channel, looping.
-void playLevelMusic(const char* name)
-{
-    char path[kLevelNameSize];
-    localLevelName(path, name);
-    eng::AudioEngine::instance().playBackgroundMusic(path, true);
 }
 
 ZKImage* createImage(const char* path)
@@ -95,6 +89,12 @@ const char* GameMainView::levelFlowName()
     }
 }
 
+std::string GameMainView::levelRefusal()
+{
+    const char* name = levelFlowName();
+    return name ? ZKFlowMgr::getInst()->checkFlow(name, GameFlow::vocabulary()) : std::string();
+}
+
 void GameMainView::setupRequestView()
 {
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
@@ -123,9 +123,9 @@ void GameMainView::setupRequestView()
     addChild(bottomView);
 
     addTouchBonusButton();
-    // Falling levels show their sword pieces (level 2) or treasure hunt (level 3) here, and
-    // the double-up and ball games build their views into the pop-up layer, once those
-    // games exist.
+    if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kSwordLevel) SwordGame::getInst()->show(this);
+    // The falling level 3 shows its treasure hunt here, and the double-up and ball games
+    // build their views into the pop-up layer, once those games exist.
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
     FreeSpinGame::getInst()->createView(popLayer);
@@ -189,7 +189,11 @@ void GameMainView::registerFlow()
     flowDelegate->init(this, slotMachine);
     flowDelegate->setSpinBtn(bottomView->getSpinBtn());
     flowName = levelFlowName();
-    if (flowName) ZKFlowMgr::getInst()->addFlow(flowName, flowDelegate.get());
+    if (!flowName) return;
+    // A file the checks refuse stays unlisted, so a tap on the spin button runs nothing and
+    // takes no stake. The loading screen has already told the player why.
+    std::string refusal;
+    if (!ZKFlowMgr::getInst()->addCheckedFlow(flowName, flowDelegate.get(), GameFlow::vocabulary(), refusal)) flowName = nullptr;
 }
 
 void GameMainView::unregisterFlow()
@@ -218,6 +222,11 @@ void GameMainView::spin()
 void GameMainView::onClick(eng::Ref* sender)
 {
     if (sender != touchBonusButton) return;
+    if (waitingKeptRun) {
+        touchBonusButton->setVisible(false);
+        startKeptRun();
+        return;
+    }
     FreeSpinGame::getInst()->show();
     playLevelMusic("freespin.mp3");
     touchBonusButton->setVisible(false);
@@ -255,7 +264,8 @@ void GameMainView::setNotDisturb(bool lock)
     if (lock) return;
     // The treasure hunt closes its spin here once it exists.
     UserInfo* user = DataCenter::getInst()->getUserInfo();
-    if (user->getRateState() == 0 && user->getLV() == 3) user->setRateState(1);
+    // At level 3 or above: a player who passed level 3 within one spin is asked all the same.
+    if (user->getRateState() == ERateState::NotAsked && user->getLV() >= 3) user->setRateState(ERateState::Due);
 }
 
 void GameMainView::setCanDouble(bool canDouble)
@@ -322,7 +332,7 @@ void GameMainView::startAmazingMode()
 void GameMainView::endAmazingMode()
 {
     background->stopAllActions();
-    background->setColor(eng::Color3B(255, 255, 255));
+    background->setColor(eng::Color3B{255, 255, 255});
     background->setPosition(0.0f, 0.0f);
 }
 
@@ -423,6 +433,7 @@ void GameMainView::onEnterTransitionDidFinish()
     } else if (level == LevelData::kFightLevel) {
         showPointHere();
     }
+    takeUpKeptGames();
 }
 
 void GameMainView::onExit()
@@ -433,7 +444,7 @@ void GameMainView::onExit()
 
 void GameMainView::onBackKey()
 {
-    ExitDialog::showOn(this);
+    ExitDialog::toggleOn(this);
 }
 
 void GameMainView::onEvent(const char* name, const SEventParameters* params)
@@ -443,5 +454,8 @@ void GameMainView::onEvent(const char* name, const SEventParameters* params)
     } else if (std::strcmp(name, "foreground") == 0) {
         // The hour-bonus panel refreshes its countdown here once it exists.
         elapsed = 0.0;
+    } else if (std::strcmp(name, "gems_changed") == 0) {
+        // Gems the host credited while the game screen is up show at once.
+        refreshGem();
     }
 }

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 class GameBottomView;
 class GameFlow;
@@ -85,6 +86,10 @@ public:
     /// Stops the look and puts the background back.
     void endAmazingMode();
 
+    /// Takes up what the profile kept for this screen: the notice of a game completed at
+    /// start, and a free-spin run left on this level (started again, or its button shown).
+    void takeUpKeptGames();
+
     /// The double-up game closed with `multiplier` on `stake`.
     void onDoubleGameOver(int multiplier, float stake);
 
@@ -110,7 +115,7 @@ public:
     void restartFight();
 
     /// The parent of every dialog and bonus-game view opened during play.
-    eng::Layer* getPopLayer() const { return popLayer; }
+    eng::Layer* getPopLayer() const override { return popLayer; }
     /// The screen's flow delegate (owned by the screen).
     GameFlow* getFlowDelegate() const { return flowDelegate.get(); }
     GameSlotMachine* getSlotMachine() const { return slotMachine; }
@@ -123,6 +128,9 @@ public:
     float getElapsed() const { return static_cast<float>(elapsed); }
     /// The flow file of the current level's slot type, or null for a type without one.
     static const char* levelFlowName();
+    /// Why the current level cannot open (its flow file is refused: the file, the row and the
+    /// reason), or "" when it can.
+    static std::string levelRefusal();
 
     /// Flow timers, elapsed time and "on_tick", once per frame.
     void update(float dt) override;
@@ -130,9 +138,10 @@ public:
     void onEnterTransitionDidFinish() override;
     /// Unlists the level's flow.
     void onExit() override;
-    /// The exit dialog.
+    /// Opens the exit dialog, or closes it when it is open.
     void onBackKey() override;
-    /// "hour_bonus_coins" flies coins in; "foreground" restarts the seconds count.
+    /// "hour_bonus_coins" flies coins in; "foreground" restarts the seconds count;
+    /// "gems_changed" refreshes the gem label.
     void onEvent(const char* name, const SEventParameters* params) override;
 
 protected:
@@ -149,6 +158,12 @@ private:
     void unregisterFlow();
     /// Where flown coins land: the coin counter, or level 4's fight pool.
     eng::Vec2 coinDestination() const;
+    void showRecoveryNotice();
+    void resumeFreeSpins();
+    /// Starts the flow on a kept run that had been started before.
+    void startKeptRun();
+    /// Pays a kept run whose spins were all played.
+    void finishKeptRun();
 
     GameTopView* topView = nullptr;         // child
     GameBottomView* bottomView = nullptr;   // child
@@ -162,6 +177,8 @@ private:
     // The flow file registered for this screen: the current level may change before the
     // screen leaves (the next screen is built first), so it is not looked up again.
     const char* flowName = nullptr;
+    // A kept run waits for the touch-bonus button, with no flow waiting for its trigger.
+    bool waitingKeptRun = false;
     // Summed in double: float sums of 1/60 s fall short of whole seconds by a rounding
     // error and would show each new second a frame late.
     double elapsed = 0.0;

@@ -14,6 +14,8 @@
 #include "LightGame.h"
 #include "LocalLevelName.h"
 #include "SlotPayout.h"
+#include "SpinJournal.h"
+#include "SwordGame.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKNumberFormat.h"
@@ -23,6 +25,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/ScrollView.h"
+#include "engine/store/SettingsStore.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +36,6 @@ namespace {
 constexpr int kAmazingRows = 4;
 constexpr int kAmazingCols = 5;
 // Free-spin totals pay over the 50-line count whatever the level plays.
-constexpr float kFreeSpinLineCount = 50.0f;
 
 constexpr float kFallSpinTime = 0.8f;
 constexpr float kFallStartDelay = 0.12f;
@@ -324,20 +326,31 @@ void GameSlotMachine::creditWin(float win)
 {
     GameMainView* view = mainView();
     const int level = levelData()->getCurLevel();
+    SpinJournal* journal = SpinJournal::getInst();
     if (level == LevelData::kFightLevel) {
         if (view) {
-            view->fight(win);
+            {
+                eng::SettingsStore::Transaction together;
+                view->fight(win);
+                journal->markPaid();
+            }
             view->refreshLastWin(truncateToInt32(win));
             view->addCoinEffect(win);
         }
         return;
     }
     FreeSpinGame* freeSpins = FreeSpinGame::getInst();
-    if (freeSpins->getFreeSpinTimes() > 0) {
+    if (freeSpins->isShown()) {
+        eng::SettingsStore::Transaction together;
         freeSpins->addTotalWin(win);
+        journal->markPaid();
         return;
     }
-    DataCenter::getInst()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
+    {
+        eng::SettingsStore::Transaction together;
+        DataCenter::getInst()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
+        journal->markPaid();
+    }
     if (!view) return;
     if (win > 0.0f) {
         view->refreshCoin();
@@ -357,13 +370,18 @@ void GameSlotMachine::creditWin(float win)
 void GameSlotMachine::exitFreeSpinMode()
 {
     const LevelData* level = levelData();
-    const auto& results = slotData()->getResult();
-    float last = SlotPayout::sumMultipliers(results) * level->getBet() / kFreeSpinLineCount;
-    if (SlotPayout::isActiveBoost(level->getBoost())) last *= static_cast<float>(level->getBoost());
+    // The last spin of a run is not shown by the flow: its lines are added here, priced
+    // over the level's own line count like every other spin.
+    const SSpinPayout last = SlotPayout::settle(SlotPayout::sumMultipliers(slotData()->getResult()), false,
+                                                level->getBet(), level->getLineNumber(), level->getBoost());
     FreeSpinGame* freeSpins = FreeSpinGame::getInst();
-    freeSpins->addTotalWin(last);
-    const float total = freeSpins->getTotalWin();
-    DataCenter::getInst()->getUserInfo()->addCoins(total, ECoinSource::GameWin);
+    float total = 0.0f;
+    {
+        eng::SettingsStore::Transaction together;
+        freeSpins->addTotalWin(last.win);
+        SpinJournal::getInst()->markPaid();
+        total = freeSpins->settleRun();
+    }
     GameMainView* view = mainView();
     if (view && total > 0.0f) {
         view->refreshCoin();
@@ -375,18 +393,23 @@ void GameSlotMachine::exitFreeSpinMode()
     if (total > 0.0f) GameEffectMgr::getInst()->playEffectFreeSpinWin(truncateToInt32(total));
     startLineCycle();
     freeSpins->hide();
-    char music[kLevelNameSize];
-    localLevelName(music, "bgm.mp3");
-    eng::AudioEngine::instance().playBackgroundMusic(music, true);
+    playLevelMusic("bgm.mp3");
     GameEffectMgr::getInst()->checkAndExecute();
 }
 
 void GameSlotMachine::judgeSword()
 {
     const int level = levelData()->getCurLevel();
-    // Sword pieces (SwordGame, level 2) and map pieces (TreasureGame, level 3) plug in
-    // here; until then no piece is gained and the flow goes on at once.
-    if (level == LevelData::kSwordLevel || level == LevelData::kTreasureLevel) sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
+    if (level == LevelData::kSwordLevel) {
+        SwordGame* sword = SwordGame::getInst();
+        // The piece's flight (or the wheel it completes) sends "releaseWait" when it is over.
+        if (ZKTools::randomInt(1, sword->pieceOdds()) == 1 && sword->gainSwordPiece()) return;
+        sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
+        return;
+    }
+    // Map pieces (TreasureGame, level 3) plug in here; until then no piece is gained and the
+    // flow goes on at once.
+    if (level == LevelData::kTreasureLevel) sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
 }
 
 // ---- winning lines ----

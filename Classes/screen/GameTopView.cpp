@@ -4,6 +4,8 @@
 #include "CurrentGameScreen.h"
 #include "DataCenter.h"
 #include "ExpBar.h"
+#include "MoreGamesPopView.h"
+#include "StorePopView.h"
 #include "UIFactory.h"
 #include "ZKAtlasNumber.h"
 #include "ZKImage.h"
@@ -125,9 +127,9 @@ void GameTopView::onClick(eng::Ref* sender)
     if (sender == backToMapBtn) {
         backToMainMenu();
     } else if (sender == buyCoinsBtn) {
-        // The coin store (BuyCoinPopView) plugs in here, centred on the pop-up layer.
+        BuyCoinPopView::show();
     } else if (sender == moreGamesBtn) {
-        // The more-games panel (MoreGamesPopView) plugs in here, centred on the pop-up layer.
+        openPopUp<MoreGamesPopView>(BasePopView::currentScreenLayer());
     } else if (sender == payTableBtn) {
         // The pay table (PayTablePanel) plugs in here, centred on the pop-up layer.
     }

@@ -1,16 +1,55 @@
-// Picture decoding and PNG writing through SDL2_image; every surface is converted to one
-// byte order (RGBA in memory) at the door.
+// Picture decoding (PNG and JPEG by our own libpng and libjpeg calls, other formats through
+// SDL2_image) and PNG writing through SDL2_image; every picture is RGBA in memory from the
+// door on.
 #include "engine/render/Image.h"
 
+#include "engine/base/CpuTime.h"
+#include "engine/render/PictureCodecs.h"
 #include "engine/render/SdlSurface.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace eng {
+namespace {
+
+std::atomic<long> decodedPictures{0};
+std::atomic<long long> decodeNanoseconds{0};
+thread_local DecodeStats threadDecodes;
+
+// Adds the CPU time of one decode, on the thread doing it, to the process-wide counters.
+class DecodeCost {
+public:
+    ~DecodeCost()
+    {
+        const double spent = threadCpuSeconds() - start_;
+        ++decodedPictures;
+        decodeNanoseconds += static_cast<long long>(spent * 1e9);
+        ++threadDecodes.pictures;
+        threadDecodes.cpuSeconds += spent;
+    }
+
+private:
+    double start_ = threadCpuSeconds();
+};
+
+} // namespace
+
+DecodeStats decodeStats()
+{
+    return DecodeStats{decodedPictures.load(), static_cast<double>(decodeNanoseconds.load()) * 1e-9};
+}
+
+DecodeStats threadDecodeStats()
+{
+    return threadDecodes;
+}
 
 Image Image::filled(int width, int height, Color4B fill)
 {
@@ -20,6 +59,14 @@ Image Image::filled(int width, int height, Color4B fill)
     image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
     image.fillRect(0, 0, image.width, image.height, fill);
     return image;
+}
+
+bool Image::isOpaque() const
+{
+    if (empty()) return false;
+    uint8_t all = 255;
+    for (size_t i = 3; i < rgba.size(); i += 4) all &= rgba[i];
+    return all == 255;
 }
 
 Color4B Image::pixel(int x, int y) const
@@ -78,20 +125,34 @@ SDL_Surface* surfaceViewOf(const Image& image)
 
 bool loadImageFile(const std::string& path, Image& out)
 {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    bool ok = imageFromSurface(surface, out);
-    if (surface) SDL_FreeSurface(surface);
-    return ok;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return decodeImage(bytes, out);
+}
+
+bool decodePngOrJpeg(std::string_view bytes, Image& out)
+{
+    const DecodeCost cost;
+    return looksLikePng(bytes) ? decodePng(bytes, out) : decodeJpeg(bytes, out);
 }
 
 bool decodeImage(std::string_view bytes, Image& out)
 {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
+    const DecodeCost cost;
+    if (looksLikePng(bytes)) return decodePng(bytes, out);
+    if (looksLikeJpeg(bytes) && decodeJpeg(bytes, out)) return true;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     bool ok = imageFromSurface(surface, out);
     if (surface) SDL_FreeSurface(surface);
     return ok;
+}
+
+bool readPictureSize(std::string_view bytes, int& width, int& height)
+{
+    return readPngSize(bytes, width, height) || readJpegSize(bytes, width, height);
 }
 
 bool saveImagePng(const Image& image, const std::string& path)

@@ -11,6 +11,12 @@
 
 namespace eng {
 
+/// A rectangle of frame pixels to blend one colour over.
+struct ColorRect {
+    SDL_Rect area;
+    Color4B color;
+};
+
 struct SdlDevice {
     struct DeviceTexture {
         SDL_Texture* texture = nullptr;
@@ -41,6 +47,10 @@ struct SdlDevice {
     /// a quad.
     bool drawAsCopy(const Texture& texture, const TexVertex* vertices, const AffineTransform& toFrame,
                     Color4B tint, BlendMode blend);
+    /// True when the frame is a surface in memory that blendInPlace can write to.
+    bool canBlendInPlace() const;
+    /// Blends `fill` into the frame's pixels, within the clip, after what SDL has queued.
+    void blendInPlace(const ColorRect& fill);
 };
 
 } // namespace eng

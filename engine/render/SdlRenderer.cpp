@@ -4,9 +4,11 @@
 #include "engine/render/SdlRenderer.h"
 
 #include "engine/render/SdlDevice.h"
+#include "engine/render/SurfaceBlend.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace eng {
 namespace {
@@ -58,6 +60,25 @@ void appendTriangle(std::vector<SDL_Vertex>& batch, const SDL_Vertex& a, const S
     g.tex_coord = {(a.tex_coord.x + b.tex_coord.x + c.tex_coord.x) / 3.f,
                    (a.tex_coord.y + b.tex_coord.y + c.tex_coord.y) / 3.f};
     batch.insert(batch.end(), {g, a, b, g, b, c, g, c, a});
+}
+
+// The six corners 0 1 2 / 0 2 3 of an upright rectangle of one colour, as the frame pixels
+// SDL_RenderFillRect fills for it (position and size each truncated, at least one pixel);
+// nothing for any other shape.
+std::optional<ColorRect> uprightFill(const ColorVertex* v, const AffineTransform& toFrame)
+{
+    for (int i = 1; i < 6; ++i) {
+        if (!(v[i].color == v[0].color)) return std::nullopt;
+    }
+    if (!(v[3].position == v[0].position) || !(v[4].position == v[2].position)) return std::nullopt;
+    const Vec2 p0 = toFrame.apply(v[0].position), p1 = toFrame.apply(v[1].position);
+    const Vec2 p2 = toFrame.apply(v[2].position), p3 = toFrame.apply(v[5].position);
+    if (p0.y != p1.y || p1.x != p2.x || p2.y != p3.y || p3.x != p0.x) return std::nullopt;
+    const float w = std::abs(p1.x - p0.x), h = std::abs(p3.y - p0.y);
+    if (!(w > 0.f) || !(h > 0.f)) return std::nullopt;
+    return ColorRect{SDL_Rect{static_cast<int>(std::min(p0.x, p1.x)), static_cast<int>(std::min(p0.y, p3.y)),
+                             std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1)},
+                    v[0].color};
 }
 
 bool sameSize(SDL_Texture* texture, const Image& image)
@@ -143,10 +164,21 @@ void SdlRenderer::drawColorTriangles(const ColorVertex* vertices, size_t count, 
     SdlDevice& d = *device_;
     count -= count % 3;
     if (count == 0) return;
+    const AffineTransform toFrame = viewport_.designToFrame() * world;
+    // A blended rectangle of one colour (a dimming layer, the fade's veil) is one pass over
+    // the frame's bytes where the device allows it (see SurfaceBlend.h).
+    if (count == 6 && blend == BlendMode::Alpha && d.canBlendInPlace()) {
+        if (std::optional<ColorRect> fill = uprightFill(vertices, toFrame)) {
+            flush();
+            d.blendInPlace(*fill);
+            stats_.colorTriangles += 2;
+            ++stats_.batches;
+            return;
+        }
+    }
     if (d.batchTexture != nullptr || d.batchBlend != blend) flush();
     d.batchTexture = nullptr;
     d.batchBlend = blend;
-    const AffineTransform toFrame = viewport_.designToFrame() * world;
     for (size_t i = 0; i < count; ++i) {
         Vec2 p = toFrame.apply(vertices[i].position);
         const Color4B& c = vertices[i].color;
@@ -198,9 +230,28 @@ bool SdlDevice::drawAsCopy(const Texture& texture, const TexVertex* v, const Aff
     if ((p[3].y - p[0].y) * (uv[3].y - uv[0].y) < 0.f) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(device, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(device, tint.a);
-    SDL_SetTextureBlendMode(device, sdlBlend(blend));
+    // An opaque picture at full colour covers what is below it: blending it would give the
+    // same pixels at several times the cost of a plain copy.
+    const bool covers = blend == BlendMode::Alpha && texture.isOpaque() && tint == Color4B(255, 255, 255, 255);
+    SDL_SetTextureBlendMode(device, covers ? SDL_BLENDMODE_NONE : sdlBlend(blend));
     SDL_RenderCopyExF(renderer, device, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
+}
+
+bool SdlDevice::canBlendInPlace() const
+{
+    return surface != nullptr;
+}
+
+void SdlDevice::blendInPlace(const ColorRect& fill)
+{
+    SDL_Rect area = fill.area;
+    const SDL_Rect frame{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&area, &frame, &area)) return;
+    if (!clips.empty() && !SDL_IntersectRect(&area, &clips.back(), &area)) return;
+    if (fill.color.a == 0) return;
+    SDL_RenderFlush(renderer); // what SDL still holds is drawn first
+    blendColorOver(static_cast<uint8_t*>(surface->pixels), surface->pitch, area.x, area.y, area.w, area.h, fill.color);
 }
 
 void SdlRenderer::flush()

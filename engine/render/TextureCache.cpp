@@ -1,7 +1,9 @@
-// Name → texture, loading through FileUtils and SDL2_image.
+// Name → texture: the file is read at once through FileUtils; a PNG or JPEG is decoded on
+// the decode queue's workers meanwhile, since building a screen needs only its size.
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/DecodeQueue.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -25,12 +27,18 @@ Texture* TextureCache::addImage(const std::string& name)
     if (name.empty()) return nullptr;
     std::string bytes;
     if (!FileUtils::instance().readFile(name, bytes)) return nullptr;
-    Image image;
-    if (!decodeImage(bytes, image) || image.empty()) {
-        logMessage(LogLevel::Warning, "\"%s\" is not a picture", name.c_str());
-        return nullptr;
+    Texture* texture = nullptr;
+    int width = 0, height = 0;
+    if (readPictureSize(bytes, width, height)) {
+        texture = Texture::createDecoding(width, height, DecodeQueue::shared().submit(std::move(bytes)), name);
+    } else {
+        Image image;
+        if (!decodeImage(bytes, image) || image.empty()) {
+            logMessage(LogLevel::Warning, "\"%s\" is not a picture", name.c_str());
+            return nullptr;
+        }
+        texture = Texture::create(std::move(image), name);
     }
-    Texture* texture = Texture::create(std::move(image), name);
     textures_[name] = texture;
     return texture;
 }

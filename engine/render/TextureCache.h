@@ -15,7 +15,10 @@ public:
     static TextureCache& instance();
 
     /// The texture of the package file `name`, loaded on first use; null (a counted file
-    /// miss, logged once by FileUtils) when the file is missing or not a picture.
+    /// miss, logged once by FileUtils) when the file is missing or not a picture. A PNG or
+    /// JPEG comes back at once with its header's size while its pixels decode on the
+    /// decode queue; a body that fails to decode leaves it empty (drawn as nothing, warned
+    /// about when first drawn).
     Texture* addImage(const std::string& name);
     /// The cached texture of `name`, or null; never loads.
     Texture* textureForKey(const std::string& name) const;

@@ -5,7 +5,9 @@
 #include "engine/store/SettingValue.h"
 #include "engine/store/SettingsStore.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace eng {
 
@@ -25,14 +27,35 @@ public:
     void setString(const std::string& key, const std::string& value) override { put(key, value); }
     void flush() override {}
 
+    long long appendRecord(const std::string& kind, const std::string& body) override;
+    bool updateRecord(long long id, const std::string& body, bool settled) override;
+    std::vector<StoredRecord> openRecords() const override;
+    std::vector<StoredRecord> latestRecords(const std::string& kind, int limit) const override;
+    void trimRecords(const std::string& kind, int keep) override;
+
 protected:
     /// Stores one value; backends that persist override and call this for the cache.
     virtual void put(const std::string& key, SettingValue value);
     /// The cached value of `key`, or null.
     const SettingValue* find(const std::string& key) const;
+    /// Caches one record as it is stored (loading, or after a backend wrote it).
+    void putRecord(StoredRecord record);
+    /// Ids up to `id` are taken (by records the backend holds but could not read, or
+    /// deleted ones): no record appended later gets one of them.
+    void reserveRecordIds(long long id) { lastRecordId_ = std::max(lastRecordId_, id); }
+    /// The cached record `id`, or null.
+    const StoredRecord* findRecord(long long id) const;
+    /// Ids of the settled records of `kind` older than its newest `keep` records.
+    std::vector<long long> recordsBeyond(const std::string& kind, int keep) const;
+    void eraseRecord(long long id) { records_.erase(id); }
+    /// Every key that holds a value, and every record's id.
+    std::vector<std::string> cachedKeys() const;
+    std::vector<long long> cachedRecordIds() const;
 
 private:
     std::map<std::string, SettingValue, std::less<>> values_;
+    std::map<long long, StoredRecord> records_;
+    long long lastRecordId_ = 0; ///< the largest id ever handed out or loaded
 };
 
 } // namespace eng

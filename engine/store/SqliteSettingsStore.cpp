@@ -1,157 +1,308 @@
-// The SQLite backend of the settings store: one table of key / value rows, every set an
-// upsert committed before it returns (write-ahead log, so a commit costs no fsync), gets
-// answered from the in-memory copy loaded at open.
-#include "engine/store/MemorySettingsStore.h"
+// The SQLite store: loading, the commit of unsaved changes, recovery from failed writes and
+// from a removed file, and openFile(), which decides what happens to the file at the path.
+#include "engine/store/SqliteSettingsStore.h"
 
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/store/SqliteProfileFile.h"
 
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <ctime>
+#include <filesystem>
 
 namespace eng {
 namespace {
 
-class SqliteSettingsStore final : public MemorySettingsStore {
-public:
-    ~SqliteSettingsStore() override
-    {
-        sqlite3_finalize(upsert_);
-        sqlite3_close(db_);
-    }
-
-    enum class OpenResult { Ready, NotAStore, Unusable };
-
-    /// Opens the database and loads every row. NotAStore: the file is there but SQLite
-    /// reads it as damaged or foreign; Unusable: it cannot be opened at all (a folder, a
-    /// missing parent, no permission).
-    OpenResult open(const std::string& path)
-    {
-        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-            return OpenResult::Unusable;
-        sqlite3_busy_timeout(db_, 2000);
-        const char* setup =
-            "PRAGMA journal_mode=WAL;"
-            "PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value);";
-        if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK || !loadRows()) return failure();
-        const char* upsert =
-            "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-            "ON CONFLICT(key) DO UPDATE SET value = excluded.value;";
-        if (sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr) != SQLITE_OK) return failure();
-        return OpenResult::Ready;
-    }
-
-    void flush() override
-    {
-        // Sets are committed as they happen; folding the log back keeps the file compact.
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    }
-
-protected:
-    void put(const std::string& key, SettingValue value) override
-    {
-        sqlite3_reset(upsert_);
-        sqlite3_bind_text(upsert_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (auto* i = std::get_if<long long>(&value))
-            sqlite3_bind_int64(upsert_, 2, *i);
-        else if (auto* d = std::get_if<double>(&value))
-            sqlite3_bind_double(upsert_, 2, *d);
-        else {
-            const std::string& text = std::get<std::string>(value);
-            sqlite3_bind_text(upsert_, 2, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        }
-        if (sqlite3_step(upsert_) != SQLITE_DONE)
-            logMessage(LogLevel::Error, "settings: cannot write \"%s\": %s", key.c_str(), sqlite3_errmsg(db_));
-        MemorySettingsStore::put(key, std::move(value));
-    }
-
-private:
-    OpenResult failure() const
-    {
-        const int code = sqlite3_errcode(db_) & 0xff;
-        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? OpenResult::NotAStore : OpenResult::Unusable;
-    }
-
-    bool loadRows()
-    {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db_, "SELECT key, value FROM settings;", -1, &select, nullptr) != SQLITE_OK)
-            return false;
-        int rc;
-        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-            switch (sqlite3_column_type(select, 1)) {
-            case SQLITE_INTEGER: MemorySettingsStore::put(key, static_cast<long long>(sqlite3_column_int64(select, 1))); break;
-            case SQLITE_FLOAT: MemorySettingsStore::put(key, sqlite3_column_double(select, 1)); break;
-            case SQLITE_NULL: break;
-            default: {
-                const unsigned char* text = sqlite3_column_text(select, 1);
-                MemorySettingsStore::put(key, std::string(text ? reinterpret_cast<const char*>(text) : ""));
-            }
-            }
-        }
-        sqlite3_finalize(select);
-        return rc == SQLITE_DONE;
-    }
-
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-};
-
-/// Renames a damaged store (and its log files) out of the way, keeping it for inspection.
-void moveAside(const std::string& path)
+std::string text(sqlite3_stmt* statement, int column)
 {
-    std::time_t now = Clock::now();
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
-    std::string target = path + ".corrupt-" + stamp;
-    if (std::rename(path.c_str(), target.c_str()) == 0)
-        logMessage(LogLevel::Error, "settings: \"%s\" is not a valid store; moved to \"%s\"", path.c_str(), target.c_str());
-    else
-        logMessage(LogLevel::Error, "settings: \"%s\" is not a valid store and cannot be moved; removing it", path.c_str());
-    std::remove(path.c_str());
-    std::remove((path + "-wal").c_str());
-    std::remove((path + "-shm").c_str());
+    const unsigned char* chars = sqlite3_column_text(statement, column);
+    if (!chars) return {};
+    return std::string(reinterpret_cast<const char*>(chars), static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
-std::unique_ptr<SettingsStore> g_current;
+void bindText(sqlite3_stmt* statement, int index, const std::string& value)
+{
+    sqlite3_bind_text(statement, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const SettingValue& value)
+{
+    if (auto* integer = std::get_if<long long>(&value)) sqlite3_bind_int64(statement, index, *integer);
+    else if (auto* real = std::get_if<double>(&value)) sqlite3_bind_double(statement, index, *real);
+    else bindText(statement, index, std::get<std::string>(value));
+}
 
 } // namespace
 
-std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path)
+void SqliteSettingsStore::Finalizer::operator()(sqlite3_stmt* statement) const
 {
-    using OpenResult = SqliteSettingsStore::OpenResult;
-    auto store = std::make_unique<SqliteSettingsStore>();
-    OpenResult result = store->open(path);
-    if (result == OpenResult::NotAStore) {
-        // Only a file SQLite itself rejects is moved aside; anything else stays untouched.
-        store.reset();
-        moveAside(path);
-        store = std::make_unique<SqliteSettingsStore>();
-        result = store->open(path);
+    sqlite3_finalize(statement);
+}
+
+SqliteSettingsStore::SqliteSettingsStore(std::string path, sqlite3* db)
+    : path_(std::move(path))
+    , db_(db)
+{
+}
+
+SqliteSettingsStore::~SqliteSettingsStore()
+{
+    // Nobody is left to tell at this point; the log still hears it.
+    dropWriteFailureHandler();
+    transactionDepth_ = 0;
+    // A store that never finished loading has nothing of its own to write.
+    if (upsertValue_ || hasUnsavedChanges()) {
+        if (!commitUnsaved())
+            logMessage(LogLevel::Error, "settings: closing \"%s\" with changes that could not be saved", path_.c_str());
+        checkpoint();
     }
-    if (result == OpenResult::Ready) return store;
-    logMessage(LogLevel::Error, "settings: cannot open a store at \"%s\"", path.c_str());
+    closeConnection();
+}
+
+void SqliteSettingsStore::closeConnection()
+{
+    for (Statement* statement : {&begin_, &commit_, &rollback_, &upsertValue_, &upsertRecord_, &deleteRecord_})
+        statement->reset();
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool SqliteSettingsStore::prepareStatements()
+{
+    struct Wanted {
+        Statement& statement;
+        const char* sql;
+    };
+    const Wanted wanted[] = {
+        {begin_, "BEGIN IMMEDIATE;"},
+        {commit_, "COMMIT;"},
+        {rollback_, "ROLLBACK;"},
+        {upsertValue_, "INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value;"},
+        {upsertRecord_, "INSERT INTO journal(id, kind, settled, body) VALUES(?1, ?2, ?3, ?4) ON CONFLICT(id) DO UPDATE SET "
+                        "kind = excluded.kind, settled = excluded.settled, body = excluded.body;"},
+        {deleteRecord_, "DELETE FROM journal WHERE id = ?1;"},
+    };
+    for (const Wanted& w : wanted) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(db_, w.sql, -1, &prepared, nullptr) != SQLITE_OK) return false;
+        w.statement.reset(prepared);
+    }
+    return true;
+}
+
+SqliteSettingsStore::LoadResult SqliteSettingsStore::load(std::string& whyNot)
+{
+    auto failed = [&] {
+        whyNot = sqlite3_errmsg(db_);
+        return sqlitestore::lastErrorIsDamage(db_) ? LoadResult::Damaged : LoadResult::Failed;
+    };
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM settings;", -1, &select, nullptr) != SQLITE_OK) return failed();
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        // A damaged row, or one another program wrote, is left in the file and skipped.
+        const int valueType = sqlite3_column_type(select, 1);
+        if (sqlite3_column_type(select, 0) == SQLITE_NULL || valueType == SQLITE_BLOB) {
+            logMessage(LogLevel::Error, "settings: a row of \"%s\" (key %s) cannot be read; skipped", path_.c_str(),
+                       sqlite3_column_type(select, 0) == SQLITE_NULL ? "missing" : text(select, 0).c_str());
+            continue;
+        }
+        const std::string key = text(select, 0);
+        if (valueType == SQLITE_INTEGER) MemorySettingsStore::put(key, static_cast<long long>(sqlite3_column_int64(select, 1)));
+        else if (valueType == SQLITE_FLOAT) MemorySettingsStore::put(key, sqlite3_column_double(select, 1));
+        else if (valueType == SQLITE_TEXT) MemorySettingsStore::put(key, text(select, 1));
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) return failed();
+
+    if (sqlite3_prepare_v2(db_, "SELECT id, kind, settled, body FROM journal ORDER BY id;", -1, &select, nullptr) != SQLITE_OK)
+        return failed();
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const long long id = sqlite3_column_int64(select, 0);
+        // An unreadable record keeps its id: no later record may take it.
+        reserveRecordIds(id);
+        if (sqlite3_column_type(select, 1) != SQLITE_TEXT || sqlite3_column_type(select, 3) != SQLITE_TEXT) {
+            logMessage(LogLevel::Error, "settings: journal record %lld cannot be read; skipped", id);
+            continue;
+        }
+        putRecord(StoredRecord{id, text(select, 1), sqlite3_column_int(select, 2) != 0, text(select, 3)});
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) return failed();
+
+    // Nor may the id of a record deleted from the end of the journal come back.
+    if (sqlite3_prepare_v2(db_, "SELECT seq FROM sqlite_sequence WHERE name = 'journal';", -1, &select, nullptr) == SQLITE_OK) {
+        if (sqlite3_step(select) == SQLITE_ROW) reserveRecordIds(sqlite3_column_int64(select, 0));
+        sqlite3_finalize(select);
+    }
+    return prepareStatements() ? LoadResult::Ready : failed();
+}
+
+void SqliteSettingsStore::put(const std::string& key, SettingValue value)
+{
+    MemorySettingsStore::put(key, std::move(value));
+    unsavedKeys_.insert(key);
+    commitUnlessGrouped();
+}
+
+long long SqliteSettingsStore::appendRecord(const std::string& kind, const std::string& body)
+{
+    const long long id = MemorySettingsStore::appendRecord(kind, body);
+    unsavedRecords_.insert(id);
+    commitUnlessGrouped();
+    return id;
+}
+
+bool SqliteSettingsStore::updateRecord(long long id, const std::string& body, bool settled)
+{
+    if (!MemorySettingsStore::updateRecord(id, body, settled)) return false;
+    unsavedRecords_.insert(id);
+    commitUnlessGrouped();
+    return true;
+}
+
+void SqliteSettingsStore::trimRecords(const std::string& kind, int keep)
+{
+    const std::vector<long long> beyond = recordsBeyond(kind, keep);
+    if (beyond.empty()) return;
+    for (long long id : beyond) {
+        eraseRecord(id);
+        unsavedRecords_.insert(id);
+    }
+    commitUnlessGrouped();
+}
+
+void SqliteSettingsStore::commitTransaction()
+{
+    if (transactionDepth_ > 0 && --transactionDepth_ == 0) commitUnsaved();
+}
+
+void SqliteSettingsStore::flush()
+{
+    commitUnlessGrouped();
+}
+
+void SqliteSettingsStore::checkpoint()
+{
+    commitUnlessGrouped();
+    if (!db_) return;
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+        reportWriteFailure(std::string("the profile's log cannot be folded into the file: ") + sqlite3_errmsg(db_));
+}
+
+void SqliteSettingsStore::commitUnlessGrouped()
+{
+    if (transactionDepth_ == 0) commitUnsaved();
+}
+
+bool SqliteSettingsStore::run(const Statement& statement)
+{
+    const int rc = sqlite3_step(statement.get());
+    sqlite3_reset(statement.get());
+    return rc == SQLITE_DONE;
+}
+
+bool SqliteSettingsStore::writeUnsaved()
+{
+    for (const std::string& key : unsavedKeys_) {
+        const SettingValue* value = find(key);
+        if (!value) continue;
+        bindText(upsertValue_.get(), 1, key);
+        bindValue(upsertValue_.get(), 2, *value);
+        if (!run(upsertValue_)) return false;
+    }
+    for (long long id : unsavedRecords_) {
+        const StoredRecord* record = findRecord(id);
+        sqlite3_stmt* statement = record ? upsertRecord_.get() : deleteRecord_.get();
+        sqlite3_bind_int64(statement, 1, id);
+        if (record) {
+            bindText(statement, 2, record->kind);
+            sqlite3_bind_int(statement, 3, record->settled ? 1 : 0);
+            bindText(statement, 4, record->body);
+        }
+        if (!run(record ? upsertRecord_ : deleteRecord_)) return false;
+    }
+    return true;
+}
+
+bool SqliteSettingsStore::commitUnsaved()
+{
+    if (!hasUnsavedChanges()) return true;
+    if ((!db_ || fileWasRemoved()) && !writeAgainFromCache()) return false;
+    if (run(begin_) && writeUnsaved() && run(commit_)) {
+        unsavedKeys_.clear();
+        unsavedRecords_.clear();
+        reportWritesLanding();
+        return true;
+    }
+    // Nothing of a refused commit stays behind: its changes wait for the next one.
+    const std::string reason = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) run(rollback_);
+    reportWriteFailure(reason);
+    return false;
+}
+
+bool SqliteSettingsStore::fileWasRemoved() const
+{
+    int moved = 0;
+    return sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+bool SqliteSettingsStore::writeAgainFromCache()
+{
+    if (db_) {
+        logMessage(LogLevel::Error, "settings: \"%s\" was removed or renamed while the game ran", path_.c_str());
+        // A renamed copy keeps everything committed to it: its log, still under the old
+        // name, is folded in first (SQLite skips that when it closes a file that moved).
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        closeConnection();
+    }
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path_, ignored))) {
+        reportWriteFailure("another file took the place of the profile \"" + path_ + "\"");
+        return false;
+    }
+    sqlitestore::OpenedProfile fresh = sqlitestore::openProfile(path_);
+    db_ = fresh.db;
+    if (fresh.verdict != sqlitestore::Verdict::Ready || !prepareStatements()) {
+        reportWriteFailure("the profile \"" + path_ + "\" cannot be made again: " +
+                           (fresh.reason.empty() ? sqlite3_errmsg(db_) : fresh.reason));
+        closeConnection();
+        return false;
+    }
+    for (const std::string& key : cachedKeys()) unsavedKeys_.insert(key);
+    for (long long id : cachedRecordIds()) unsavedRecords_.insert(id);
+    logMessage(LogLevel::Warning, "settings: \"%s\" is written again from what the game holds", path_.c_str());
+    return true;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path, std::string& whyNot)
+{
+    using sqlitestore::Verdict;
+    // A damaged file is set aside once; what is opened after it is a fresh file.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sqlitestore::OpenedProfile opened = sqlitestore::openProfile(path);
+        std::unique_ptr<SqliteSettingsStore> store;
+        if (opened.verdict == Verdict::Ready) {
+            store = std::make_unique<SqliteSettingsStore>(path, opened.db);
+            opened.db = nullptr;
+            const SqliteSettingsStore::LoadResult loaded = store->load(opened.reason);
+            if (loaded == SqliteSettingsStore::LoadResult::Ready) return store;
+            opened.verdict = loaded == SqliteSettingsStore::LoadResult::Damaged ? Verdict::Damaged : Verdict::Refused;
+            store.reset();
+        }
+        sqlite3_close(opened.db);
+        if (opened.verdict == Verdict::Refused) {
+            whyNot = opened.reason;
+            return nullptr;
+        }
+        const std::string damage = opened.reason;
+        const std::string keptAs = sqlitestore::setAside(path, whyNot);
+        if (keptAs.empty()) return nullptr;
+        logMessage(LogLevel::Error, "settings: \"%s\" is damaged (%s); kept as \"%s\" and replaced by a fresh profile",
+                   path.c_str(), damage.c_str(), keptAs.c_str());
+    }
+    whyNot = "it is damaged again right after a fresh start";
     return nullptr;
-}
-
-std::unique_ptr<SettingsStore> SettingsStore::createInMemory()
-{
-    return std::make_unique<MemorySettingsStore>();
-}
-
-SettingsStore& SettingsStore::current()
-{
-    if (!g_current) g_current = createInMemory();
-    return *g_current;
-}
-
-void SettingsStore::setCurrent(std::unique_ptr<SettingsStore> store)
-{
-    g_current = std::move(store);
 }
 
 } // namespace eng

@@ -2,8 +2,14 @@
 // is on show and the spin button takes touches, it presses the button's middle, keeps it
 // down until the button has switched to auto-spin, and lifts it there (which also spins);
 // from then on the level's flow spins by itself. Where the flow waits for the player, the
-// player's part is played too: won free spins are started with the touch-bonus button, and
-// the lamps question of the falling levels is closed (answered no).
+// player's part is played too: won free spins are started with the touch-bonus button, the
+// lamps question of the falling levels is closed (answered no), and a notice is closed.
+//
+// The dialogs the game opens on its own are answered as a keen player would: the coin store
+// that a broke player is offered gets its buy button tapped (the chosen row, through the
+// host's store) and is closed once the host has credited the purchase; the player then taps
+// the spin button, which ends the old auto-spin and spins, and holds it into auto-spin again.
+// The rating prompt and its thank-you are answered yes.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -24,11 +30,15 @@ public:
     static void answerPrompts(GameMainView& screen, int finger);
 
 private:
-    enum class Phase { WaitForButton, Holding, Engaged };
+    enum class Phase { WaitForButton, Holding, Engaged, Restart };
 
+    /// Answers the dialog on show, if any; true when one is open (nothing else is touched).
+    bool answerDialogs(GameSession& session, GameMainView& screen);
     void holdSpinButton(GameSession& session);
 
     Phase phase_ = Phase::WaitForButton;
     eng::Vec2 at_;
     int heldFrames_ = 0;
+    // The open store's buy button was tapped this many frames ago (-1: not yet).
+    int framesSinceBuy_ = -1;
 };

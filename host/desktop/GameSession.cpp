@@ -3,8 +3,11 @@
 
 #include "CurrentGameScreen.h"
 #include "GameApp.h"
+#include "GameLock.h"
 #include "GameMainView.h"
 #include "LoadingMainView.h"
+#include "RatePopView.h"
+#include "ZKFlowMgr.h"
 #include "ZKTools.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -22,6 +25,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace {
@@ -32,8 +36,9 @@ bool useFiles(const SessionSettings& settings, std::string& error)
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(settings.profilePath).parent_path(), ignored);
     }
-    if (GameApp::useGameFiles(settings.assetDir, settings.profilePath)) return true;
-    error = "cannot open the profile " + settings.profilePath;
+    std::string whyNot;
+    if (GameApp::useGameFiles(settings.assetDir, settings.profilePath, &whyNot)) return true;
+    error = "cannot open the profile " + settings.profilePath + ": " + whyNot;
     return false;
 }
 
@@ -63,11 +68,14 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
     if (!useFiles(settings, error)) return nullptr;
     installAudio(std::move(settings.audio), session->recorder_);
     session->host_.install();
+    session->host_.setInstalledApps(std::move(settings.installedApps));
     // A background run left behind must not freeze this one.
     eng::Scheduler::shared().setTimeScale(1.0f);
 
     // A game starts as a new process does: no event counter of an earlier game in this one.
     ZKTools::resetRandomKinds();
+    forgetRatePromptsShown();
+    ZKFlowMgr::getInst()->resetLoadReports();
     session->seed_ = settings.seed ? *settings.seed : static_cast<long>(eng::Clock::now());
     srand48(session->seed_);
     LoadingMainView::setStartLevelOverride(settings.startLevel);
@@ -98,7 +106,12 @@ bool GameSession::frame()
 {
     if (hasThrown()) return false;
     try {
-        app_->tick(eng::App::kHeadlessFrame);
+        {
+            std::scoped_lock lock(gameLock());
+            app_->tick(eng::App::kHeadlessFrame);
+        }
+        // The host's purchases take game time, as a phone's store takes wall time.
+        host_.update(eng::App::kHeadlessFrame);
         return true;
     } catch (const std::exception& failure) {
         thrown_ = failure.what();
@@ -126,6 +139,16 @@ int GameSession::missingFiles() const
 int GameSession::messageBoxes() const
 {
     return eng::messageBoxCount() - boxesAtStart_;
+}
+
+int GameSession::refusedFlows() const
+{
+    return ZKFlowMgr::getInst()->getRefusedFlowCount();
+}
+
+int GameSession::unknownFlowWords() const
+{
+    return ZKFlowMgr::getInst()->getUnknownWordCount();
 }
 
 GameMainView* GameSession::gameScreen() const

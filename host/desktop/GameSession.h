@@ -13,18 +13,19 @@
 #include "LogTap.h"
 #include "SpinTracker.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Geometry.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class GameApp;
 class GameMainView;
 
 namespace eng {
-class AudioDevice;
 class RecordingAudioDevice;
 } // namespace eng
 
@@ -42,6 +43,8 @@ struct SessionSettings {
     /// The sound output; null records instead of playing.
     std::unique_ptr<eng::AudioDevice> audio;
     eng::Size frameSize{1136.f, 640.f};
+    /// Package ids the desktop host reports as installed.
+    std::vector<std::string> installedApps;
 };
 
 class GameSession {
@@ -61,7 +64,8 @@ public:
     eng::RecordingAudioDevice* recordedAudio() const { return recorder_; }
     long seed() const { return seed_; }
 
-    /// One frame of exactly 1/60 s. False when the frame threw; the session is then unusable
+    /// One frame of exactly 1/60 s, under the game lock (the host's message entry may be
+    /// called from another thread), then the host's purchases. False when the frame threw; the session is then unusable
     /// and thrownMessage() says what happened.
     bool frame();
     /// Frames of 1/60 s until `seconds` of game time have passed or a frame threw.
@@ -72,6 +76,10 @@ public:
     /// Files asked for and not found, and message boxes shown, since the session started.
     int missingFiles() const;
     int messageBoxes() const;
+    /// Flow files refused (their level did not open) and words of the loaded flows that the
+    /// game does not know, since the session started.
+    int refusedFlows() const;
+    int unknownFlowWords() const;
 
     /// The game screen once it is on show (its fade over), else null.
     GameMainView* gameScreen() const;

@@ -13,8 +13,10 @@
 #include "engine/input/WindowInput.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
+#include "engine/store/SettingsStore.h"
 
 #include <chrono>
+#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -95,16 +97,37 @@ SessionSettings sessionSettings(const PlayerOptions& options)
     settings.createProfileFolder = options.profilePath.empty();
     settings.seed = options.seed;
     settings.startLevel = options.level;
+    settings.installedApps = options.installedApps;
     settings.echoLevel = options.verbose ? eng::LogLevel::Info : eng::LogLevel::Warning;
     if (!options.headless) settings.audio = eng::createMixerAudioDevice();
     return settings;
 }
 
+// Coins as the labels show them: whole coins, the fraction cut off.
+long long shownCoins(double coins)
+{
+    return static_cast<long long>(std::trunc(coins));
+}
+
+// A spin line reports what the profile holds; while the file lacks some change, it says so.
 void printSpin(const SpinRecord& spin)
 {
-    std::printf("spin %d: level %d, bet %.0f, win %.0f, coins %.0f, gems %.0f, level-up %s\n", spin.number, spin.level,
-                spin.bet, spin.win, spin.coins, spin.gems, spin.levelsGained > 0 ? "yes" : "no");
+    const bool saved = !eng::SettingsStore::current().hasUnsavedChanges();
+    std::printf("spin %d: level %d, bet %lld, win %lld, coins %lld, gems %lld, level-up %s%s\n", spin.number, spin.level,
+                shownCoins(spin.bet), shownCoins(spin.win), shownCoins(spin.coins), shownCoins(spin.gems),
+                spin.levelsGained > 0 ? "yes" : "no", saved ? "" : ", not saved");
     std::fflush(stdout);
+}
+
+/// The run's books from the coin meters; true when they close.
+bool printLedger()
+{
+    DataCenter* data = DataCenter::getInst();
+    const SCoinLedger ledger =
+        SCoinLedger::since(data->getOpeningCoins(), data->getOpeningMeters(), data->getUserInfo()->getCoins());
+    const bool closes = ledger.closes();
+    std::printf("ledger: %s (%s)\n", ledger.describe().c_str(), closes ? "closes" : "does not close");
+    return closes;
 }
 
 // The last frame as a PNG: an off-screen frame is there already, a window's is read back
@@ -117,28 +140,53 @@ bool saveLastFrame(GameSession& session, bool headless, const std::string& path)
     return std::filesystem::exists(path, ignored);
 }
 
-void printSummary(GameSession& session, bool headless, int64_t frames, double wallSeconds)
+/// The summary, ledger, features, health and timing lines; false when the ledger does not close.
+bool printSummary(GameSession& session, bool headless, int64_t frames, double wallSeconds)
 {
     SpinTracker& spins = session.spins();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
-    std::printf("summary: %zu spins, level %d, staked %.0f, won %.0f, rewards %.0f, coins %.0f, gems %.0f, "
-                "player level %d, seed %ld\n",
-                spins.spins().size(), DataCenter::getInst()->getLevelData()->getCurLevel(), spins.totalStakes(),
-                spins.totalWins(), spins.totalRewards(), user->getCoins(), user->getGems(), user->getLV(), session.seed());
+    std::printf("summary: %zu spins, level %d, coins %lld, gems %lld, player level %d, seed %ld\n", spins.spins().size(),
+                DataCenter::getInst()->getLevelData()->getCurLevel(), shownCoins(user->getCoins()),
+                shownCoins(user->getGems()), user->getLV(), session.seed());
+    const bool closes = printLedger();
     std::printf("features: %s\n", PlayCounters::getInst()->describe().c_str());
-    std::printf("health: missing files %d, message boxes %d, frame errors %d\n", session.missingFiles(),
-                session.messageBoxes(), session.hasThrown() ? 1 : 0);
+    std::printf("health: missing files %d, message boxes %d, frame errors %d, refused flows %d, unknown flow words %d\n",
+                session.missingFiles(), session.messageBoxes(), session.hasThrown() ? 1 : 0, session.refusedFlows(),
+                session.unknownFlowWords());
     const double fps = wallSeconds > 0.0 ? static_cast<double>(frames) / wallSeconds : 0.0;
     std::printf("timing: %s, %" PRId64 " frames (%.1f s of game time) in %.2f s of wall time, %.1f frames per second\n",
                 headless ? "headless" : "window", frames, static_cast<double>(frames) / 60.0, wallSeconds, fps);
     for (const std::string& name : eng::FileUtils::instance().missedNames()) std::printf("missing: %s\n", name.c_str());
     if (session.hasThrown()) std::printf("frame error: %s\n", session.thrownMessage().c_str());
+    return closes;
+}
+
+// The folder of the last-frame screenshot exists before the run starts, so a long run never
+// ends in a picture it cannot write.
+bool prepareScreenshotFolder(const std::string& screenshot)
+{
+    const std::filesystem::path folder = std::filesystem::path(screenshot).parent_path();
+    if (screenshot.empty() || folder.empty()) return true;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return true;
+    std::fprintf(stderr, "slots-orvane: --screenshot: cannot create the folder %s: %s\n", folder.string().c_str(),
+                 error.message().c_str());
+    return false;
 }
 
 } // namespace
 
 int runPlayer(const PlayerOptions& options)
 {
+    if (options.assetDir.empty()) {
+        const std::string problem = assetFolderProblem(defaultAssetDir());
+        if (!problem.empty()) {
+            std::fprintf(stderr, "slots-orvane: the asset folder beside the program: %s; or name one with --assets\n", problem.c_str());
+            return kExitRunFailed;
+        }
+    }
+    if (!prepareScreenshotFolder(options.screenshot)) return kExitRunFailed;
     std::unique_ptr<eng::Renderer> renderer = createRenderer(options.headless);
     if (!renderer) {
         std::fprintf(stderr, "slots-orvane: %s\n",
@@ -190,10 +238,15 @@ int runPlayer(const PlayerOptions& options)
             screenshotsOk = false;
         }
     }
-    printSummary(*session, options.headless, frames, wallSeconds);
-    const bool healthy = !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0;
+    if (!purchased) {
+        std::fprintf(stderr, "slots-orvane: the purchase of %d coins was not delivered: the run ended before the game screen was up\n",
+                     options.purchaseCoins);
+    }
+    const bool booksClose = printSummary(*session, options.headless, frames, wallSeconds);
+    const bool healthy = booksClose && !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0 &&
+                         session->refusedFlows() == 0 && session->unknownFlowWords() == 0;
     // The game must let go of the renderer before it is destroyed.
     app.setRenderer(nullptr);
     session.reset();
-    return healthy && screenshotsOk ? kExitOk : kExitRunFailed;
+    return healthy && screenshotsOk && purchased ? kExitOk : kExitRunFailed;
 }

@@ -4,13 +4,15 @@
 // one line per finished spin and a summary, and turns the run's health into the exit status.
 #pragma once
 
+#include "ExitStatus.h"
 #include "PlayerOptions.h"
 
-/// Exit statuses of slots-orvane.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitRunFailed = 1;  ///< a frame threw, an asset was missing, a message box
-                                          ///< was shown, the profile or a screenshot failed
-inline constexpr int kExitBadOptions = 2;
+/// Exit statuses of slots-orvane: the project's own (tools/cli/ExitStatus.h).
+inline constexpr int kExitOk = cli::kExitOk;
+inline constexpr int kExitRunFailed = cli::kExitFailure; ///< a frame threw, an asset was missing, a message box was
+                                                         ///< shown, a flow was refused or had unknown words, the
+                                                         ///< profile, a screenshot or a purchase failed
+inline constexpr int kExitBadOptions = cli::kExitUsage;
 
 /// Runs the game as `options` say; returns the exit status.
 int runPlayer(const PlayerOptions& options);

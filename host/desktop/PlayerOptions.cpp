@@ -1,130 +1,127 @@
-// Parsing and checking of the player's command line, and the default places of the profile
-// and the assets.
+// The player's options table, the checks that need the whole command line, and the default
+// places of the profile and the assets.
 #include "PlayerOptions.h"
 
-#include <cerrno>
-#include <cmath>
+#include "CommandLine.h"
+#include "GameFlow.h"
+#include "LoadingMainView.h"
+#include "SpinJournal.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <system_error>
+#include <utility>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool parseLong(const std::string& text, long& out)
-{
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = value;
-    return true;
-}
+constexpr const char* kProgram = "slots-orvane";
 
-bool parsePositiveSeconds(const std::string& text, double& out)
-{
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value <= 0.0) return false;
-    out = value;
-    return true;
-}
-
-// Walks the argument list, handing out option values and recording the first problem.
-class ArgumentReader {
-public:
-    explicit ArgumentReader(const std::vector<std::string>& args) : args_(args) {}
-
-    bool more() const { return next_ < args_.size(); }
-    const std::string& take() { return args_[next_++]; }
-    /// The value after `option`, or null (and an error) when there is none.
-    const std::string* value(const std::string& option)
-    {
-        if (!more()) {
-            fail(option + " needs a value");
-            return nullptr;
-        }
-        return &take();
-    }
-    void fail(const std::string& message)
-    {
-        if (error_.empty()) error_ = message;
-    }
-    const std::string& error() const { return error_; }
-
-private:
-    const std::vector<std::string>& args_;
-    size_t next_ = 0;
-    std::string error_;
+// Where parsing puts what needs converting before it becomes PlayerOptions.
+struct RawOptions {
+    double seconds = 0.0;
+    long seed = 0;
+    std::pair<double, std::string> screenshotEvery;
+    std::string installed;
 };
 
-void readLevel(ArgumentReader& reader, PlayerOptions& options)
+// "com.a.b,com.c.d" as its package ids.
+std::vector<std::string> splitPackages(const std::string& list)
 {
-    const std::string* text = reader.value("--level");
-    long level = 0;
-    if (!text) return;
-    if (!parseLong(*text, level) || level < 1 || level > 5) {
-        reader.fail("--level takes a level from 1 to 5, not '" + *text + "'");
-        return;
+    std::vector<std::string> packages;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        packages.push_back(list.substr(start, comma - start));
+        start = comma + 1;
     }
-    options.level = static_cast<int>(level);
+    return packages;
 }
 
-void readSeconds(ArgumentReader& reader, const std::string& option, double& out)
+// Package ids of letters, digits, '.' and '_', separated by commas.
+CLI::Validator packageList()
 {
-    const std::string* text = reader.value(option);
-    if (!text) return;
-    if (!parsePositiveSeconds(*text, out)) reader.fail(option + " takes a positive number of seconds, not '" + *text + "'");
+    return CLI::Validator(
+        [](std::string& list) -> std::string {
+            for (const std::string& package : splitPackages(list)) {
+                if (package.empty() || package.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._") !=
+                                           std::string::npos) {
+                    return "takes package ids separated by commas, not '" + list + "'";
+                }
+            }
+            return {};
+        },
+        "");
 }
 
-void readSeed(ArgumentReader& reader, PlayerOptions& options)
+// Every option of the player, one statement each: a new option is one more line here (and
+// its field in PlayerOptions).
+void addOptions(CLI::App& app, PlayerOptions& options, RawOptions& raw)
 {
-    const std::string* text = reader.value("--seed");
-    long seed = 0;
-    if (!text) return;
-    if (!parseLong(*text, seed)) {
-        reader.fail("--seed takes a whole number, not '" + *text + "'");
-        return;
-    }
-    options.seed = seed;
+    CLI::Option* headless = app.add_flag("--headless", options.headless, "Draw into an off-screen surface instead of a window");
+    app.add_option("--assets", options.assetDir, "The asset folder (default: beside the program)")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory.description(""));
+    app.add_option("--profile", options.profilePath, "The player's profile (default: " + defaultProfilePath() + ")")
+        ->type_name("FILE")
+        ->check(CLI::Validator([](std::string& path) { return path.empty() ? std::string("needs a file name") : std::string(); }, ""));
+    app.add_option("--level", options.level, "Open level N (1 to 5) after the loading screen instead of 2")
+        ->type_name("N")
+        ->check(cli::wholeIn(1, 5));
+    app.add_option("--seconds", raw.seconds, "Seconds of game time to run, up to 1000000 (headless default 60; a window runs until closed)")
+        ->type_name("S")
+        ->check(cli::positiveUpTo(kMaxSeconds));
+    app.add_flag("--autoplay", options.autoplay, "Hold the spin button into auto-spin");
+    app.add_option("--seed", raw.seed, "Seed the game's random generator")
+        ->type_name("N")
+        ->check(cli::wholeIn(std::numeric_limits<long>::min(), std::numeric_limits<long>::max()));
+    app.add_option("--screenshot", options.screenshot, "Save the last frame (its folder is created)")->type_name("FILE.png");
+    app.add_option("--screenshot-every", raw.screenshotEvery, "Save a frame every S seconds of game time into DIR")
+        ->type_name("S DIR")
+        ->check(cli::positiveUpTo(kMaxSeconds).application_index(0));
+    app.add_flag("--fast", options.fast, "Headless: frames as fast as the machine allows")->needs(headless);
+    app.add_option("--purchase", options.purchaseCoins, "The host sells COINS coins (1 to 1000000000) once the game screen is up")
+        ->type_name("COINS")
+        ->check(cli::wholeIn(1, 1000000000));
+    app.add_option("--installed", raw.installed, "Package ids the host reports as installed")
+        ->type_name("PKG[,PKG...]")
+        ->check(packageList());
+    app.add_flag("--verbose", options.verbose, "Echo the game's diagnostics");
+    app.add_option("--history", options.history, "Print the profile's last N spins (1 to 50) and exit")
+        ->type_name("N")
+        ->check(cli::wholeIn(1, SpinJournal::kKeptSpins));
 }
 
-void readPurchase(ArgumentReader& reader, PlayerOptions& options)
+// Game time from the start until the game screen is up: the splash, its fade and a few frames.
+double secondsToGameScreen()
 {
-    const std::string* text = reader.value("--purchase");
-    long coins = 0;
-    if (!text) return;
-    if (!parseLong(*text, coins) || coins < 1 || coins > 1000000000L) {
-        reader.fail("--purchase takes a number of coins from 1 to 1000000000, not '" + *text + "'");
-        return;
-    }
-    options.purchaseCoins = static_cast<int>(coins);
+    return LoadingMainView::kShowTime + LoadingMainView::kFadeTime + 0.1;
 }
 
-void readPath(ArgumentReader& reader, const std::string& option, std::string& out)
-{
-    if (const std::string* text = reader.value(option)) {
-        if (text->empty()) reader.fail(option + " needs a non-empty path");
-        out = *text;
-    }
-}
-
-// Checks that need the whole command line.
-void checkTogether(ArgumentReader& reader, const PlayerOptions& options)
+// Checks that need the whole command line; "" when it is good.
+std::string checkTogether(const CLI::App& app, const PlayerOptions& options)
 {
     std::error_code ignored;
-    if (!options.assetDir.empty() && !fs::is_directory(options.assetDir, ignored)) {
-        reader.fail("--assets: '" + options.assetDir + "' is not a folder");
+    if (!options.assetDir.empty()) {
+        const std::string problem = assetFolderProblem(options.assetDir);
+        if (!problem.empty()) return "--assets: " + problem;
     }
-    if (!options.screenshotDir.empty() && fs::exists(options.screenshotDir, ignored) &&
-        !fs::is_directory(options.screenshotDir, ignored)) {
-        reader.fail("--screenshot-every: '" + options.screenshotDir + "' is not a folder");
+    if (!options.screenshot.empty() && fs::is_directory(options.screenshot, ignored)) {
+        return "--screenshot: '" + options.screenshot + "' is a folder, not a file";
     }
-    if (options.fast && !options.headless) reader.fail("--fast only applies to --headless runs");
+    if (!options.screenshotDir.empty() && fs::exists(options.screenshotDir, ignored) && !fs::is_directory(options.screenshotDir, ignored)) {
+        return "--screenshot-every: '" + options.screenshotDir + "' is not a folder";
+    }
+    const double seconds = options.seconds ? *options.seconds : (options.headless ? kDefaultHeadlessSeconds : -1.0);
+    if (app.count("--purchase") > 0 && seconds >= 0.0 && seconds < secondsToGameScreen()) {
+        char text[160];
+        std::snprintf(text, sizeof text, "--purchase: a run of %g s ends before the game screen is up (after about %g s), so the "
+                      "coins could never be delivered; run longer", seconds, secondsToGameScreen());
+        return text;
+    }
+    return {};
 }
 
 } // namespace
@@ -133,63 +130,35 @@ PlayerOptionsResult parsePlayerOptions(const std::vector<std::string>& args)
 {
     PlayerOptionsResult result;
     PlayerOptions& options = result.options;
-    ArgumentReader reader(args);
-    while (reader.more() && reader.error().empty()) {
-        const std::string& option = reader.take();
-        if (option == "--headless") {
-            options.headless = true;
-        } else if (option == "--assets") {
-            readPath(reader, option, options.assetDir);
-        } else if (option == "--profile") {
-            readPath(reader, option, options.profilePath);
-        } else if (option == "--level") {
-            readLevel(reader, options);
-        } else if (option == "--seconds") {
-            double seconds = 0.0;
-            readSeconds(reader, option, seconds);
-            options.seconds = seconds;
-        } else if (option == "--autoplay") {
-            options.autoplay = true;
-        } else if (option == "--seed") {
-            readSeed(reader, options);
-        } else if (option == "--screenshot") {
-            readPath(reader, option, options.screenshot);
-        } else if (option == "--screenshot-every") {
-            readSeconds(reader, option, options.screenshotEvery);
-            readPath(reader, option, options.screenshotDir);
-        } else if (option == "--fast") {
-            options.fast = true;
-        } else if (option == "--purchase") {
-            readPurchase(reader, options);
-        } else if (option == "--verbose") {
-            options.verbose = true;
-        } else if (option == "--help" || option == "-h") {
-            options.help = true;
-        } else {
-            reader.fail("unknown option '" + option + "'");
-        }
+    RawOptions raw;
+    CLI::App app("Slots Orvane: the game in a window, or headless into an off-screen surface.", kProgram);
+    addOptions(app, options, raw);
+    result.exitStatus = cli::parse(app, args);
+    if (result.exitStatus) return result;
+    if (app.count("--seconds") > 0) options.seconds = raw.seconds;
+    if (app.count("--seed") > 0) options.seed = raw.seed;
+    if (app.count("--installed") > 0) options.installedApps = splitPackages(raw.installed);
+    if (app.count("--screenshot-every") > 0) {
+        options.screenshotEvery = raw.screenshotEvery.first;
+        options.screenshotDir = raw.screenshotEvery.second;
     }
-    if (reader.error().empty()) checkTogether(reader, options);
-    result.error = reader.error();
+    const std::string problem = checkTogether(app, options);
+    if (!problem.empty()) result.exitStatus = cli::usageError(kProgram, problem);
     return result;
 }
 
-std::string playerUsage()
+std::string assetFolderProblem(const std::string& dir)
 {
-    return "usage: slots-orvane [options]\n"
-           "  --headless                 draw into an off-screen surface instead of a window\n"
-           "  --assets DIR               the asset folder (default: beside the program)\n"
-           "  --profile FILE             the player's profile (default: " + defaultProfilePath() + ")\n"
-           "  --level N                  open level N (1-5) after the loading screen instead of 2\n"
-           "  --seconds S                game time to run (headless default 60; a window runs until closed)\n"
-           "  --autoplay                 hold the spin button into auto-spin\n"
-           "  --seed N                   seed the game's random generator\n"
-           "  --screenshot FILE.png      save the last frame\n"
-           "  --screenshot-every S DIR   save a frame every S seconds of game time into DIR\n"
-           "  --fast                     headless: frames as fast as the machine allows\n"
-           "  --purchase COINS           the host sells COINS coins once the game screen is up\n"
-           "  --verbose                  echo the game's diagnostics\n"
-           "  --help                     this summary\n";
+    // The splash is drawn by the build, the flow files are copied by it: a folder without
+    // them is not the build's asset folder (an empty one, or the authored assets/).
+    std::error_code ignored;
+    for (const char* name : {LoadingMainView::kSplashPicture, GameFlow::kSlotFlow, GameFlow::kFallSlotFlow}) {
+        if (!fs::is_regular_file(fs::path(dir) / name, ignored)) {
+            return "'" + dir + "' lacks the game's generated assets (no " + name +
+                   "); the build makes them in build/assets";
+        }
+    }
+    return {};
 }
 
 std::string defaultProfilePath()

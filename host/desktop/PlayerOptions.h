@@ -1,6 +1,7 @@
 // The command line of slots-orvane: what to run (window or headless, how long, which level,
 // auto-spin), where the assets and the profile are, the seed, and the screenshots to take.
-// Every option is checked here, once; the rest of the player trusts what it gets.
+// Parsed with the project's command-line conventions (tools/cli): every option is checked
+// here, once; the rest of the player trusts what it gets.
 #pragma once
 
 #include <optional>
@@ -15,29 +16,33 @@ struct PlayerOptions {
     std::optional<double> seconds;  ///< game time to run; headless runs default to 60 s
     bool autoplay = false;     ///< hold the spin button into auto-spin
     std::optional<long> seed;  ///< seeds the game's generator at start
-    std::string screenshot;    ///< the last frame as a PNG
+    std::string screenshot;    ///< the last frame as a PNG (its folder is created)
     double screenshotEvery = 0.0;   ///< seconds of game time between periodic screenshots
     std::string screenshotDir;
     bool fast = false;         ///< headless frames as fast as the machine allows
     int purchaseCoins = 0;     ///< coins the host "sells" once the game screen is up
+    std::vector<std::string> installedApps; ///< package ids the host reports as installed
     bool verbose = false;      ///< echo the game's diagnostics too
-    bool help = false;
+    int history = 0;           ///< print this many of the profile's last spins and exit
 };
 
-/// What parsing gave: the options, or the reason they are unusable.
+/// What parsing gave: the options, or the exit status it ended the program with (--help
+/// printed: 0; a usage error reported on stderr: 2).
 struct PlayerOptionsResult {
     PlayerOptions options;
-    std::string error;  ///< empty when the options are good
+    std::optional<int> exitStatus;
 };
 
 /// Parses the arguments after the program name.
 PlayerOptionsResult parsePlayerOptions(const std::vector<std::string>& args);
 
-/// The option summary printed by --help and after a bad option.
-std::string playerUsage();
-
 /// Headless runs last this long unless --seconds says otherwise.
 inline constexpr double kDefaultHeadlessSeconds = 60.0;
+/// The longest run --seconds accepts (about eleven days of game time).
+inline constexpr double kMaxSeconds = 1000000.0;
+
+/// Why `dir` is no asset folder of the game (it lacks the generated assets), or "".
+std::string assetFolderProblem(const std::string& dir);
 
 /// The profile's default place: $XDG_DATA_HOME/slots-orvane/profile.db, else
 /// ~/.local/share/slots-orvane/profile.db, else profile.db in the working folder.

@@ -24,7 +24,9 @@ const std::vector<ManifestEntry>& manifest() {
       std::string size;
       std::getline(in, e.path, '\t');
       std::getline(in, e.kind, '\t');
-      std::getline(in, size);
+      std::getline(in, size, '\t');
+      std::getline(in, e.words);
+      if (!e.words.empty() && e.words.back() == '\n') e.words.pop_back();
       std::sscanf(size.c_str(), "%dx%d", &e.width, &e.height);
       out.push_back(e);
     }

@@ -15,6 +15,7 @@ struct ManifestEntry {
   std::string kind;
   int width = 0;
   int height = 0;
+  std::string words;  ///< what a picture with text reads, else empty
 };
 
 /// The manifest printed by `assetgen --list` (runs the built tool once per process).

@@ -1,6 +1,7 @@
 // The generated asset folder holds every manifest file with the size its recipe promises, and
 // the manifest holds the files the screens name.
 #include "AssetFiles.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,14 @@ TEST(AssetManifest, EveryEntryExistsWithItsSize) {
 }
 
 TEST(AssetManifest, CheckModeNamesMissingFiles) {
-  const auto empty = std::filesystem::temp_directory_path() / "assetgen_check_empty";
-  std::filesystem::create_directories(empty);
+  // A folder of this test's own: build trees checking at the same time never share it.
+  TempDir empty;
+  ASSERT_FALSE(empty.path().empty());
   const std::string base = std::string(ASSETGEN_COMMAND) + " --check ";
   EXPECT_EQ(std::system((base + assetDir().string() + " > /dev/null").c_str()), 0);
-  const auto out = empty / "report.txt";
-  EXPECT_NE(std::system((base + empty.string() + " > " + out.string()).c_str()), 0);
+  const std::string out = empty.file("report.txt");
+  EXPECT_NE(std::system((base + empty.path() + " > " + out).c_str()), 0);
   EXPECT_NE(readFile(out).find("missing audio/click.mp3"), std::string::npos);
-  std::filesystem::remove_all(empty);
 }
 
 TEST(AssetManifest, HoldsTheFilesTheScreensName) {
@@ -76,6 +77,18 @@ TEST(AssetManifest, HoldsTheFilesTheScreensName) {
   for (const char* path : named) EXPECT_TRUE(listed(path)) << path;
   std::set<std::string> paths;
   for (const auto& e : manifest()) EXPECT_TRUE(paths.insert(e.path).second) << "listed twice: " << e.path;
+}
+
+TEST(AssetManifest, FreeSpinBannersReadTheSpinsTheGameGrants) {
+  // A scatter win or four lamps grant 11 free spins, five lamps 16; the names stay.
+  const ManifestEntry* plain = entry("effect/10freespins.png");
+  const ManifestEntry* allLamps = entry("effect/15freespins.png");
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(allLamps, nullptr);
+  EXPECT_EQ(plain->words, "11 FREE SPINS / Touch to start!");
+  EXPECT_EQ(allLamps->words, "16 FREE SPINS / Touch to start!");
+  EXPECT_EQ(entry("common/yes.png")->words, "YES") << "every picture with text says what it reads";
+  EXPECT_EQ(entry("effect/img_shadow.png")->words, "");
 }
 
 TEST(AssetManifest, LevelPicturesFollowTheLevelTables) {

@@ -29,34 +29,48 @@ protected:
     FreeSpinGameView* bar = nullptr;
 };
 
-TEST_F(FreeSpinGameTest, EveryGameScreenStartsWithNoRunAndTheBarHiddenBelowTheScreen)
+TEST_F(FreeSpinGameTest, ARunLeftHalfwayComesBackOnTheNextScreenOfItsLevelOnly)
 {
     EXPECT_EQ(freeSpins()->getView(), bar);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(bar->getPosition(), eng::Vec2(0.f, FreeSpinGame::kHiddenY));
+    EXPECT_FALSE(freeSpins()->hasRun());
 
     // Leave the level in the middle of a run, halfway through the bar's slide.
     freeSpins()->addFreeSpinTimes(11);
     freeSpins()->addTotalWin(300.f);
     freeSpins()->show();
     frames(kSlideFrames / 2);
+    const float coins = user()->getCoins();
 
-    GameMainView* next = openLevel(1);
-    FreeSpinGameView* nextBar = barOf(next);
-    ASSERT_NE(nextBar, nullptr);
+    // Another level has no run of its own.
+    GameMainView* other = openLevel(2);
+    FreeSpinGameView* otherBar = barOf(other);
+    ASSERT_NE(otherBar, nullptr);
     frames(kPopInFrames);
-    EXPECT_EQ(freeSpins()->getView(), nextBar);
+    EXPECT_EQ(freeSpins()->getView(), otherBar);
+    EXPECT_FALSE(freeSpins()->hasRun());
     EXPECT_EQ(freeSpins()->getFreeSpinTimes(), 0);
     EXPECT_EQ(freeSpins()->getTotalWin(), 0.f);
-    EXPECT_FALSE(freeSpins()->isShown());
-    EXPECT_FALSE(nextBar->isVisible());
-    EXPECT_EQ(nextBar->getPosition(), eng::Vec2(0.f, FreeSpinGame::kHiddenY));
-    EXPECT_TRUE(spinButtonEnabled(next));
+    EXPECT_FALSE(otherBar->isVisible());
+    EXPECT_EQ(otherBar->getPosition(), eng::Vec2(0.f, FreeSpinGame::kHiddenY));
+    EXPECT_TRUE(spinButtonEnabled(other));
+
+    // Back on level 1 the run goes on: the total kept, the next free spin under way.
+    GameMainView* back = openLevel(1);
+    frames(kPopInFrames);
+    EXPECT_TRUE(freeSpins()->hasRun());
+    EXPECT_TRUE(freeSpins()->isShown());
+    EXPECT_EQ(freeSpins()->getFreeSpinTimes(), 10);
+    EXPECT_GE(freeSpins()->getTotalWin(), 300.f);
+    EXPECT_FALSE(spinButtonEnabled(back));
+    EXPECT_EQ(user()->getCoins(), coins) << "nothing paid before the run ends";
 
     // A second build on the same layer keeps its one bar.
-    freeSpins()->createView(next->getPopLayer());
-    EXPECT_EQ(barOf(next), nextBar);
-    EXPECT_EQ(freeSpins()->getView(), nextBar);
+    FreeSpinGameView* backBar = barOf(back);
+    freeSpins()->createView(back->getPopLayer());
+    EXPECT_EQ(barOf(back), backBar);
+    EXPECT_EQ(freeSpins()->getView(), backBar);
 }
 
 TEST_F(FreeSpinGameTest, ShowSlidesTheBarInOnceAndDisablesTheSpinButton)
@@ -66,7 +80,7 @@ TEST_F(FreeSpinGameTest, ShowSlidesTheBarInOnceAndDisablesTheSpinButton)
     EXPECT_TRUE(freeSpins()->isShown());
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(spinButtonEnabled(view));
-    EXPECT_EQ(shownTimes(), 10.0) << "the bar reads 10 until the first spin is used";
+    EXPECT_EQ(shownTimes(), 16.0) << "the bar reads the spins granted before the first is used";
 
     frames(kSlideFrames / 2);
     const float halfway = bar->getPositionY();

@@ -79,6 +79,43 @@ TEST_F(FreeSpinRunTest, AScatterWinGrantsElevenSpinsThatPlayByThemselvesAndPayTh
     EXPECT_EQ(barOf(view)->getPosition(), eng::Vec2(0.f, FreeSpinGame::kHiddenY));
 }
 
+TEST_F(FreeSpinRunTest, SpinsWonAgainAreAnnouncedBeforeTheNextFreeSpinStarts)
+{
+    GameMainView* view = openLevel(1);
+    const eng::Vec2 spinButton = centreOf(view->getBottomView()->getSpinBtn());
+    tapAndFinish(view, spinButton); // the generator's counters exist from the first spin on
+    RandomKindData* scatter = ZKTools::findRandomKind("freespin");
+    ASSERT_NE(scatter, nullptr);
+    scatter->counter = scatter->threshold - 1;
+    eng::TouchDispatcher::instance().tap(spinButton);
+    ZKSimpleButton* touchBonus = view->getTouchBonusButton();
+    ASSERT_NE(frameWhen([touchBonus] { return touchBonus->isVisible(); }), 0);
+    eng::TouchDispatcher::instance().tap(centreOf(touchBonus)); // the first free spin is under way
+    scatter->counter = scatter->threshold - 1;                   // the second wins 11 more
+
+    const int beforeGrant = freeSpins()->getFreeSpinTimes();
+    ASSERT_NE(frameWhen([&] { return freeSpins()->getFreeSpinTimes() > beforeGrant; }), 0) << "no spins won again";
+    const int left = freeSpins()->getFreeSpinTimes();
+    EXPECT_EQ(left, beforeGrant - 1 + 11) << "the second free spin used one, then won 11";
+    const eng::Node* dim = view->getChildByTag(GameMainView::kEffectLayerTag)->getChildren().front();
+    ASSERT_TRUE(dim->isVisible()) << "the banner announces them";
+    bool spunUnderTheBanner = false;
+    const int shown = frameWhen(
+        [&] {
+            spunUnderTheBanner = spunUnderTheBanner || freeSpins()->getFreeSpinTimes() < left;
+            return !dim->isVisible();
+        },
+        60 * 10);
+    ASSERT_NE(shown, 0);
+    EXPECT_GE(shown, 60 * 3) << "the banner shows for 4 s";
+    EXPECT_FALSE(spunUnderTheBanner) << "the next free spin started under the banner";
+    // The scatters of the spin that won them count as a win: the long pause follows.
+    const int untilNextSpin = frameWhen([&] { return freeSpins()->getFreeSpinTimes() < left; }, 60 * 10);
+    EXPECT_GE(untilNextSpin, 120);
+    EXPECT_LE(untilNextSpin, 123);
+    ASSERT_NE(frameWhen([] { return !freeSpins()->isShown(); }, 60 * 200), 0) << "the run never ended";
+}
+
 TEST_F(FreeSpinRunTest, OnAFallingLevelFourLampsGrantElevenSpinsAndFiveGrantSixteen)
 {
     GameMainView* view = openLevel(2);

@@ -1,7 +1,9 @@
 // Whole seeded games on the headless harness: level 1 (scatter) and level 2 (lamps) are
-// played until a free-spin run has been won, started and completed, with pictures of the
-// free-spin bar and of the lamps question left in the build tree for a person to look at.
+// played until a free-spin run has been won, started and completed. Only the frames that
+// are pictured are drawn (the free-spin bar, the lamps question): each must be a real frame,
+// and is left in the build tree for a person to look at. A run stops at its first failure.
 #include "GameHarness.h"
+#include "RealFrame.h"
 
 #include "DataCenter.h"
 #include "FreeSpinGame.h"
@@ -25,7 +27,6 @@ protected:
         GameHarness::Options options;
         options.startLevel = level;
         options.seed = seed;
-        options.draw = true;
         return options;
     }
 
@@ -39,6 +40,14 @@ protected:
 
     static std::string picture(const std::string& name) { return GameHarness::screenshotDir() + "/" + name; }
 
+    /// Draws the next frame, checks it is a real one and saves it to `path`.
+    static void takePicture(GameHarness& game, const std::string& path)
+    {
+        ASSERT_TRUE(game.drawFrame());
+        EXPECT_TRUE(realframe::isRealFrame(game.lastFrame())) << path;
+        EXPECT_TRUE(game.saveScreenshot(path)) << path;
+    }
+
     /// Taps spin until a free-spin run is won, answering the lamps question with its close
     /// button (the first time after taking its picture to `questionShot`, when given).
     /// True when the touch-bonus button came.
@@ -46,15 +55,15 @@ protected:
     {
         GameMainView* screen = game.gameScreen();
         bool questionShown = false;
-        for (int spin = 0; spin < kMostSpins; ++spin) {
+        for (int spin = 0; spin < kMostSpins && !HasFailure(); ++spin) {
             game.tap(*game.spinButton());
             const bool stopped = game.runUntil(
                 [&] {
-                    if (screen->getTouchBonusButton()->isVisible()) return true;
+                    if (HasFailure() || screen->getTouchBonusButton()->isVisible()) return true;
                     if (LightAskPop* pop = question(screen)) {
                         if (!questionShot.empty() && !questionShown) {
                             game.advance(0.5); // the question has popped in
-                            EXPECT_TRUE(game.saveScreenshot(questionShot));
+                            takePicture(game, questionShot);
                             questionShown = true;
                         }
                         game.tap(*pop->getCloseButton());
@@ -86,7 +95,8 @@ protected:
 
         ASSERT_TRUE(game.runUntil([&] { return freeSpins->getFreeSpinTimes() <= granted - 3; }, kSpinSeconds));
         game.advance(0.6); // the bar is in and the spin under way
-        EXPECT_TRUE(game.saveScreenshot(barShot));
+        takePicture(game, barShot);
+        if (HasFailure()) return;
         EXPECT_EQ(game.user().getCoins(), coinsBeforeRun) << "nothing is credited before the run ends";
 
         ASSERT_TRUE(game.runUntil([&] { return game.reels()->getState() == ESlotMachineIdle; }, granted * kSpinSeconds))

@@ -18,6 +18,9 @@ protected:
     void SetUp() override
     {
         BonusTest::SetUp();
+        // Hundreds of spins pass player level 3, where the rating prompt would open over the
+        // spin button; this player has answered it already.
+        user()->setRateState(ERateState::Finished);
         view = openLevel(kFallingLevel);
         spinButton = centreOf(view->getBottomView()->getSpinBtn());
         while (lamps()->isInDontAskState()) lamps()->update(LightGame::kDontAskSeconds);

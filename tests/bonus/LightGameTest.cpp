@@ -118,8 +118,8 @@ TEST_F(LightGameTest, TheQuestionShowsThePriceOfTheNextExtraSpin)
     EXPECT_TRUE(pop->isModal());
     EXPECT_EQ(pop->getPosition(), ZKSceneTools::getMidPos(pop));
     EXPECT_EQ(pop->getMessage()->getString(),
-              "You have light 3 lamps.Do you want to use 4 gems to get one more spin? If you win, you will get 10 "
-              "free spins.");
+              "You have lit 3 lamps. Do you want to use 4 gems to get one more spin? If you win, you will get 11 "
+              "free spins, or 16 if all five lamps light up.");
     EXPECT_EQ(pop->getCheckBox()->getSelectedIndex(), 0u);
 }
 

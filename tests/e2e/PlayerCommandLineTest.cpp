@@ -1,38 +1,51 @@
-// The slots-orvane executable as a user runs it: bad options are refused with a message
-// and status 2, a headless run prints one line per spin and a summary and exits 0, an
-// unusable profile fails the run, and a simulated purchase reaches the balance.
+// The slots-orvane executable as a user runs it: --help on stdout, bad command lines refused
+// with the option and the reason and status 2, a headless run prints one line per spin and a
+// summary and exits 0, an unusable profile fails the run, a simulated purchase reaches the
+// balance, and a broke player's autoplay buys coins in the store it is offered and plays on.
+#include "CommandRun.h"
 #include "PlayerOptions.h"
+#include "RealFrame.h"
+#include "SettingsKeys.h"
 #include "TempDir.h"
 
+#include "engine/render/Image.h"
+#include "engine/store/SettingsStore.h"
+
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace e2e {
 namespace {
 
-struct PlayerRun {
-    int status = -1;
-    std::string output; // stdout and stderr together
-};
-
-PlayerRun runPlayer(const std::string& arguments)
+CommandRun runPlayer(const std::string& arguments, bool withErrors = true)
 {
-    PlayerRun run;
-    const std::string command = std::string(SLOTS_PLAYER) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> chunk{};
-    size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) run.output.append(chunk.data(), got);
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return runCommand(std::string(SLOTS_PLAYER) + " " + arguments, withErrors);
+}
+
+// The summary's "features: name count, name count, ..." line as a map.
+std::map<std::string, int> featureCounts(const std::string& output)
+{
+    std::map<std::string, int> counts;
+    const size_t start = output.find("\nfeatures: ");
+    if (start == std::string::npos) return counts;
+    std::istringstream items(output.substr(start + 11, output.find('\n', start + 1) - start - 11));
+    for (std::string item; std::getline(items, item, ',');) {
+        std::istringstream pair(item);
+        std::string name;
+        int count = -1;
+        if (pair >> name >> count) counts[name] = count;
+    }
+    return counts;
 }
 
 std::string headless(const TempDir& dir, const std::string& more)
@@ -40,24 +53,49 @@ std::string headless(const TempDir& dir, const std::string& more)
     return "--headless --fast --assets " + std::string(SLOTS_ASSET_DIR) + " --profile " + dir.file("profile.db") + " " + more;
 }
 
-TEST(PlayerCommandLine, BadOptionsAreRefusedWithAMessageAndStatusTwo)
+TEST(PlayerCommandLine, HelpGoesToStandardOutputWithStatusZero)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"--level 6", "--level takes a level from 1 to 5"},
-        {"--level two", "--level takes a level from 1 to 5"},
-        {"--seconds -1", "--seconds takes a positive number"},
-        {"--seconds", "--seconds needs a value"},
-        {"--seed 1x", "--seed takes a whole number"},
-        {"--assets /no/such/folder", "is not a folder"},
-        {"--screenshot-every 0 shots", "--screenshot-every takes a positive number"},
-        {"--fast", "--fast only applies to --headless"},
-        {"--wobble", "unknown option '--wobble'"},
+    const CommandRun run = runPlayer("--help", false);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("Usage: slots-orvane [OPTIONS]"), std::string::npos) << run.output;
+    for (const char* option : {"--headless", "--assets", "--profile", "--level", "--seconds", "--autoplay", "--seed", "--screenshot",
+                               "--screenshot-every", "--fast", "--purchase", "--installed", "--verbose"}) {
+        EXPECT_NE(run.output.find(std::string("  ") + option + " "), std::string::npos) << option;
+    }
+}
+
+TEST(PlayerCommandLine, BadCommandLinesAreRefusedWithTheOptionTheReasonAndStatusTwo)
+{
+    TempDir empty;
+    const std::string sourceAssets = std::string(SLOTS_SOURCE_DIR) + "/assets";
+    const std::pair<std::string, std::string> cases[] = {
+        {"--level 6", "--level: takes a whole number from 1 to 5, not '6'"},
+        {"--level two", "--level: takes a whole number from 1 to 5, not 'two'"},
+        {"--seconds -1", "--seconds: takes a number above 0, up to 1000000, not '-1'"},
+        {"--seconds 1e300", "--seconds: takes a number above 0, up to 1000000, not '1e300'"},
+        {"--seconds nan", "--seconds: takes a number above 0, up to 1000000, not 'nan'"},
+        {"--seconds", "--seconds: 1 required S missing"},
+        {"--seed 1x", "--seed: takes a whole number"},
+        {"--purchase -5", "--purchase: takes a whole number from 1 to 1000000000, not '-5'"},
+        {"--purchase 5000000000", "--purchase: takes a whole number from 1 to 1000000000"},
+        {"--assets /no/such/folder", "--assets: Directory does not exist: /no/such/folder"},
+        {"--assets " + empty.path(), "--assets: '" + empty.path() + "' lacks the game's generated assets (no loading/loading.jpg); the build makes them in build/assets"},
+        {"--assets " + sourceAssets, "--assets: '" + sourceAssets + "' lacks the game's generated assets"},
+        {"--screenshot " + empty.path(), "--screenshot: '" + empty.path() + "' is a folder, not a file"},
+        {"--screenshot-every 0 shots", "--screenshot-every: takes a number above 0, up to 1000000, not '0'"},
+        {"--screenshot-every 5", "--screenshot-every: 2 required S DIR missing"},
+        {"--headless --seconds 1 --purchase 5", "--purchase: a run of 1 s ends before the game screen is up"},
+        {"--fast", "--fast requires --headless"},
+        {"--wobble", "The following argument was not expected: --wobble"},
+        {"--headless stray", "The following argument was not expected: stray"},
+        {"--installed com.a,,com.b", "--installed: takes package ids separated by commas, not 'com.a,,com.b'"},
+        {"--installed 'com.a;rm'", "--installed: takes package ids separated by commas, not 'com.a;rm'"},
     };
     for (const auto& [arguments, message] : cases) {
-        const PlayerRun run = runPlayer(arguments);
-        EXPECT_EQ(run.status, 2) << arguments;
-        EXPECT_NE(run.output.find(message), std::string::npos) << arguments << " said:\n" << run.output;
-        EXPECT_NE(run.output.find("usage: slots-orvane"), std::string::npos) << arguments;
+        const CommandRun run = runPlayer(arguments);
+        EXPECT_EQ(run.status, 2) << arguments << " said:\n" << run.output;
+        EXPECT_NE(run.output.find("slots-orvane: " + message), std::string::npos) << arguments << " said:\n" << run.output;
+        EXPECT_NE(run.output.find("Run 'slots-orvane --help' for the options."), std::string::npos) << arguments;
     }
 }
 
@@ -66,7 +104,7 @@ TEST(PlayerCommandLine, AHeadlessAutoplayRunPrintsEverySpinAndASummary)
     TempDir dir;
     const std::string shot = dir.file("last.png");
     const std::string shots = dir.file("every");
-    const PlayerRun run = runPlayer(headless(dir, "--autoplay --seconds 20 --seed 3 --level 1 --screenshot " + shot +
+    const CommandRun run = runPlayer(headless(dir, "--autoplay --seconds 20 --seed 3 --level 1 --screenshot " + shot +
                                                 " --screenshot-every 5 " + shots));
     ASSERT_EQ(run.status, 0) << run.output;
     int spins = 0;
@@ -93,22 +131,96 @@ TEST(PlayerCommandLine, AHeadlessAutoplayRunPrintsEverySpinAndASummary)
             EXPECT_GT(fps, 0.0);
         }
     }
-    EXPECT_GE(spins, 3) << run.output;
+    // Seed 3's second spin wins five of a kind and a big win, whose 8 s of celebrations hold
+    // the next spin back.
+    EXPECT_GE(spins, 2) << run.output;
     EXPECT_TRUE(timed) << run.output;
     EXPECT_NE(run.output.find("summary: " + std::to_string(spins) + " spins, level 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("health: missing files 0, message boxes 0, frame errors 0"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_NE(run.output.find("features: free-spins "), std::string::npos);
+    eng::Image last;
+    ASSERT_TRUE(eng::loadImageFile(shot, last)) << "no last frame at " << shot;
+    EXPECT_TRUE(realframe::isRealFrame(last)) << shot;
     for (const char* name : {"shot-00001.png", "shot-00002.png", "shot-00003.png", "shot-00004.png"}) {
-        EXPECT_TRUE(std::filesystem::exists(shots + "/" + name)) << name;
+        eng::Image every;
+        ASSERT_TRUE(eng::loadImageFile(shots + "/" + name, every)) << name;
+        EXPECT_TRUE(realframe::isRealFrame(every)) << name;
     }
+}
+
+// The ledger adds up with whole coins as the labels show them: every stake counts, the one
+// of a spin still under way when the run stopped included.
+TEST(PlayerCommandLine, TheLedgerClosesWithEveryStakeCounted)
+{
+    TempDir dir;
+    const CommandRun run = runPlayer(headless(dir, "--level 2 --autoplay --seconds 40 --seed 3"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::istringstream lines(run.output);
+    std::string line;
+    long long start = 0, won = 0, features = 0, rewards = 0, purchases = 0, promotions = 0, gifts = 0, refunds = 0;
+    long long staked = 0, end = 0;
+    int finished = 0;
+    bool ledger = false;
+    char verdict[32] = "";
+    while (std::getline(lines, line)) {
+        if (line.rfind("spin ", 0) == 0) ++finished;
+        if (std::sscanf(line.c_str(),
+                        "ledger: start %lld + won %lld + features %lld + rewards %lld + purchases %lld + promotions %lld "
+                        "+ gifts %lld + refunds %lld - staked %lld = end %lld (%31[^)])",
+                        &start, &won, &features, &rewards, &purchases, &promotions, &gifts, &refunds, &staked, &end,
+                        verdict) == 11)
+            ledger = true;
+    }
+    ASSERT_TRUE(ledger) << run.output;
+    EXPECT_STREQ(verdict, "closes");
+    EXPECT_EQ(start, 200000);
+    // Each figure is cut to whole coins, so the sum may be off by a coin per figure.
+    EXPECT_NEAR(static_cast<double>(start + won + features + rewards + purchases + promotions + gifts + refunds - staked),
+                static_cast<double>(end), 9.0);
+    EXPECT_GT(finished, 3);
+    EXPECT_GE(staked, 500LL * finished);
+    EXPECT_LE(staked, 500LL * (finished + 1));
+}
+
+// --history prints the profile's last spins, newest first, as the run printed them, and
+// plays nothing; a profile that was never played has no history.
+TEST(PlayerCommandLine, HistoryPrintsTheLastSpinsOfTheProfileNewestFirst)
+{
+    TempDir dir;
+    const CommandRun played = runPlayer(headless(dir, "--level 1 --autoplay --seconds 20 --seed 8"), false);
+    ASSERT_EQ(played.status, 0) << played.output;
+    std::vector<std::string> spinLines; // "level 1, bet 500, win 1300" of each finished spin
+    std::istringstream lines(played.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("spin ", 0) == 0) spinLines.push_back(line.substr(line.find("bet "), line.find(", coins") - line.find("bet ")));
+    }
+    ASSERT_GE(spinLines.size(), 3u);
+
+    const CommandRun history = runPlayer("--history 50 --profile " + dir.file("profile.db"), false);
+    ASSERT_EQ(history.status, 0) << history.output;
+    std::vector<std::string> recalled; // the same part of each recalled spin, newest first
+    std::istringstream recall(history.output);
+    for (std::string line; std::getline(recall, line);) {
+        if (line.rfind("spin ", 0) == 0 && line.find("under way") == std::string::npos)
+            recalled.push_back(line.substr(line.find("bet "), line.find_first_of(",\n", line.find("win ")) - line.find("bet ")));
+    }
+    ASSERT_EQ(recalled.size(), spinLines.size()) << history.output;
+    for (size_t i = 0; i < recalled.size(); ++i) EXPECT_EQ(recalled[i], spinLines[spinLines.size() - 1 - i]);
+    EXPECT_EQ(history.output.find("summary:"), std::string::npos) << "nothing is played";
+
+    TempDir fresh;
+    const CommandRun none = runPlayer("--history 5 --profile " + fresh.file("profile.db"));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.output.find("nothing has been played"), std::string::npos) << none.output;
+    EXPECT_FALSE(std::filesystem::exists(fresh.file("profile.db"))) << "asking creates no profile";
 }
 
 TEST(PlayerCommandLine, TheSameSeedPlaysTheSameGame)
 {
     TempDir first;
     TempDir second;
-    const PlayerRun a = runPlayer(headless(first, "--autoplay --seconds 15 --seed 99"));
-    const PlayerRun b = runPlayer(headless(second, "--autoplay --seconds 15 --seed 99"));
+    const CommandRun a = runPlayer(headless(first, "--autoplay --seconds 15 --seed 99"));
+    const CommandRun b = runPlayer(headless(second, "--autoplay --seconds 15 --seed 99"));
     ASSERT_EQ(a.status, 0);
     const auto spinsOf = [](const std::string& output) { return output.substr(0, output.find("timing:")); };
     EXPECT_EQ(spinsOf(a.output), spinsOf(b.output));
@@ -117,28 +229,86 @@ TEST(PlayerCommandLine, TheSameSeedPlaysTheSameGame)
 TEST(PlayerCommandLine, AProfileThatCannotBeOpenedFailsTheRun)
 {
     TempDir dir;
-    const PlayerRun run = runPlayer("--headless --fast --seconds 1 --assets " + std::string(SLOTS_ASSET_DIR) +
+    const CommandRun run = runPlayer("--headless --fast --seconds 1 --assets " + std::string(SLOTS_ASSET_DIR) +
                               " --profile " + dir.file("no/such/folder/profile.db"));
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("cannot open the profile"), std::string::npos) << run.output;
 }
 
-TEST(PlayerCommandLine, MissingAssetsFailTheRunAndAreNamed)
+TEST(PlayerCommandLine, AnotherApplicationsDatabaseIsRefusedWithTheReasonAndLeftAlone)
 {
     TempDir dir;
-    const PlayerRun run = runPlayer("--headless --fast --seconds 1 --assets " + dir.path() + " --profile " + dir.file("profile.db"));
+    const std::string path = dir.file("contacts.db");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE contacts(name, phone); INSERT INTO contacts VALUES('Ann', 5);", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const auto sizeBefore = std::filesystem::file_size(path);
+    const auto timeBefore = std::filesystem::last_write_time(path);
+    const CommandRun run = runPlayer("--headless --fast --seconds 1 --assets " + std::string(SLOTS_ASSET_DIR) + " --profile " + path);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("another application's database"), std::string::npos) << run.output;
+    EXPECT_EQ(std::filesystem::file_size(path), sizeBefore);
+    EXPECT_EQ(std::filesystem::last_write_time(path), timeBefore);
+}
+
+TEST(PlayerCommandLine, MissingAssetsFailTheRunAndAreNamed)
+{
+    // A folder that passes the start check (the splash and the flows) but lacks the rest.
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("loading"));
+    const std::filesystem::path built(SLOTS_ASSET_DIR);
+    std::filesystem::copy_file(built / "loading/loading.jpg", dir.file("loading/loading.jpg"));
+    for (const char* flow : {"SlotFlow.flow", "FallSlotFlow.flow"}) std::filesystem::copy_file(built / flow, dir.file(flow));
+    const CommandRun run = runPlayer("--headless --fast --seconds 1 --assets " + dir.path() + " --profile " + dir.file("profile.db"));
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_EQ(run.output.find("health: missing files 0"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("missing: loading/loading.jpg"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("missing: loading/loading01.png"), std::string::npos) << run.output;
+}
+
+TEST(PlayerCommandLine, TheScreenshotsFolderIsCreated)
+{
+    TempDir dir;
+    const std::string shot = dir.file("new/deeper/last.png");
+    const CommandRun run = runPlayer(headless(dir, "--seconds 1 --screenshot " + shot));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("screenshot: " + shot), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
 }
 
 TEST(PlayerCommandLine, ASimulatedPurchaseCreditsTheCoins)
 {
     TempDir dir;
-    const PlayerRun run = runPlayer(headless(dir, "--seconds 3 --purchase 12345 --verbose"));
+    const CommandRun run = runPlayer(headless(dir, "--seconds 3 --purchase 12345 --verbose"));
     ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(R"({"msg_type":"add_coins","coins":12345})"), std::string::npos)
+        << "the host credits through its message, as a phone's does";
     EXPECT_NE(run.output.find("add coins 12345"), std::string::npos);
     EXPECT_NE(run.output.find("coins 212345"), std::string::npos) << run.output;
+    EXPECT_EQ(featureCounts(run.output)["purchases"], 1);
+}
+
+TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
+{
+    TempDir dir;
+    ASSERT_EQ(runPlayer(headless(dir, "--seconds 1")).status, 0); // a profile with the first-run values
+    {
+        std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(dir.file("profile.db"));
+        ASSERT_NE(profile, nullptr);
+        profile->setFloat(SettingsKeys::kCoin, 300.f); // below level 2's first bet of 500
+        profile->flush();
+    }
+    const CommandRun run = runPlayer(headless(dir, "--autoplay --level 2 --seed 5 --seconds 30"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, int> features = featureCounts(run.output);
+    EXPECT_EQ(features["store-opened"], 1) << run.output;
+    EXPECT_EQ(features["purchases"], 1) << run.output;
+    // The store's row 2 sells 300000 coins: the first spin already stakes from them.
+    EXPECT_NE(run.output.find("spin 1: level 2, bet 500"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("spin 3: level 2"), std::string::npos) << "the player plays on:\n" << run.output;
+    EXPECT_NE(run.output.find("+ purchases 300000 +"), std::string::npos) << "the ledger books the purchase";
+    EXPECT_NE(run.output.find("(closes)"), std::string::npos) << run.output;
 }
 
 TEST(PlayerCommandLine, TheDefaultProfileLivesUnderTheUsersDataFolder)

@@ -1,10 +1,10 @@
-// A picture of every level just after a paying spin, drawn by the software renderer and
-// left in the build tree (e2e-screenshots/level-N.png) for a person to look at.
+// A picture of every level just after a paying spin, drawn by the software renderer: a
+// real frame of the game, left in the build tree (e2e-screenshots/level-N.png) for a person
+// to look at. Only that frame is drawn.
 #include "E2eSupport.h"
+#include "RealFrame.h"
 
 #include "engine/render/Image.h"
-
-#include <filesystem>
 
 namespace e2e {
 namespace {
@@ -14,7 +14,7 @@ class LevelPicture : public ::testing::TestWithParam<int> {};
 TEST_P(LevelPicture, IsTakenAfterAWin)
 {
     const int level = GetParam();
-    GameHarness game(onLevel(level, 40 + level, true));
+    GameHarness game(onLevel(level, 40 + level));
     ASSERT_TRUE(game.waitForGameScreen());
     bool won = false;
     for (int spin = 0; spin < 40 && !won; ++spin) {
@@ -24,12 +24,12 @@ TEST_P(LevelPicture, IsTakenAfterAWin)
     }
     ASSERT_TRUE(won) << "no paying spin in 40";
     game.advance(0.4); // the first win line and the flying coins are on screen
+    ASSERT_TRUE(game.drawFrame());
     const std::string path = GameHarness::screenshotDir() + "/level-" + std::to_string(level) + ".png";
     ASSERT_TRUE(game.saveScreenshot(path));
     eng::Image picture;
-    ASSERT_TRUE(eng::loadImageFile(path, picture));
-    EXPECT_EQ(picture.width, 1136);
-    EXPECT_EQ(picture.height, 640);
+    ASSERT_TRUE(eng::loadImageFile(path, picture)) << "the saved file reads back";
+    EXPECT_TRUE(realframe::isRealFrame(picture)) << path;
     expectHealthy(game);
 }
 

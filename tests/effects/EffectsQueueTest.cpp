@@ -157,3 +157,60 @@ TEST_F(EffectsTest, NewEffectLayerKeepsTheQueue)
     EXPECT_EQ(celebrationOnScreen(), "levelup");
     EXPECT_TRUE(dim()->isVisible());
 }
+
+// The queue tells when it is idle: at once when nothing shows, else on the frame after the
+// last dimmed effect left with nothing waiting behind it; a new screen drops who waited.
+TEST_F(EffectsTest, WhenIdleWaitsForEveryCelebrationToLeave)
+{
+    int told = 0;
+    mgr()->whenIdle([&told] { ++told; });
+    EXPECT_EQ(told, 1) << "nothing shows: at once";
+
+    mgr()->playEffect5Kind();
+    mgr()->pushPlayLevelUp(5);
+    mgr()->playEffectFreeSpinAuto(); // not queued, but dimmed: it counts too
+    mgr()->whenIdle([&told] { ++told; });
+    EXPECT_FALSE(mgr()->isIdle());
+    frames(kCelebrationFrames);
+    ASSERT_EQ(celebrationOnScreen(), "levelup");
+    frames(kLevelUpFrames);
+    EXPECT_EQ(told, 1) << "the frame the last one left";
+    frames(1);
+    EXPECT_EQ(told, 2);
+    EXPECT_TRUE(mgr()->isIdle());
+
+    mgr()->playEffectBigWin(900);
+    mgr()->whenIdle([&told] { ++told; });
+    eng::Layer* next = eng::Layer::create();
+    screen_->addChild(next);
+    mgr()->setParentNode(next);
+    layer_ = next;
+    frames(kCelebrationFrames + 1);
+    EXPECT_EQ(told, 2) << "the old screen's waiter went with it";
+}
+
+// A fight won hands its end over to the award's celebration: idle only after both.
+TEST_F(EffectsTest, WhenIdleCountsAHandOverAsOneCelebration)
+{
+    int told = 0;
+    mgr()->playFightWin(300);
+    mgr()->whenIdle([&told] { ++told; });
+    frames(framesFor(0.2 + 4.5) + 1);
+    ASSERT_TRUE(visibleBoard(kFreeSpinWinPicture)) << "the award rolls up";
+    EXPECT_EQ(told, 0);
+    frames(kCelebrationFrames + 1);
+    EXPECT_EQ(told, 1);
+}
+
+// A request left waiting while nothing shows would never start by itself: asking for
+// idle starts it first.
+TEST_F(EffectsTest, WhenIdleStartsARequestLeftWaiting)
+{
+    mgr()->pushPlayLevelUp(2);
+    int told = 0;
+    mgr()->whenIdle([&told] { ++told; });
+    EXPECT_EQ(celebrationOnScreen(), "levelup");
+    EXPECT_EQ(told, 0);
+    frames(kLevelUpFrames + 1);
+    EXPECT_EQ(told, 1);
+}

@@ -2,6 +2,7 @@
 // the free-spin total, and the won and lost fight results of level 4.
 #include "EffectsFixture.h"
 
+#include "FreeSpinGame.h"
 #include "MessageBoxPopView.h"
 #include "ZKAtlasNumber.h"
 #include "ZKLabel.h"
@@ -35,7 +36,7 @@ TEST_F(EffectsTest, FreeSpinBannerStaysUntilTheRunStarts)
     EXPECT_EQ(timesPlayed(*audio_, "audio/free_spin.mp3"), 1) << "played before any frame ran";
     eng::Node* banner = visibleBoard(kBannerPicture);
     ASSERT_TRUE(banner);
-    // No free-spin run exists yet, so fewer than 15 spins are left.
+    // Nothing granted yet: the picture of the plain grant.
     EXPECT_EQ(pictureOf(banner, kBannerPicture), "effect/10freespins.png");
     EXPECT_TRUE(dim()->isVisible());
     EXPECT_FALSE(mgr()->isBuzy());
@@ -65,6 +66,41 @@ TEST_F(EffectsTest, FreeSpinBannerOfAutoSpinHidesItself)
     frames(framesFor(4.0));
     EXPECT_FALSE(banner->isVisible());
     EXPECT_FALSE(dim()->isVisible());
+}
+
+// The banner announces the grant just made, also when spins are won again during a run
+// (then the spins left are more than the grant).
+TEST_F(EffectsTest, FreeSpinBannerShowsTheSpinsJustGranted)
+{
+    FreeSpinGame* freeSpins = FreeSpinGame::getInst();
+    freeSpins->createView(nullptr); // no run, nothing granted
+    struct Case {
+        int granted;
+        bool duringRun;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {11, false, "effect/10freespins.png"}, // the picture that reads "11 FREE SPINS"
+        {16, false, "effect/15freespins.png"}, // the one that reads "16 FREE SPINS"
+        {11, true, "effect/10freespins.png"},  // 27 left, 11 of them just won
+        {16, true, "effect/15freespins.png"},
+    };
+    for (const Case& c : cases) {
+        freeSpins->addFreeSpinTimes(c.granted);
+        if (c.duringRun) {
+            mgr()->playEffectFreeSpinAuto();
+        } else {
+            mgr()->playEffectFreeSpinShow();
+        }
+        eng::Node* banner = visibleBoard(kBannerPicture);
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(pictureOf(banner, kBannerPicture), c.picture)
+            << c.granted << " granted, " << freeSpins->getFreeSpinTimes() << " left";
+        if (!c.duringRun) mgr()->playEffectFreeSpinStart();
+        frames(framesFor(4.0));
+        ASSERT_FALSE(banner->isVisible());
+    }
+    freeSpins->createView(nullptr);
 }
 
 // Starting free spins with no banner on screen must not end a celebration that is showing.

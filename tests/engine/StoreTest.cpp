@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +55,42 @@ TEST(SettingsStore, ConversionsBetweenTypesMatchAcrossBackends)
         EXPECT_EQ(store->getInt("s"), 42);
         EXPECT_EQ(store->getFloat("s"), 42.0f);
     }
+}
+
+TEST(SettingsStore, ValuesBeyondATypesRangeReadAsItsNearestValue)
+{
+    TempDir dir;
+    auto disk = SettingsStore::openFile(dir.file("range.db"));
+    auto memory = SettingsStore::createInMemory();
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    constexpr int kIntMin = std::numeric_limits<int>::min();
+    constexpr float kFloatMax = std::numeric_limits<float>::max();
+    for (SettingsStore* store : {disk.get(), memory.get()}) {
+        struct Case {
+            const char* key;
+            int asInt;
+            float asFloat;
+        };
+        store->setDouble("huge", 1e300);
+        store->setDouble("tiny", -1e300);
+        store->setDouble("inf", INFINITY);
+        store->setDouble("-inf", -INFINITY);
+        store->setString("long digits", "123456789012345678901234567890");
+        store->setString("-long digits", "-123456789012345678901234567890");
+        store->setDouble("past int", 3e9);
+        store->setDouble("just inside", 2147483647.0);
+        for (Case c : {Case{"huge", kIntMax, kFloatMax}, {"tiny", kIntMin, -kFloatMax}, {"inf", kIntMax, INFINITY},
+                       {"-inf", kIntMin, -INFINITY}, {"long digits", kIntMax, 1.2345679e29f},
+                       {"-long digits", kIntMin, -1.2345679e29f}, {"past int", kIntMax, 3e9f},
+                       {"just inside", kIntMax, 2147483648.0f}}) {
+            EXPECT_EQ(store->getInt(c.key), c.asInt) << c.key;
+            EXPECT_EQ(store->getFloat(c.key), c.asFloat) << c.key;
+        }
+    }
+    // SQLite keeps no NaN (it stores NULL), the memory store does: as an int it reads 0.
+    memory->setDouble("nan", NAN);
+    EXPECT_EQ(memory->getInt("nan"), 0);
+    EXPECT_FALSE(memory->getBool("nan"));
 }
 
 TEST(SettingsStore, WriteSurvivesKillRightAfterTheCall)

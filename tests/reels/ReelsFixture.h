@@ -7,6 +7,7 @@
 
 #include "DataCenter.h"
 #include "ExcelReader.h"
+#include "FreeSpinGame.h"
 #include "GameEffectMgr.h"
 #include "GameFlow.h"
 #include "GameSlotIcon.h"
@@ -97,6 +98,9 @@ protected:
         eng::FileUtils::instance().setSearchPaths({SLOTS_ASSET_DIR});
         eng::SettingsStore::setCurrent(eng::SettingsStore::createInMemory());
         DataCenter::getInst()->initData();
+        // The free-spin book is process-wide: every test starts without a run (the fresh
+        // profile keeps none), however the one before ended.
+        FreeSpinGame::getInst()->createView(nullptr);
         eng::resetMessageBoxCount();
         missesAtStart_ = eng::FileUtils::instance().missCount();
         app_ = std::make_unique<eng::App>();

@@ -6,6 +6,10 @@
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/base/Log.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 using namespace eng;
 using namespace rendertest;
 
@@ -100,11 +104,14 @@ TEST_F(AudioTest, MissingSoundIsLoggedOncePerNameAndCounted)
     EXPECT_TRUE(r[3].found);
 }
 
-TEST_F(AudioTest, MixerDeviceRunsOnTheDummyDriver)
+// The SDL2_mixer device on the dummy driver: every sound is decoded once and replayed from
+// memory (after the first play the file may go), and a file it cannot decode is logged
+// once, then skipped, while everything else plays on.
+TEST_F(AudioTest, MixerDeviceDecodesEachSoundOnceAndLogsOnceWhatItCannotDecode)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto mixer = createMixerAudioDevice();
-    ASSERT_NE(mixer, nullptr);
+    ASSERT_NE(mixer, nullptr) << "the dummy driver is a sound output";
     // A tenth of a second of 16-bit mono silence as a WAVE file.
     const uint32_t samples = 4410, bytes = samples * 2;
     std::string wave = "RIFF";
@@ -123,16 +130,26 @@ TEST_F(AudioTest, MixerDeviceRunsOnTheDummyDriver)
     put32(bytes);
     wave.append(bytes, '\0');
     writeText("tick.wav", wave);
+    std::vector<std::string> refused;
+    setLogSink([&](LogLevel, std::string_view line) {
+        if (line.find("cannot decode sound") != std::string_view::npos) refused.emplace_back(line);
+    });
     AudioEngine& audio = AudioEngine::instance();
     audio.setDevice(std::move(mixer));
     audio.playEffect("tick.wav");
-    audio.playEffect("tick.wav");     // decoded once, played twice
-    audio.playEffect("click.mp3");    // not decodable: logged, the game goes on
-    audio.playBackgroundMusic("tick.wav");
+    audio.playBackgroundMusic("tick.wav", true);
     audio.pauseBackgroundMusic();
     audio.resumeBackgroundMusic();
+    std::filesystem::remove(dir_.file("tick.wav"));
+    audio.playEffect("tick.wav");              // from memory: a second decode would fail now
+    audio.playBackgroundMusic("tick.wav", true);
+    audio.playEffect("click.mp3");             // not a sound at all
+    audio.playEffect("click.mp3");             // skipped without a second line
     audio.stopBackgroundMusic();
-    EXPECT_EQ(audio.missingSoundCount(), 0);
+    setLogSink({});
+    ASSERT_EQ(refused.size(), 1u) << (refused.empty() ? std::string("nothing refused") : refused.front());
+    EXPECT_NE(refused.front().find("click.mp3"), std::string::npos) << refused.front();
+    EXPECT_EQ(audio.missingSoundCount(), 0) << "every file was there when first asked for";
 }
 
 TEST_F(AudioTest, SoundsAreLookedUpAgainWhenTheSearchFoldersChange)

@@ -209,6 +209,21 @@ TEST_F(GameFlowTest, UnknownNamesDoNothingAndJudgeTrue)
     EXPECT_TRUE(judge(""));
 }
 
+// The rules the flow checks enforce name the delegate's own commands, so renaming a
+// command cannot leave a rule checking a word the game no longer has.
+TEST(GameFlowVocabulary, ItsRulesNameItsOwnCommands)
+{
+    const ZKFlowVocabulary& words = GameFlow::vocabulary();
+    EXPECT_TRUE(words.isCommand(words.endCommand));
+    for (const SFlowWait& wait : words.waits) EXPECT_TRUE(words.isCommand(wait.command)) << wait.command;
+    for (const SFlowOrder& order : words.orders) {
+        for (const auto* list : {&order.first, &order.then}) {
+            for (const std::string& command : *list) EXPECT_TRUE(words.isCommand(command)) << command;
+        }
+    }
+    for (const std::string& command : words.commands) EXPECT_FALSE(words.isPredicate(command)) << command << " is both";
+}
+
 TEST_F(GameFlowTest, JudgeAmazingReadsTheGrid)
 {
     uint8_t* grid = data()->getSlotMachineData()->getSlotsArray();

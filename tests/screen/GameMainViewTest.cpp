@@ -194,14 +194,20 @@ TEST_F(GameMainViewTest, TicksCountWholeSecondsAndHourBonusCoinsFlyIn)
     EXPECT_EQ(flyingCoins(view), 10);
 }
 
-TEST_F(GameMainViewTest, EachBackKeyOpensAnExitDialog)
+TEST_F(GameMainViewTest, BackKeyOpensTheExitDialogAndClosesItAgain)
 {
     GameMainView* view = openLevel(1);
+    auto dialogs = [view] {
+        int count = 0;
+        for (eng::Node* child : view->getChildren()) count += child->getTag() == ExitDialog::kTag ? 1 : 0;
+        return count;
+    };
     eng::KeypadDispatcher::instance().dispatchBackKey();
+    EXPECT_EQ(dialogs(), 1);
     eng::KeypadDispatcher::instance().dispatchBackKey();
-    int dialogs = 0;
-    for (eng::Node* child : view->getChildren()) dialogs += child->getTag() == ExitDialog::kTag ? 1 : 0;
-    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(dialogs(), 0);
+    eng::KeypadDispatcher::instance().dispatchBackKey();
+    EXPECT_EQ(dialogs(), 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ScreenFixture.h"
 
 #include "GameBottomView.h"
+#include "GameEffectMgr.h"
 #include "GameFlow.h"
 #include "GameSlotIcon.h"
 #include "GameSlotItem.h"
@@ -196,6 +197,39 @@ TEST_F(SpinTest, AutoSpinKeepsSpinningUntilItsButtonIsTouched)
     frames(60 * 10);
     EXPECT_FLOAT_EQ(user()->getCoins(), settled) << "no spin after auto-spin ended";
     EXPECT_FALSE(view->isNotDisturb());
+}
+
+TEST_F(SpinTest, AutoSpinWaitsForTheCelebrationAndThenForItsPause)
+{
+    GameMainView* view = openLevel(4);
+    const eng::Vec2 at = spinButton(view);
+    // The first spin levels the player up; its celebration lasts 3.8 s, longer than both
+    // pauses between auto-spins (0.5 s after a loss, 2 s after a win).
+    const float need = data()->getCommonData()->getLevelUpNeedExp(user()->getLV() + 1);
+    ASSERT_FALSE(user()->addExp(need - user()->getCurEXP() - bet() / 2.0f));
+    eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
+    touches.touchBegan(0, at);
+    frames(90);
+    touches.touchEnded(0, at); // auto-spin, and its first spin
+    GameEffectMgr* effects = GameEffectMgr::getInst();
+    ASSERT_NE(frameWhen([effects] { return effects->isBuzy(); }, 60 * 10), 0) << "no level-up celebration";
+    const int pauseFrames = data()->getSlotMachineData()->getResult().empty() ? 30 : 120;
+
+    const float coins = user()->getCoins();
+    bool stakedDuringCelebration = false;
+    const int shown = frameWhen(
+        [&] {
+            stakedDuringCelebration = stakedDuringCelebration || user()->getCoins() < coins;
+            return !effects->isBuzy();
+        },
+        60 * 10);
+    ASSERT_NE(shown, 0);
+    EXPECT_FALSE(stakedDuringCelebration) << "the next spin started under the celebration";
+    const int untilStake = frameWhen([&] { return user()->getCoins() < coins; }, 60 * 10);
+    EXPECT_GE(untilStake, pauseFrames) << "the pause comes after the celebration";
+    EXPECT_LE(untilStake, pauseFrames + 3);
+    touches.tap(at);
+    ASSERT_NE(frameWhen([view] { return view->getSlotMachine()->getState() == ESlotMachineIdle; }), 0);
 }
 
 TEST_F(SpinTest, EveryLevelsFlowReachesItsEnd)

@@ -19,6 +19,14 @@ long drawAfter(long seed, int n)
     return nrand48(state);
 }
 
+// The event counters are process-wide: each test starts without any, so a second run of
+// the suite in one process (--gtest_repeat) sees what the first did.
+class RandomKindTest : public ::testing::Test {
+protected:
+    void SetUp() override { ZKTools::resetRandomKinds(); }
+    void TearDown() override { ZKTools::resetRandomKinds(); }
+};
+
 } // namespace
 
 TEST(RandomIntTest, TakesOneDrawPerCallAndStaysInRange)
@@ -45,7 +53,7 @@ TEST(RandomIntTest, EmptyRangeYieldsLowEndWithoutDividingByZero)
     EXPECT_EQ(lrand48(), drawAfter(3, 2)) << "an empty range still takes its draw";
 }
 
-TEST(RandomKindTest, FiresOnTheThresholdCallAndRestartsTheCounter)
+TEST_F(RandomKindTest, FiresOnTheThresholdCallAndRestartsTheCounter)
 {
     const int mean = 20;
     const int min = 8;
@@ -68,7 +76,7 @@ TEST(RandomKindTest, FiresOnTheThresholdCallAndRestartsTheCounter)
     EXPECT_EQ(between + 1, next - 1);
 }
 
-TEST(RandomKindTest, CountersAreKeptPerNameAndOnlyAdvanceWhenAsked)
+TEST_F(RandomKindTest, CountersAreKeptPerNameAndOnlyAdvanceWhenAsked)
 {
     srand48(5);
     ZKTools::randomKind("test.a", 100, 50);
@@ -79,7 +87,7 @@ TEST(RandomKindTest, CountersAreKeptPerNameAndOnlyAdvanceWhenAsked)
     EXPECT_EQ(ZKTools::findRandomKind("test.never"), nullptr);
 }
 
-TEST(RandomKindTest, MeanNotAboveMinimumGivesTheShortestInterval)
+TEST_F(RandomKindTest, MeanNotAboveMinimumGivesTheShortestInterval)
 {
     srand48(1);
     ZKTools::randomKind("test.flat", 8, 8);

@@ -1,13 +1,16 @@
 // Replaces the global operator new / delete of a test binary with malloc-based versions
-// that count allocations while `allocationCounting::enabled` is set. Include it in exactly
-// one source file of a test binary: the replacements are ordinary (non-inline) definitions.
+// that count allocations while `allocationCounting::enabled` is set on the allocating
+// thread. Include it in exactly one source file of a test binary: the replacements are
+// ordinary (non-inline) definitions.
 #pragma once
 
 #include <cstdlib>
 #include <new>
 
 namespace allocationCounting {
-inline bool enabled = false;
+// Per thread: what is measured is the frame's own thread; the renderer's picture-decoding
+// workers allocate whenever they run, which would make the count depend on timing.
+inline thread_local bool enabled = false;
 inline long count = 0;
 } // namespace allocationCounting
 

@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kFinger = 0;
+constexpr int kSurfaceWidth = 1136;
+constexpr int kSurfaceHeight = 640;
 // Longer than the spin button's 1.5 s hold, so a hold the button dropped fails clearly.
 constexpr double kHoldLimit = 3.0;
 
@@ -34,30 +36,24 @@ GameHarness::GameHarness()
 }
 
 GameHarness::GameHarness(Options options)
+    : profilePath_(options.profilePath.empty() ? temp_.file("profile.db") : options.profilePath)
 {
     SessionSettings settings;
     settings.assetDir = SLOTS_ASSET_DIR;
     settings.profilePath = profilePath();
     settings.seed = options.seed;
     settings.startLevel = options.startLevel;
+    settings.installedApps = options.installedApps;
     settings.keepLog = true;
     settings.echoLevel = eng::LogLevel::Error;
     std::string error;
     session_ = GameSession::start(std::move(settings), error);
-    if (!session_) {
-        ADD_FAILURE() << "the game did not boot: " << error;
-        return;
-    }
-    if (options.draw) {
-        renderer_ = eng::OffscreenRenderer::create(1136, 640);
-        if (renderer_) session_->app().setRenderer(renderer_.get());
-        else ADD_FAILURE() << "no off-screen surface";
-    }
+    if (!session_) ADD_FAILURE() << "the game did not boot: " << error;
 }
 
 GameHarness::~GameHarness()
 {
-    if (session_) session_->app().setRenderer(nullptr);
+    // The game goes before the surface it may have drawn into.
     session_.reset();
 }
 
@@ -237,9 +233,29 @@ std::string GameHarness::missedNames()
     return names;
 }
 
+bool GameHarness::drawFrame()
+{
+    if (!session_) return false;
+    if (!renderer_) renderer_ = eng::OffscreenRenderer::create(kSurfaceWidth, kSurfaceHeight);
+    if (!renderer_) {
+        ADD_FAILURE() << "no off-screen surface";
+        return false;
+    }
+    eng::App& app = session_->app();
+    app.setRenderer(renderer_.get());
+    frames(1);
+    app.setRenderer(nullptr);
+    return true;
+}
+
+eng::Image GameHarness::lastFrame() const
+{
+    return renderer_ ? renderer_->frameImage() : eng::Image();
+}
+
 bool GameHarness::saveScreenshot(const std::string& path) const
 {
-    return session_ && session_->app().saveScreenshot(path);
+    return renderer_ && renderer_->saveFrame(path);
 }
 
 std::string GameHarness::screenshotDir()

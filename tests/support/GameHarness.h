@@ -3,14 +3,15 @@
 // the built assets, then lets a test advance time in exact 1/60 s frames, tap nodes where
 // they are on screen, hold and release them, press back, send the game to the background
 // and back, and read the profile, the host messages, the sounds, the log and the spins.
-// Drawing into the off-screen surface is optional (screenshots, pixels); without it frames
-// are logic only and much faster.
+// Frames are logic only, which is fast; a test draws the frames it pictures (drawFrame)
+// into an off-screen surface.
 #pragma once
 
 #include "GameSession.h"
 #include "TempDir.h"
 
 #include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
 
 #include <functional>
 #include <memory>
@@ -37,8 +38,10 @@ public:
         long seed = 1;
         /// 1 to 5: the level after the loading screen (the player's --level); 0: the game's own.
         int startLevel = 0;
-        /// Draw every frame into the off-screen surface (needed for screenshots).
-        bool draw = false;
+        /// The profile file to play on; empty: a fresh one in the harness's own temp folder.
+        std::string profilePath;
+        /// Package ids the desktop host reports as installed.
+        std::vector<std::string> installedApps;
     };
 
     /// Boots the game; a failed boot is reported to GoogleTest and started() is false.
@@ -106,14 +109,20 @@ public:
     /// The missing names, for failure messages.
     static std::string missedNames();
 
-    /// Writes the last drawn frame (Options::draw) to `path`.
+    /// Runs one frame drawn into the off-screen surface (made on first use); the frames
+    /// after it stay undrawn. False, with a failure, without a surface.
+    bool drawFrame();
+    /// The picture on the surface: the last drawn frame (empty without a surface).
+    eng::Image lastFrame() const;
+    /// Writes the last drawn frame to `path`.
     bool saveScreenshot(const std::string& path) const;
     /// The folder of the build tree where the suites leave their pictures.
     static std::string screenshotDir();
-    std::string profilePath() const { return temp_.file("profile.db"); }
+    std::string profilePath() const { return profilePath_; }
 
 private:
     TempDir temp_;
+    std::string profilePath_;
     std::unique_ptr<eng::OffscreenRenderer> renderer_;
     std::unique_ptr<GameSession> session_;
 };

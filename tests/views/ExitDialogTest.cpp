@@ -1,5 +1,6 @@
-// The exit dialog behind the back key: one new dialog per press while the screen listens,
-// its texts and place, OK ending the engine and cancel only closing the box.
+// The exit dialog behind the back key: a press opens it while the screen listens and the
+// next press closes it, its texts and place, OK ending the engine and cancel only closing
+// the box.
 #include "ViewsFixture.h"
 
 #include "ZKLabel.h"
@@ -25,24 +26,31 @@ void pressBack()
     eng::KeypadDispatcher::instance().dispatchBackKey();
 }
 
-TEST_F(ViewsTest, EachBackPressOpensAnotherExitDialog)
+TEST_F(ViewsTest, BackPressOpensTheExitDialogAndTheNextPressClosesIt)
 {
     TestScreen* screen = startScreen();
     screen->setKeypadEnabled(true);
     pressBack();
+    std::vector<ExitDialog*> dialogs = exitDialogsOn(screen);
+    ASSERT_EQ(dialogs.size(), 1u);
+    ExitDialog* dialog = dialogs[0];
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getZOrder(), 10);
+    EXPECT_EQ(dialog->getTitleLabel()->getString(), "Close Slots Orvane");
+    EXPECT_EQ(dialog->getMessageLabel()->getString(), "Are you sure to exit now?");
+    EXPECT_EQ(dialog->getContentSize(), eng::Size(516.f, 340.f));  // the small box
+    EXPECT_EQ(dialog->getPosition(), ZKSceneTools::getMidPos(dialog));
+    EXPECT_TRUE(dialog->isModal());
+
+    frames(5);  // half-way through its entrance
     pressBack();
-    const std::vector<ExitDialog*> dialogs = exitDialogsOn(screen);
-    ASSERT_EQ(dialogs.size(), 2u);
-    for (ExitDialog* dialog : dialogs) {
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->getZOrder(), 10);
-        EXPECT_EQ(dialog->getTitleLabel()->getString(), "Close Slots Orvane");
-        EXPECT_EQ(dialog->getMessageLabel()->getString(), "Are you sure to exit now?");
-        EXPECT_EQ(dialog->getContentSize(), eng::Size(516.f, 340.f));  // the small box
-        EXPECT_EQ(dialog->getPosition(), ZKSceneTools::getMidPos(dialog));
-        EXPECT_TRUE(dialog->isModal());
-    }
-    EXPECT_NE(dialogs[0], dialogs[1]);
+    EXPECT_TRUE(exitDialogsOn(screen).empty()) << "a press while the dialog is open closes it";
+    EXPECT_FALSE(app_->isEnding());
+
+    pressBack();
+    pressBack();
+    pressBack();
+    EXPECT_EQ(exitDialogsOn(screen).size(), 1u) << "an odd number of presses leaves one dialog open";
 }
 
 TEST_F(ViewsTest, BackKeyReachesOnlyAListeningScreenInTheScene)

@@ -22,6 +22,7 @@ struct Asset {
   int width = 0;     // image size in pixels (0 for non-images)
   int height = 0;
   std::function<void(const std::filesystem::path& file)> write;
+  std::string words = {}; // what a picture drawn with text reads ("" for the others)
 };
 
 using DrawFn = std::function<void(Canvas&)>;

@@ -55,6 +55,27 @@ void drawCaptionPlate(Canvas& c, const std::string& caption) {
   drawText(cr, caption, w / 2, 11, toneStyle(13, Tone::Gold), Align::Centre);
 }
 
+void drawHistoryPlate(Canvas& c, const std::string& caption) {
+  drawCaptionPlate(c, caption);
+  // A clock with an arrow turning back, at the caption's right: the plate opens the recall.
+  cairo_t* cr = c.cr();
+  const double cx = c.width() - 26, cy = 12, r = 7;
+  const Rgba gold = toneColour(Tone::Gold);
+  setColour(cr, gold);
+  cairo_set_line_width(cr, 2);
+  cairo_arc(cr, cx, cy, r, -M_PI * 0.35, M_PI * 1.45);
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx, cy - r * 0.6);
+  cairo_line_to(cr, cx, cy);
+  cairo_line_to(cr, cx + r * 0.5, cy + r * 0.3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx + r * 0.95, cy - r * 1.05);
+  cairo_line_to(cr, cx + r * 0.55, cy - r * 0.35);
+  cairo_line_to(cr, cx + r * 1.25, cy - r * 0.45);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
 void drawBoostButton(Canvas& c) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();

@@ -5,12 +5,15 @@
 #include "Asset.h"
 #include "Effects.h"
 #include "Fonts.h"
+#include "FreeSpinGrants.h"
 #include "Glyphs.h"
 #include "PayTable.h"
 #include "Props.h"
 #include "Synth.h"
 #include "Tables.h"
 #include "Widgets.h"
+
+#include "StoreCatalogue.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,14 +25,27 @@
 namespace assetgen {
 namespace {
 
+// "2,000,000" for 2000000.
+std::string groupedThousands(int value) {
+  std::string digits = std::to_string(value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+  return digits;
+}
+
 std::string fmt(const char* pattern, int a, int b = 0) {
   char buf[128];
   std::snprintf(buf, sizeof buf, pattern, a, b);
   return buf;
 }
 
+// A picture with text remembers what it reads, for --list and the checks.
+Asset withWords(Asset a, std::string words) {
+  a.words = std::move(words);
+  return a;
+}
+
 Asset button(std::string path, int w, int h, std::string label, Tone tone) {
-  return picture(std::move(path), w, h, [=](Canvas& c) { drawButton(c, label, tone); });
+  return withWords(picture(std::move(path), w, h, [=](Canvas& c) { drawButton(c, label, tone); }), label);
 }
 
 Asset iconButton(std::string path, int w, int h, Shape shape, Tone tone, bool round = true) {
@@ -41,11 +57,13 @@ Asset panel(std::string path, int w, int h, PanelSpec spec) {
 }
 
 Asset banner(std::string path, int w, int h, std::string big, std::string small, Tone tone) {
-  return picture(std::move(path), w, h, [=](Canvas& c) { drawBanner(c, big, small, tone); });
+  std::string words = small.empty() ? big : big + " / " + small;
+  return withWords(picture(std::move(path), w, h, [=](Canvas& c) { drawBanner(c, big, small, tone); }),
+                   std::move(words));
 }
 
 Asset caption(std::string path, int w, int h, std::string text, TextStyle style) {
-  return picture(std::move(path), w, h, [=](Canvas& c) { drawCaption(c, text, style); });
+  return withWords(picture(std::move(path), w, h, [=](Canvas& c) { drawCaption(c, text, style); }), text);
 }
 
 Asset copyFile(std::string path, std::filesystem::path source) {
@@ -131,7 +149,7 @@ std::vector<Asset> table(const Tables& tables) {
   add(out, picture("common/xp_star.png", 60, 60, drawStarBadge));
   add(out, picture("common/boost.png", 150, 56, drawBoostButton));
   add(out, picture("common/total_bet.png", 310, 60, [](Canvas& c) { drawCaptionPlate(c, "TOTAL BET"); }));
-  add(out, picture("common/last_win.png", 280, 60, [](Canvas& c) { drawCaptionPlate(c, "LAST WIN"); }));
+  add(out, picture("common/last_win.png", 280, 60, [](Canvas& c) { drawHistoryPlate(c, "LAST WIN"); }));
   add(out, button("common/double.png", 130, 56, "DOUBLE", Tone::Orange));
   add(out, picture("common/spin.png", 116, 116, [](Canvas& c) { drawRoundButton(c, "SPIN", Tone::Green); }));
   add(out, picture("common/autospin.png", 116, 116, [](Canvas& c) { drawRoundButton(c, "AUTO", Tone::Orange); }));
@@ -152,6 +170,7 @@ std::vector<Asset> table(const Tables& tables) {
   add(out, iconButton("common/close.png", 56, 56, Shape::Cross, Tone::Red));
   add(out, button("common/yes.png", 200, 64, "YES", Tone::Green));
   add(out, button("common/NO.png", 200, 64, "NO", Tone::Red));
+  add(out, button("common/ok.png", 200, 64, "OK", Tone::Green));
   add(out, iconButton("common/set.png", 56, 56, Shape::Gear, Tone::Blue));
   add(out, panel("common/dig_sm.png", 516, 340, PanelSpec{"", Tone::Purple, {}, {}, 86}));
   add(out, panel("common/dlg_big.png", 700, 500, PanelSpec{"", Tone::Purple, {}, {}, 110}));
@@ -164,15 +183,19 @@ std::vector<Asset> table(const Tables& tables) {
   add(out, picture("common/life2.png", 150, 14, [](Canvas& c) { drawLifeBar(c, true); }));
   add(out, panel("common/bonus_pool.png", 300, 66, PanelSpec{"", Tone::Red, {}, {PanelBox{80, 10, 210, 44}}, 0}));
   add(out, picture("common/logo_background.png", 1136, 88, [](Canvas& c) { drawBarStrip(c, false); }));
-  add(out, caption("common/logo.png", 300, 70, "SLOTS ORVANE", toneStyle(40, Tone::Gold)));
+  // Narrow enough to clear the gem icon of the map bar at x 733.
+  add(out, caption("common/logo.png", 280, 70, "SLOTS ORVANE", toneStyle(36, Tone::Gold)));
 
   // Celebrations.
   add(out, picture("effect/img_shadow.png", 520, 520, [](Canvas& c) { drawRays(c, hex(0xffd860), 18); }));
   add(out, banner("effect/bigwin.png", 560, 240, "BIG WIN", "", Tone::Red));
   add(out, banner("effect/5ofakind.png", 560, 260, "5 OF A KIND", "Five in a row!", Tone::Purple));
   add(out, banner("effect/youwin.png", 520, 220, "YOU WIN", "", Tone::Blue));
-  add(out, banner("effect/10freespins.png", 600, 300, "10 FREE SPINS", "Touch to start!", Tone::Green));
-  add(out, banner("effect/15freespins.png", 600, 300, "15 FREE SPINS", "Touch to start!", Tone::Orange));
+  // The two free-spin banners keep their names and read the two grants the game makes.
+  add(out, banner("effect/10freespins.png", 600, 300, fmt("%d FREE SPINS", FreeSpinGrants::kGranted),
+                  "Touch to start!", Tone::Green));
+  add(out, banner("effect/15freespins.png", 600, 300, fmt("%d FREE SPINS", FreeSpinGrants::kAllLamps),
+                  "Touch to start!", Tone::Orange));
   add(out, spriteSheet("effect/huo.plist", [] {
         std::vector<std::string> names;
         for (int i = 12; i <= 26; ++i) names.push_back(fmt("1_%05d.png", i));
@@ -352,16 +375,15 @@ std::vector<Asset> table(const Tables& tables) {
 
   // Stores and rating.
   {
-    const char* coinRows[6] = {"2,000,000", "800,000", "300,000", "120,000", "50,000", "20,000"};
-    const char* gemRows[6] = {"500", "200", "80", "35", "15", "6"};
-    const char* prices[6] = {"$99.99", "$49.99", "$19.99", "$9.99", "$4.99", "$1.99"};
-    const double rowsY[6] = {372, 317, 262, 207, 152, 97};
+    // The rows print the desktop host's catalogue: what the host credits for each row.
+    const double rowsY[StoreCatalogue::kRows] = {372, 317, 262, 207, 152, 97};
     for (int store = 0; store < 2; ++store) {
       PanelSpec spec{store == 0 ? "COIN STORE" : "GEM STORE", Tone::Purple, {}, {}, 0};
-      for (int r = 0; r < 6; ++r) {
-        spec.texts.push_back(heading(std::string(store == 0 ? coinRows[r] : gemRows[r]) + (store == 0 ? " coins" : " gems"),
-                                     90, rowsY[r], 24, Align::Left));
-        spec.texts.push_back(body(prices[r], 720, rowsY[r], 24, Align::Right));
+      for (size_t r = 0; r < StoreCatalogue::kRows; ++r) {
+        const int amount = store == 0 ? StoreCatalogue::kCoins[r] : StoreCatalogue::kGems[r];
+        spec.texts.push_back(heading(groupedThousands(amount) + (store == 0 ? " coins" : " gems"), 90, rowsY[r], 24,
+                                     Align::Left));
+        spec.texts.push_back(body(StoreCatalogue::kPrices[r], 720, rowsY[r], 24, Align::Right));
         if (r == 0) spec.texts.push_back(PanelText{"BEST VALUE", 470, rowsY[r], 18, Align::Centre, Tone::Red, false});
       }
       add(out, panel(store == 0 ? "store/add_coins.png" : "store/add_gems.png", 786, 460, spec));

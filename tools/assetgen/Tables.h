@@ -1,6 +1,7 @@
 // Tables: the level tables the artwork depends on (reel geometry from LevelConfig.csv, the
 // multipliers of RewardConfig.csv, the shapes of LineConfig.csv), read with a small CSV reader
-// of the generator's own. A missing table falls back to the defaults below and is reported.
+// of the generator's own. A missing table leaves the defaults below and is listed in `missing`;
+// the command line refuses to work from such a folder.
 #pragma once
 
 #include <algorithm>

@@ -63,6 +63,8 @@ void drawIconTile(Canvas& c, Shape shape, Tone tone);
 void drawCheckBox(Canvas& c, bool ticked);
 /// A box with a small caption along its top edge and room for a number below.
 void drawCaptionPlate(Canvas& c, const std::string& caption);
+/// A caption plate with a small clock at the caption's right: a plate that opens the recall.
+void drawHistoryPlate(Canvas& c, const std::string& caption);
 /// The boost button of the bottom bar: a gem on the left, the gem count shows through.
 void drawBoostButton(Canvas& c);
 /// The buy-gems button of the boost panel; the gem count sits at (80, 28).

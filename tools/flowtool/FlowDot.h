@@ -3,7 +3,7 @@
 // labelled with their trigger.
 #pragma once
 
-#include "FlowFile.h"
+#include "ZKFlowFile.h"
 
 #include <string>
 

@@ -1,93 +1,89 @@
 // flowtool: the flow designers' command. `check` loads .flow files with the game's own
-// loader and reports what it would silently ignore and what the slot game relies on;
-// `dot` and `svg` draw a flow's graph.
+// loader and checks them against the game's own vocabulary, exactly as the game does when
+// a level opens; it reports what the game would refuse (errors) and the words it does not
+// know (warnings). `dot` and `svg` draw a flow's graph.
 #include "FlowDot.h"
-#include "FlowFindings.h"
+#include "GameFlow.h"
 #include "SvgRender.h"
+#include "ZKFlowChecks.h"
+
+#include "CommandLine.h"
 #include "engine/base/Log.h"
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kClean = 0;
-constexpr int kFindings = 1;
-constexpr int kUnreadable = 2;
-
-int usage()
-{
-    std::fprintf(stderr, "usage: flowtool check FILE...\n"
-                         "       flowtool dot FILE\n"
-                         "       flowtool svg FILE OUT.svg\n");
-    return kUnreadable;
-}
+constexpr const char* kProgram = "flowtool";
 
 bool load(const std::string& path, SFlowFile& file)
 {
     if (loadFlowFile(path, file)) return true;
-    std::fprintf(stderr, "%s: cannot read the file\n", path.c_str());
+    cli::fail(kProgram, path + ": cannot read the file");
     return false;
 }
 
-// Prints the findings of one file in row order; returns how many there were.
-size_t reportFile(const SFlowFile& file)
+std::string counted(size_t count, const char* one, const char* many)
 {
-    std::vector<SFlowFinding> findings = checkRows(file);
-    for (auto* check : {&checkSpinPaths, &checkWaits}) {
-        std::vector<SFlowFinding> more = check(file);
-        findings.insert(findings.end(), more.begin(), more.end());
-    }
-    std::stable_sort(findings.begin(), findings.end(), [](const SFlowFinding& a, const SFlowFinding& b) { return a.row < b.row; });
-    for (const SFlowFinding& finding : findings) {
-        if (finding.row < 0) {
-            std::printf("%s: %s\n", file.path.c_str(), finding.text.c_str());
-        } else {
-            const size_t row = static_cast<size_t>(finding.row);
-            const int line = row < file.rowLines.size() ? file.rowLines[row] : 0;
-            std::printf("%s:%d: row %zu: %s\n", file.path.c_str(), line, row + 1, finding.text.c_str());
-        }
-    }
-    std::printf("%s: %zu finding%s\n", file.path.c_str(), findings.size(), findings.size() == 1 ? "" : "s");
-    return findings.size();
+    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-int check(int count, char** paths)
+// Prints the findings of one file in row order and a closing line; true when it is clean.
+bool reportFile(const SFlowFile& file)
 {
-    int status = kClean;
-    for (int i = 0; i < count; ++i) {
+    size_t errors = 0;
+    size_t warnings = 0;
+    for (const SFlowFinding& finding : checkFlowFile(file, GameFlow::vocabulary())) {
+        const bool error = finding.kind == EFlowFindingKind::Error;
+        SFlowFinding labelled = finding;
+        labelled.text = (error ? "error: " : "warning: ") + finding.text;
+        std::printf("%s\n", describeFinding(file, labelled).c_str());
+        ++(error ? errors : warnings);
+    }
+    std::string verdict;
+    if (errors > 0) verdict = ": the game refuses this file and the level does not open";
+    else if (warnings > 0) verdict = ": the game runs it, ignoring the unknown words";
+    std::printf("%s: %s, %s%s\n", file.path.c_str(), counted(errors, "error", "errors").c_str(),
+                counted(warnings, "warning", "warnings").c_str(), verdict.c_str());
+    return errors == 0 && warnings == 0;
+}
+
+// Standard output that could not be written (a full disk, a closed pipe) is a failure.
+int finishOutput()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return cli::kExitOk;
+    return cli::fail(kProgram, "cannot write the output");
+}
+
+int check(const std::vector<std::string>& paths)
+{
+    bool clean = true;
+    for (const std::string& path : paths) {
         SFlowFile file;
-        if (!load(paths[i], file)) {
-            status = kUnreadable;
-            continue;
-        }
-        if (reportFile(file) > 0 && status == kClean) status = kFindings;
+        clean = load(path, file) && reportFile(file) && clean;
     }
-    return status;
+    const int written = finishOutput();
+    return clean ? written : cli::kExitFailure;
 }
 
-int dot(const char* path)
+int dot(const std::string& path)
 {
     SFlowFile file;
-    if (!load(path, file)) return kUnreadable;
+    if (!load(path, file)) return cli::kExitFailure;
     std::fputs(flowToDot(file).c_str(), stdout);
-    return kClean;
+    return finishOutput();
 }
 
-int svg(const char* path, const char* outputPath)
+int svg(const std::string& path, const std::string& outputPath)
 {
     SFlowFile file;
-    if (!load(path, file)) return kUnreadable;
-    // A dot that dies early must show up as its exit status, not kill this process.
-    std::signal(SIGPIPE, SIG_IGN);
+    if (!load(path, file)) return cli::kExitFailure;
     std::string error;
-    if (!renderSvg(flowToDot(file), outputPath, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kUnreadable;
-    }
-    return kClean;
+    if (!renderSvg(flowToDot(file), outputPath, error)) return cli::fail(kProgram, error);
+    return cli::kExitOk;
 }
 
 } // namespace
@@ -96,10 +92,28 @@ int main(int argc, char** argv)
 {
     // The tool reports unreadable files itself; the engine's file warnings would repeat it.
     eng::setLogLevel(eng::LogLevel::Error);
-    if (argc < 3) return usage();
-    const std::string command = argv[1];
-    if (command == "check") return check(argc - 2, argv + 2);
-    if (command == "dot" && argc == 3) return dot(argv[2]);
-    if (command == "svg" && argc == 4) return svg(argv[2], argv[3]);
-    return usage();
+    // A reader that goes away, or a dot that dies early, must show up as an exit status,
+    // not kill this process.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    CLI::App app("Checks and draws the game's .flow files.", kProgram);
+    app.require_subcommand(0, 1);
+    std::vector<std::string> checkPaths;
+    CLI::App* checkCommand = app.add_subcommand("check", "Reports what the game would refuse in each file (errors) and the "
+                                                         "words it does not know (warnings); exit status 1 when there are any");
+    checkCommand->add_option("FILE", checkPaths, "flow files")->required();
+    std::string dotPath;
+    CLI::App* dotCommand = app.add_subcommand("dot", "Writes the graph as Graphviz DOT on standard output");
+    dotCommand->add_option("FILE", dotPath, "a flow file")->required();
+    std::string svgPath;
+    std::string svgOutput;
+    CLI::App* svgCommand = app.add_subcommand("svg", "Draws the graph into an SVG file with Graphviz");
+    svgCommand->add_option("FILE", svgPath, "a flow file")->required();
+    svgCommand->add_option("OUT", svgOutput, "the SVG file to write")->required();
+
+    if (std::optional<int> status = cli::parse(app, argc, argv)) return *status;
+    if (checkCommand->parsed()) return check(checkPaths);
+    if (dotCommand->parsed()) return dot(dotPath);
+    if (svgCommand->parsed()) return svg(svgPath, svgOutput);
+    return cli::usageError(kProgram, "give a command: check, dot or svg");
 }

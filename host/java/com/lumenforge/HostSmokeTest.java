@@ -22,12 +22,20 @@ import java.util.stream.Stream;
  *
  * <p>Each scenario runs in a JVM of its own whose standard error, where the library logs (a
  * phone's logcat), goes to a file: the log is all a host sees of the game, and a new process
- * is the only honest restart.
+ * is the only honest restart. Every wait is for something the host sees (the game screen
+ * taking a tap, a spin's end in the log, a message from the game), with a limit, never a
+ * fixed time.
  * <ul>
  * <li>play: refused paths, the first start on a fresh profile file, a spin, pause and resume,
  *     a lost context restored, a second spin, then the back key (the exit dialog opens);</li>
- * <li>restart: a new process on the same profile file must start with what play left;</li>
- * <li>memory: a start without paths runs on a profile in memory and warns once.</li>
+ * <li>restart: a new process on the same profile file must start with what play left, and
+ *     its game screen takes a tap;</li>
+ * <li>memory: a start without paths runs on a profile in memory, its game screen takes a
+ *     tap, and it warns once;</li>
+ * <li>bridge: the JSON bridge both ways: the game's messages arrive in {@link JNI#onNativeMessage}
+ *     (the screen's announcement, a purchase asked for through the coin store's buttons), and the
+ *     host's credits, questions and junk get their replies, also from a second thread while frames
+ *     run.</li>
  * </ul>
  */
 public final class HostSmokeTest {
@@ -38,12 +46,29 @@ public final class HostSmokeTest {
     private static final float SPIN_X = 1077f;
     private static final float SPIN_Y = HEIGHT - 62f;
     private static final int FINGER = 0;
+    // The top bar's coin "+" at design point (402, 604), and the open coin store's buy button:
+    // the store (786 x 460) centred, its button at (393, 39) inside it.
+    private static final float BUY_COINS_X = 402f;
+    private static final float BUY_COINS_Y = HEIGHT - 604f;
+    private static final float BUY_X = (WIDTH - 786f) / 2 + 393f;
+    private static final float BUY_Y = HEIGHT - ((HEIGHT - 460f) / 2 + 39f);
+    private static final String NEED_ADS = "{\"msg_type\":\"need_ads\"}";
+    private static final String SCREEN_ANNOUNCED = "{\"msg_type\":\"enter_main_menu\"}";
+    private static final String BUY_ASKED = "{\"msg_type\":\"iap_buy_coins\",\"coins\":2}";
+    private static final String REFUSED = "{\"ret\":false}";
+    private static final int THREAD_CREDITS = 100;
     private static final long FRAME_MILLIS = 16;
     private static final String STAKE_TAKEN = "flow exectue spendCoin";
     // The flow's last word: the reels are idle again and take the next tap.
     private static final String SPIN_OVER = "flow exectue end";
-    private static final double TAP_LIMIT_SECONDS = 5;
+    // The loading screen and its fade take no tap: the host taps until the game screen does.
+    private static final double TAP_LIMIT_SECONDS = 10;
+    private static final double TAP_RETRY_SECONDS = 0.25;
     private static final double SPIN_LIMIT_SECONDS = 30;
+    // How long the game stays in the background, as when a player looks away for a moment.
+    private static final long BACKGROUND_MILLIS = 200;
+    // Frames that draw what a call just built (the exit dialog, a restored surface).
+    private static final int DRAW_FRAMES = 5;
     private static final long RUN_LIMIT_SECONDS = 120;
     private static final String REFUSAL = "[error] nativeSetPaths:";
     private static final String NOT_KEPT = "[warning] nativeInit: no profile file was set";
@@ -116,6 +141,10 @@ public final class HostSmokeTest {
         check(startedOn("memory", memory).file().equals(IN_MEMORY), "memory: the game did not start on a profile in memory");
         checkNoMissingFiles("memory", memory);
 
+        Path bridgeRun = Files.createTempDirectory(tempRoot, "bridge-");
+        checkNoMissingFiles("bridge", runJvm("bridge", assets, bridgeRun, bridgeRun));
+        deleteTree(bridgeRun);
+
         deleteTree(run);
     }
 
@@ -162,7 +191,8 @@ public final class HostSmokeTest {
         switch (scenario) {
             case "play" -> play(assets, run);
             case "restart" -> restart(assets, run);
-            case "memory" -> memory();
+            case "memory" -> memory(run);
+            case "bridge" -> bridge(assets, run);
             default -> throw new CheckFailed("no scenario " + scenario);
         }
     }
@@ -191,31 +221,89 @@ public final class HostSmokeTest {
         setPaths(assets, run);
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
         check(!OrvaneRenderer.nativeSetPaths(assets.toString(), profileOf(run)), "nativeSetPaths accepted while the game runs");
-        render(3.0); // the loading screen, its fade, the game screen of level 2
 
         Path log = logOf(run, "play");
-        spin(log);
+        spin(log); // once the loading screen and its fade are over, the game screen of level 2
         OrvaneRenderer.nativeOnPause();
-        Thread.sleep(200);
+        Thread.sleep(BACKGROUND_MILLIS);
         OrvaneRenderer.nativeOnResume();
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT); // the context was lost meanwhile
-        render(1.0);
         spin(log); // the game went on
         OrvaneRenderer.nativeKeyBack(); // the exit dialog opens and waits for the player
-        render(1.0);
+        renderFrames(DRAW_FRAMES);
     }
 
     private static void restart(Path assets, Path run) throws Exception {
         setPaths(assets, run);
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
-        render(2.0);
+        startSpin(logOf(run, "restart"));
     }
 
-    private static void memory() throws Exception {
+    private static void memory(Path run) throws Exception {
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
-        render(2.0);
+        startSpin(logOf(run, "memory"));
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT); // a restored context does not warn again
-        render(0.5);
+        renderFrames(DRAW_FRAMES);
+    }
+
+    private static void bridge(Path assets, Path run) throws Exception {
+        setPaths(assets, run);
+        expectReply(NEED_ADS, REFUSED); // the game has not started: nothing is handled
+        OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
+        renderUntil(() -> JNI.received().contains(SCREEN_ANNOUNCED), TAP_LIMIT_SECONDS,
+                "the game screen did not announce itself to the host: " + JNI.received());
+
+        expectReply(NEED_ADS, "{\"ret\":false,\"need_show\":0}");
+        expectReply("{\"msg_type\":\"add_coins\",\"coins\":5000}", REFUSED);
+        expectReply(NEED_ADS, "{\"ret\":false,\"need_show\":-1}");
+        expectReply("{\"msg_type\":\"add_gems\",\"gems\":7}", REFUSED);
+        String decided = JNI.callNativeMessage("{\"msg_type\":\"need_tj\"}");
+        check(decided.equals("{\"ret\":false,\"need\":true}") || decided.equals("{\"ret\":false,\"need\":false}"),
+                "need_tj replied " + decided);
+        expectReply("{\"msg_type\":\"need_tj\"}", decided);
+        for (String junk : new String[] {"not json", "", "[1,2]", "{\"msg_type\":\"add_coins\",\"coins\":-5}",
+                 "{\"msg_type\":\"add_coins\",\"coins\":1.5}", "{\"msg_type\":\"nothing_here\"}",
+                 "{\"msg_type\":\"add_gems\",\"gems\":99999999999}"}) {
+            expectReply(junk, REFUSED);
+        }
+        check(JNI.callNativeMessage(null) == null, "a null message got a reply");
+
+        // A host thread of its own credits while the renderer thread draws frames.
+        Thread host = new Thread(() -> {
+            for (int i = 0; i < THREAD_CREDITS; i++) {
+                JNI.callNativeMessage("{\"msg_type\":\"add_coins\",\"coins\":1}");
+            }
+        });
+        host.start();
+        while (host.isAlive()) {
+            render(0.05);
+        }
+        host.join();
+        Path log = logOf(run, "bridge");
+        long credited = readLog(log).stream().filter(line -> line.endsWith("add coins 1")).count();
+        check(credited == THREAD_CREDITS, THREAD_CREDITS + " credits from a second thread, " + credited + " logged");
+
+        // The top bar's coin "+" opens the store, whose buy button asks the host for row 2. Both
+        // are tapped in turn until the host is asked: the store pops in over several frames, and
+        // once it is open its shield takes the taps on the "+".
+        long deadline = System.nanoTime() + (long) (TAP_LIMIT_SECONDS * 1e9);
+        while (!JNI.received().contains(BUY_ASKED)) {
+            check(System.nanoTime() < deadline, "the coin store's buy button did not reach the host: " + JNI.received());
+            tap(BUY_COINS_X, BUY_COINS_Y);
+            render(TAP_RETRY_SECONDS);
+            tap(BUY_X, BUY_Y);
+            render(TAP_RETRY_SECONDS);
+        }
+    }
+
+    private static void expectReply(String message, String reply) {
+        String got = JNI.callNativeMessage(message);
+        check(reply.equals(got), "the message " + message + " was answered " + got + ", not " + reply);
+    }
+
+    private static void tap(float x, float y) {
+        OrvaneRenderer.nativeTouchesBegin(FINGER, x, y);
+        OrvaneRenderer.nativeTouchesEnd(FINGER, x, y);
     }
 
     private static void setPaths(Path assets, Path run) {
@@ -223,24 +311,46 @@ public final class HostSmokeTest {
                 "nativeSetPaths refused the asset folder " + assets + " and the profile " + profileOf(run));
     }
 
-    /** Taps the spin button and renders until the spin it started is over. */
+    /** Starts a spin and renders until it is over. */
     private static void spin(Path log) throws Exception {
-        long stakes = count(readLog(log), STAKE_TAKEN);
         long over = count(readLog(log), SPIN_OVER);
-        OrvaneRenderer.nativeTouchesBegin(FINGER, SPIN_X, SPIN_Y);
-        OrvaneRenderer.nativeTouchesEnd(FINGER, SPIN_X, SPIN_Y);
-        renderUntil(log, STAKE_TAKEN, stakes, TAP_LIMIT_SECONDS,
-                "a tap on the spin button at surface pixel (" + SPIN_X + ", " + SPIN_Y + ") started no spin");
-        renderUntil(log, SPIN_OVER, over, SPIN_LIMIT_SECONDS, "the spin was not over after " + SPIN_LIMIT_SECONDS + " s");
+        startSpin(log);
+        renderUntil(() -> count(readLog(log), SPIN_OVER) > over, SPIN_LIMIT_SECONDS,
+                "the spin was not over after " + SPIN_LIMIT_SECONDS + " s");
     }
 
-    /** Renders until the log holds more than `before` lines with `text`. */
-    private static void renderUntil(Path log, String text, long before, double limitSeconds, String failure)
-            throws Exception {
+    /** Taps the spin button until a spin starts: the game screen is up and takes touches. */
+    private static void startSpin(Path log) throws Exception {
+        long stakes = count(readLog(log), STAKE_TAKEN);
+        long deadline = System.nanoTime() + (long) (TAP_LIMIT_SECONDS * 1e9);
+        while (count(readLog(log), STAKE_TAKEN) <= stakes) {
+            check(System.nanoTime() < deadline, "taps on the spin button at surface pixel (" + SPIN_X + ", " + SPIN_Y
+                    + ") started no spin in " + TAP_LIMIT_SECONDS + " s");
+            tap(SPIN_X, SPIN_Y);
+            render(TAP_RETRY_SECONDS);
+        }
+    }
+
+    /** Something the host watches for: a line in the log, a message from the game. */
+    @FunctionalInterface
+    private interface Condition {
+        boolean holds() throws Exception;
+    }
+
+    /** Renders until `done` holds; fails with `failure` after `limitSeconds`. */
+    private static void renderUntil(Condition done, double limitSeconds, String failure) throws Exception {
         long deadline = System.nanoTime() + (long) (limitSeconds * 1e9);
-        while (count(readLog(log), text) <= before) {
+        while (!done.holds()) {
             check(System.nanoTime() < deadline, failure);
             render(0.1);
+        }
+    }
+
+    /** `n` frames at about 60 a second. */
+    private static void renderFrames(int n) throws InterruptedException {
+        for (int i = 0; i < n; ++i) {
+            OrvaneRenderer.nativeRender();
+            Thread.sleep(FRAME_MILLIS);
         }
     }
 

@@ -1,0 +1,55 @@
+// CoinFlyLabel: the "You win" banner that closes a bonus game (the chest dig, the ball
+// game, the wheel): it rises into view with the prize, five coins fly from it to the top
+// bar's coin counter while the amount rolls down to 0, the counter is refreshed, and the
+// banner hides. The prize itself is credited by the game before the banner shows; the
+// banner only shows it. A game whose banner flies elsewhere or ends differently derives
+// from it (WheelGameLabel).
+//
+// The dig's and the ball game's banner is one per game screen: a child of the pop layer
+// under kTag, found again or built by showOnGameScreen(); owned through the node tree.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+#include <array>
+
+class MoneyLabelComma;
+class ZKImage;
+
+class CoinFlyLabel : public eng::Layer {
+public:
+    /// Tag of the banner on the pop layer.
+    static constexpr int kTag = 264;
+    /// Where the banner stands on the pop layer.
+    static constexpr float kX = 233.f;
+    static constexpr float kY = 160.f;
+    static constexpr int kCoinCount = 5;
+
+    /// The banner of the pop layer of the current game screen, built there first when it is
+    /// missing, showing `amount`; null without a game screen.
+    static CoinFlyLabel* showOnGameScreen(float amount);
+
+    /// Hands the banner to the autorelease pool and builds the plate, the two labels and the
+    /// hidden coins.
+    void initView();
+    /// Puts the banner at `home`, the place it rises to whenever it shows.
+    void placeAt(const eng::Vec2& home);
+    /// Rises into view with `amount`, then the coins fly and the amount rolls to 0.
+    void showEffect(float amount);
+    /// The five coins fly to the coin counter; the counter refreshes and the banner hides.
+    void coinFly();
+    /// The end of the show: the banner hides.
+    virtual void onCoinFlyOver();
+
+    MoneyLabelComma* getAmountLabel() const { return amount; }
+    const std::array<ZKImage*, kCoinCount>& getCoins() const { return coins; }
+
+protected:
+    /// Where the coins fly, in the banner's coordinates: the top bar's coin counter.
+    virtual eng::Vec2 coinTarget() const { return eng::Vec2(-94.f, 442.f); }
+
+private:
+    MoneyLabelComma* amount = nullptr;         // child
+    std::array<ZKImage*, kCoinCount> coins{};  // children
+    eng::Vec2 home{kX, kY};
+};

@@ -1,0 +1,75 @@
+// The sword pieces' count, its place in the profile, and the award of a piece.
+#include "SwordGame.h"
+
+#include "CurrentGameScreen.h"
+#include "PlayCounters.h"
+#include "SettingsKeys.h"
+#include "SwordGameView.h"
+#include "WheelGame.h"
+#include "ZKSceneTools.h"
+
+#include "engine/base/Log.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+constexpr eng::Vec2 kOutlinePos{985.f, 150.f};
+
+} // namespace
+
+int32_t SwordGame::loadPieces()
+{
+    const eng::SettingsStore& store = eng::SettingsStore::current();
+    const double stored = store.getDouble(SettingsKeys::kSwordPieces, 0.0);
+    if (stored >= 0.0 && stored <= kPieceCount && stored == static_cast<double>(static_cast<int32_t>(stored)))
+        return static_cast<int32_t>(stored);
+    const int32_t nearest = !(stored > 0.0) ? 0 : (stored > kPieceCount ? kPieceCount : static_cast<int32_t>(stored));
+    eng::logMessage(eng::LogLevel::Warning, "sword: the profile holds %f pieces; read as %d",
+                    static_cast<double>(stored), static_cast<int>(nearest));
+    return nearest;
+}
+
+void SwordGame::show(eng::Node* layer)
+{
+    auto* outline = new SwordGameView();
+    outline->initView();
+    pieceNum = loadPieces();
+    outline->showCollected(pieceNum);
+    if (layer) {
+        layer->addChild(outline);
+        outline->setPosition(kOutlinePos);
+        view = outline;
+    } else {
+        view = nullptr;
+    }
+}
+
+bool SwordGame::gainSwordPiece()
+{
+    if (pieceNum > kPieceCount - 1 || !view) return false;
+    const int index = pieceNum;
+    pieceNum += 1;
+    ZKSceneTools::saveInt(SettingsKeys::kSwordPieces, pieceNum);
+    PlayCounters::getInst()->note(EPlayedFeature::SwordPieces);
+    view->gainSwordPiece(index);
+    return true;
+}
+
+void SwordGame::clearSword()
+{
+    pieceNum = 0;
+    ZKSceneTools::saveInt(SettingsKeys::kSwordPieces, 0);
+    if (view) view->clearSword();
+}
+
+void SwordGame::takeUpCompleteSword()
+{
+    if (!isCollectAll()) return;
+    if (view) view->clearSword();
+    WheelGame::getInst()->startGame(true);
+}
+
+void SwordGame::forgetView(const SwordGameView* gone)
+{
+    if (view == gone) view = nullptr;
+}

@@ -1,0 +1,55 @@
+// SwordGame: level 2's sword pieces. After a spin the reels may award a piece, which flies
+// into its place in the outline at the screen's right edge; the tenth piece clears the
+// outline and opens the prize wheel. The level's flow waits for "releaseWait" after each
+// award decision; the outline sends it when a piece has landed (the wheel, when its game
+// is over).
+//
+// The collected pieces are part of the player's profile, saved the moment a piece is won,
+// so leaving the level or a restart keeps them. Process-wide; the outline belongs to the
+// game screen's node tree, this object only points at it and forgets it when it goes.
+#pragma once
+
+#include "SingletonTemplate.h"
+
+#include <cstdint>
+
+class SwordGameView;
+
+namespace eng {
+class Node;
+} // namespace eng
+
+class SwordGame : public SingletonTemplate<SwordGame> {
+public:
+    static constexpr int32_t kPieceCount = 10;
+
+    /// Builds the outline on `layer` (the game screen) at (985, 150) showing the pieces
+    /// the profile holds.
+    void show(eng::Node* layer);
+    /// One piece won: saved at once, then it flies in. True when its flight will let the
+    /// waiting flow go on; false (nothing done) with all ten collected or no outline on show.
+    bool gainSwordPiece();
+    int32_t getPieceNum() const { return pieceNum; }
+    bool isCollectAll() const { return pieceNum > kPieceCount - 1; }
+    /// No piece collected any more (saved); the outline empties. The wheel calls it in the
+    /// transaction that decides its prize.
+    void clearSword();
+    /// The chance of a piece for this spin's decision: 1 in 3 × pieces + 6.
+    int32_t pieceOdds() const { return 3 * pieceNum + 6; }
+    /// A complete sword the player left before its wheel was spun: the wheel opens now.
+    void takeUpCompleteSword();
+
+    SwordGameView* getView() const { return view; }
+    /// The outline is being destroyed with its screen.
+    void forgetView(const SwordGameView* gone);
+
+private:
+    friend class SingletonTemplate<SwordGame>;
+    SwordGame() = default;
+
+    /// The pieces the profile holds, a bad value read as the nearest valid one.
+    static int32_t loadPieces();
+
+    SwordGameView* view = nullptr; // owned by the game screen
+    int32_t pieceNum = 0;
+};

@@ -1,0 +1,176 @@
+// The door of incoming host messages and their handlers.
+#include "JavaMessages.h"
+
+#include "DataCenter.h"
+#include "EventsManager.h"
+#include "GameLock.h"
+#include "NeedTjDecision.h"
+#include "PlayCounters.h"
+
+#include "engine/base/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/App.h"
+
+#include <optional>
+
+namespace {
+
+// Parsed without recursion: no nesting depth can exhaust the stack.
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag;
+// How much of a message the log shows.
+constexpr size_t kLoggedBytes = 512;
+
+// The message as one log line: control bytes escaped (a message cannot forge further log
+// lines, which the players and host tests read), and cut when long.
+std::string loggable(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string line;
+    for (size_t i = 0; i < text.size() && i < kLoggedBytes; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7f) {
+            line += "\\x";
+            line += kHex[byte >> 4];
+            line += kHex[byte & 0xf];
+        } else {
+            line += static_cast<char>(byte);
+        }
+    }
+    if (text.size() > kLoggedBytes) line += "... (" + std::to_string(text.size()) + " bytes)";
+    return line;
+}
+
+UserInfo* user()
+{
+    return DataCenter::getInst()->getUserInfo();
+}
+
+// The whole positive amount in `member` that keeps `balance` within the profile's limit, or
+// none (logged) when the member is missing, not a JSON integer, not positive or too large.
+std::optional<int> creditAmount(const rapidjson::Value& message, const char* member, float balance)
+{
+    const rapidjson::Value* found = RQJson::memberOf(message, member);
+    if (!found || !found->IsInt()) {
+        eng::logMessage(eng::LogLevel::Warning, "refused a credit: \"%s\" is missing or not a whole number", member);
+        return std::nullopt;
+    }
+    const int amount = found->GetInt();
+    if (amount <= 0) {
+        eng::logMessage(eng::LogLevel::Warning, "refused a credit of %d %s: not positive", amount, member);
+        return std::nullopt;
+    }
+    // The sum the profile itself will form, rounding included.
+    if (balance + static_cast<float>(amount) > UserInfo::kBalanceLimit) {
+        eng::logMessage(eng::LogLevel::Warning, "refused a credit of %d %s: the balance would pass %.0f", amount, member,
+                        static_cast<double>(UserInfo::kBalanceLimit));
+        return std::nullopt;
+    }
+    return amount;
+}
+
+// One kind of purchase the host credits: coins or gems.
+struct SCredit {
+    const char* member;                 ///< the amount's member, "coins" or "gems"
+    float (UserInfo::*balance)() const; ///< the balance it adds to
+    bool (*apply)(float amount);        ///< credits the profile; false when refused
+    const char* succeeded;              ///< the event of a credited purchase
+};
+
+const SCredit kCoinCredit{"coins", &UserInfo::getCoins,
+                          [](float amount) { return user()->addCoins(amount, ECoinSource::Reward, ECoinMeter::Purchases); },
+                          "buy_coins_successed"};
+const SCredit kGemCredit{"gems", &UserInfo::getGems, [](float amount) { return user()->addGems(amount); },
+                         "buy_gems_successed"};
+
+void credit(const SCredit& kind, const rapidjson::Value& message)
+{
+    const std::optional<int> amount = creditAmount(message, kind.member, (user()->*kind.balance)());
+    if (!amount) return;
+    ENG_LOG("add %s %d", kind.member, *amount);
+    // The credit and the ads flag that the purchase turns off land together.
+    eng::SettingsStore::Transaction together;
+    if (!kind.apply(static_cast<float>(*amount))) return;
+    PlayCounters::getInst()->note(EPlayedFeature::Purchases);
+    CEventsManager::getInst()->dispatchEvent(kind.succeeded);
+}
+
+void needAds(const rapidjson::Value&, RQJson& reply)
+{
+    reply.AddMember("need_show", user()->getNeedShowAds());
+}
+
+void addCoins(const rapidjson::Value& message, RQJson&)
+{
+    credit(kCoinCredit, message);
+}
+
+void addGems(const rapidjson::Value& message, RQJson&)
+{
+    credit(kGemCredit, message);
+}
+
+void needTj(const rapidjson::Value&, RQJson& reply)
+{
+    static NeedTjDecision decision;
+    reply.AddMember("need", decision.need());
+}
+
+struct SJavaHandler {
+    const char* type;
+    void (*handle)(const rapidjson::Value& message, RQJson& reply);
+};
+
+constexpr SJavaHandler kHandlers[] = {
+    {"need_ads", needAds},
+    {"add_coins", addCoins},
+    {"add_gems", addGems},
+    {"need_tj", needTj},
+};
+
+std::string refusedReply()
+{
+    RQJson reply;
+    reply.AddMember("ret", false);
+    return reply.write();
+}
+
+} // namespace
+
+void onJavaMessage(rapidjson::Document& message, RQJson& reply)
+{
+    reply.AddMember("ret", false);
+    const rapidjson::Value* type = RQJson::memberOf(message, "msg_type");
+    if (!type || !type->IsString()) {
+        eng::logMessage(eng::LogLevel::Warning, "host message without a string \"msg_type\"");
+        return;
+    }
+    // Whole-string comparison: a type with an embedded NUL is not a known type.
+    const std::string_view name(type->GetString(), type->GetStringLength());
+    for (const SJavaHandler& handler : kHandlers) {
+        if (name == handler.type) {
+            handler.handle(message, reply);
+            return;
+        }
+    }
+    ENG_LOG("can't find handler %s", loggable(name).c_str());
+}
+
+std::string callNativeMessage(std::string_view text)
+{
+    std::scoped_lock lock(gameLock());
+    ENG_LOG("%s", loggable(text).c_str());
+    if (!eng::App::instance()) {
+        eng::logMessage(eng::LogLevel::Warning, "host message before the game started: not handled");
+        return refusedReply();
+    }
+    rapidjson::Document message;
+    message.Parse<kParseFlags>(text.data(), text.size());
+    if (message.HasParseError()) {
+        eng::logMessage(eng::LogLevel::Warning, "host message is not JSON (error %d at byte %zu)",
+                        static_cast<int>(message.GetParseError()), message.GetErrorOffset());
+        return refusedReply();
+    }
+    RQJson reply;
+    onJavaMessage(message, reply);
+    return reply.write();
+}

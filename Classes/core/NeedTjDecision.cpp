@@ -1,0 +1,53 @@
+// The "need_tj" decision and its private 48-bit generator.
+#include "NeedTjDecision.h"
+
+#include "SettingsKeys.h"
+#include "ZKSceneTools.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr uint64_t kMultiplier = 0x5DEECE66DULL;
+constexpr uint64_t kIncrement = 0xB;
+constexpr uint64_t kMask = (1ULL << 48) - 1;
+constexpr double kDrawScale = 1.0 / 2147483648.0; // 2^-31
+constexpr int kWarmUpDraws = 5;
+constexpr double kYesAbove = 0.7;
+constexpr int kDecidedYes = 1;
+constexpr int kDecidedNo = -1;
+
+} // namespace
+
+void Rand48::seed(long value)
+{
+    state_ = ((static_cast<uint64_t>(value) & 0xFFFFFFFFULL) << 16 | 0x330EULL) & kMask;
+}
+
+long Rand48::next()
+{
+    state_ = (kMultiplier * state_ + kIncrement) & kMask;
+    return static_cast<long>(state_ >> 17);
+}
+
+void NeedTjDecision::seedOnce()
+{
+    if (seeded_) return;
+    seeded_ = true;
+    generator_.seed(static_cast<long>(eng::Clock::now()));
+    double sum = 0.0;
+    for (int i = 0; i < kWarmUpDraws; ++i) sum += static_cast<double>(generator_.next()) * kDrawScale;
+    ENG_LOG("%f", sum);
+}
+
+bool NeedTjDecision::need()
+{
+    seedOnce();
+    if (ZKSceneTools::loadInt(SettingsKeys::kTapjoy) == 0) {
+        const float draw = static_cast<float>(static_cast<double>(generator_.next()) * kDrawScale);
+        ENG_LOG("random result:%f", static_cast<double>(draw));
+        ZKSceneTools::saveInt(SettingsKeys::kTapjoy, draw > kYesAbove ? kDecidedYes : kDecidedNo);
+    }
+    return ZKSceneTools::loadInt(SettingsKeys::kTapjoy) == kDecidedYes;
+}

@@ -1,0 +1,60 @@
+// CoinMeters: lifetime totals of every coin that entered or left the balance, one meter per
+// reason, kept in the profile beside the balance and written in the same transaction as
+// each change. The run summary's ledger and the simulator read the same names: the
+// balance always equals the starting coins plus the sum of the signed meters.
+#pragma once
+
+#include <array>
+#include <string>
+
+/// Why coins moved, finer than the coin source that feeds the capital statistics.
+enum class ECoinMeter : int {
+    Staked,       ///< stakes of paid spins (kept as a positive total)
+    Won,          ///< line wins of the base game
+    Features,     ///< feature games: free-spin totals, prizes, pools, double-up results less stakes
+    LevelRewards, ///< level-up rewards
+    Purchases,    ///< coins bought through the host
+    Promotions,   ///< cross-promotion rewards
+    Gifts,        ///< hour bonus, rating thank-you
+    Refunds,      ///< stakes given back for spins that were never decided
+    Count
+};
+
+class CoinMeters {
+public:
+    static constexpr int kMeterCount = static_cast<int>(ECoinMeter::Count);
+    using Totals = std::array<double, kMeterCount>;
+
+    /// The summary and settings name of `meter` ("staked").
+    static const char* nameOf(ECoinMeter meter);
+    /// The settings key of `meter` ("meter_staked").
+    static const char* keyOf(ECoinMeter meter);
+    /// Whether the meter counts coins that left the balance.
+    static bool isOutgoing(ECoinMeter meter) { return meter == ECoinMeter::Staked; }
+
+    /// Adds an accepted change of the balance to its meter and saves it (inside the
+    /// caller's transaction).
+    static void record(ECoinMeter meter, double delta);
+    /// Every meter as stored.
+    static Totals read();
+    /// The balance change the meters account for: incoming meters less the staked one.
+    static double net(const Totals& totals);
+};
+
+/// The balance and meters at one moment, and the books of what happened since.
+struct SCoinLedger {
+    double start = 0.0;       ///< balance at the opening
+    double end = 0.0;         ///< balance now
+    CoinMeters::Totals moved{}; ///< each meter's change since the opening
+
+    /// The books at the opening `startBalance` / `opening` against the current store.
+    static SCoinLedger since(double startBalance, const CoinMeters::Totals& opening, double endBalance);
+    /// start + the net of the meters, what the balance should read.
+    double expectedEnd() const { return start + CoinMeters::net(moved); }
+    /// The balance agrees with the meters to within a coin (the balance is a float; its
+    /// rounding grows with the coins moved, which the margin allows for).
+    bool closes() const;
+    /// "start 200000 + won 1700 + ... - staked 500 = end 201200", whole coins as the labels
+    /// show them (truncated).
+    std::string describe() const;
+};

@@ -1,0 +1,95 @@
+// SpinJournal: one record per spin in the profile's journal, from the moment the spin
+// takes its stake (or a free spin) to the moment its win has reached the player. The
+// stake and the record land in one transaction; every decision of the grid (the spin
+// itself, an amazing-mode re-roll, the growing wild, each cascade) rewrites the record with
+// the grid, the winning lines and the coins they pay; the credit of a win and the record's
+// "paid" mark land in one transaction too. So a spin cut short by a kill is completed at
+// the next start exactly once: a decided win is paid, an undecided spin gets its stake back.
+//
+// The newest kKeptSpins records stay for the game recall; older ones are trimmed as new
+// spins begin (bounded work per spin).
+#pragma once
+
+#include "SingletonTemplate.h"
+#include "SlotTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+struct StoredRecord;
+} // namespace eng
+
+/// One decided grid of a spin and what it pays.
+struct SSpinStep {
+    int rows = 0;
+    int cols = 0;
+    std::array<uint8_t, kGridCells> grid{};
+    std::vector<Str_SlotResult> lines;
+    float win = 0.0f;
+};
+
+/// A spin as the journal keeps it.
+struct SSpinEntry {
+    long long id = 0; ///< 0: no record
+    int level = 0;
+    float bet = 0.0f;
+    int boost = 1;
+    int lineCount = 0;
+    bool freeSpin = false;  ///< took a free spin of a run instead of a stake
+    long long holder = 0;   ///< the feature record that receives the winnings; 0: the balance
+    long long time = 0;     ///< seconds since 1970 when the stake was taken
+    std::string rng;        ///< the 48-bit generator state before the spin was decided
+    std::vector<SSpinStep> steps;
+    int paidSteps = 0;      ///< the first paidSteps steps have been credited
+    bool refunded = false;  ///< never decided: its stake was given back
+    bool recovered = false; ///< completed at a start after the spin was cut short
+
+    /// Coins of every decided step.
+    float decidedWin() const;
+    /// Coins of the decided steps not yet credited.
+    float unpaidWin() const;
+    bool isSettled() const { return refunded || (!steps.empty() && paidSteps == static_cast<int>(steps.size())); }
+};
+
+class SpinJournal : public SingletonTemplate<SpinJournal> {
+public:
+    static constexpr const char* kKind = "spin";
+    /// Spins kept for the game recall.
+    static constexpr int kKeptSpins = 50;
+
+    /// Takes `bet` from the balance and opens the spin's record, in one transaction; the
+    /// winnings go to `holder` (a feature record) or, for 0, to the balance. False, and no
+    /// record, when the balance refused the stake.
+    bool stake(float bet, long long holder);
+    /// Opens the record of a free spin of the run `holder`. Call inside the transaction
+    /// that took the spin from the run.
+    void takeFreeSpin(long long holder);
+    /// The slot logic (re)decided the grid: an unpaid last step is replaced (a re-roll, the
+    /// growing wild), a paid one is followed by a new step (a cascade).
+    void decide();
+    /// Every decided step has been credited (call inside the crediting transaction).
+    void markPaid();
+
+    /// The spin under way (the last one opened), or null.
+    const SSpinEntry* current() const { return entry.id != 0 ? &entry : nullptr; }
+    /// The newest `count` spins of the profile, newest first; damaged records are left out.
+    static std::vector<SSpinEntry> recent(int count);
+    /// Reads a stored spin record; false when it is damaged or names no level of the game.
+    static bool decode(const eng::StoredRecord& record, SSpinEntry& spin);
+    /// Rewrites a spin record (the start-up settlement uses it).
+    static void save(const SSpinEntry& spin);
+
+    /// Forgets the spin under way (a new game in the same process).
+    void reset() { entry = SSpinEntry{}; }
+
+private:
+    friend class SingletonTemplate<SpinJournal>;
+    SpinJournal() = default;
+
+    void open(float bet, bool freeSpin, long long holder);
+
+    SSpinEntry entry;
+};

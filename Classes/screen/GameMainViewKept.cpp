@@ -1,0 +1,84 @@
+// What the game screen takes up when it opens: the notice of a game that was completed at
+// start, and a free-spin run the player left on this level (quitting, a kill, or leaving
+// the level), which goes on where it was.
+#include "GameMainView.h"
+
+#include "DataCenter.h"
+#include "FreeSpinGame.h"
+#include "GameEffectMgr.h"
+#include "GameFlow.h"
+#include "GameSlotMachine.h"
+#include "MessageBoxPopView.h"
+#include "PlayCounters.h"
+#include "SwordGame.h"
+#include "SwordGameView.h"
+#include "ZKSceneTools.h"
+#include "ZKSimpleButton.h"
+
+#include "engine/scene/Layer.h"
+
+namespace {
+
+constexpr int kNoticeFontSize = 26;
+
+} // namespace
+
+void GameMainView::takeUpKeptGames()
+{
+    showRecoveryNotice();
+    resumeFreeSpins();
+    SwordGame* sword = SwordGame::getInst();
+    if (sword->getView() && sword->getView()->getParent() == this) sword->takeUpCompleteSword();
+}
+
+void GameMainView::showRecoveryNotice()
+{
+    DataCenter* data = DataCenter::getInst();
+    const std::string notice = data->getRecoveryReport().notice();
+    if (notice.empty()) return;
+    data->clearRecoveryNotice();
+    auto* box = new MessageBoxPopView();
+    box->createView("Welcome back", notice.c_str(), "common/ok.png", nullptr, nullptr, nullptr, nullptr, nullptr,
+                    false, kNoticeFontSize);
+    popLayer->addChild(box);
+    box->setPosition(ZKSceneTools::getMidPos(box));
+}
+
+void GameMainView::resumeFreeSpins()
+{
+    FreeSpinGame* run = FreeSpinGame::getInst();
+    if (!run->hasRun()) return;
+    if (run->getFreeSpinTimes() <= 0) {
+        finishKeptRun();
+    } else if (run->wasStarted()) {
+        startKeptRun();
+    } else {
+        // The run was won but not started: the player starts it, as the first time.
+        waitingKeptRun = true;
+        showFreeSpinBtn(true);
+    }
+}
+
+void GameMainView::startKeptRun()
+{
+    waitingKeptRun = false;
+    FreeSpinGame::getInst()->show();
+    playLevelMusic("freespin.mp3");
+    // The bars stay locked for the whole run, as they are for a run won on this visit.
+    setNotDisturb(true);
+    flowDelegate->resumeFreeSpinMode();
+    spin();
+}
+
+void GameMainView::finishKeptRun()
+{
+    const float total = FreeSpinGame::getInst()->settleRun();
+    PlayCounters::getInst()->note(EPlayedFeature::FreeSpins);
+    if (total <= 0.0f) return;
+    refreshCoin();
+    refreshLastWin(static_cast<int>(total));
+    addCoinEffect(total);
+    GameEffectMgr* effects = GameEffectMgr::getInst();
+    effects->playEffectFreeSpinWin(static_cast<int>(total));
+    effects->checkAndExecute();
+}

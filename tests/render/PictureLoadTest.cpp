@@ -1,0 +1,120 @@
+// Pictures are decoded aside: the cache hands a texture of the right size out at once and
+// its pixels come from a worker, or from whoever asks first. What is drawn never depends on
+// which: a picture drawn before its decode finished is still right.
+#include "RenderFixture.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/DecodeQueue.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+using namespace eng;
+using namespace rendertest;
+
+namespace {
+
+// Every pixel different, alpha varied too, so a picture decoded wrong cannot match.
+Image pattern(int width, int height, uint8_t seed)
+{
+    Image image = Image::filled(width, height, kBlack);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, Color4B(static_cast<uint8_t>(x * 7 + seed), static_cast<uint8_t>(y * 13),
+                                         static_cast<uint8_t>(x + y + seed), static_cast<uint8_t>(255 - (x % 4) * 60)));
+        }
+    }
+    return image;
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+TEST_F(RenderTest, APictureDrawnBeforeItsDecodeFinishedIsStillRight)
+{
+    // A queue without workers: nothing is decoded until the picture is needed, which is the
+    // latest a worker could ever be.
+    writeImage("late.png", pattern(30, 20, 9));
+    Image expected;
+    ASSERT_TRUE(loadImageFile(dir_.file("late.png"), expected));
+    DecodeQueue idle(0);
+    Texture* texture = Texture::createDecoding(30, 20, idle.submit(fileBytes(dir_.file("late.png"))), "late.png");
+    EXPECT_EQ(texture->contentSize(), Size(30.f, 20.f));
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint(Vec2(0.f, 0.f));
+    sprite->setPosition(200.f, 200.f);
+    scene_->addChild(sprite);
+    render();
+    EXPECT_EQ(texture->image().rgba, expected.rgba);
+    EXPECT_FALSE(texture->isOpaque());
+    // Translucent pixels blend over the black frame: the top-left texel is fully opaque.
+    EXPECT_EQ(at(200.5f, 219.5f), expected.pixel(0, 0));
+    texture->release();
+}
+
+TEST_F(RenderTest, TheCacheGivesSizesAtOnceAndTheSamePixelsHoweverTheDecodesRace)
+{
+    constexpr int kPictures = 16;
+    std::vector<Image> expected;
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string name = "many/" + std::to_string(i) + ".png";
+        writeImage(name, pattern(40 + i, 30 + 2 * i, static_cast<uint8_t>(i * 11)));
+        expected.emplace_back();
+        ASSERT_TRUE(loadImageFile(dir_.file(name), expected.back()));
+    }
+    std::vector<Texture*> textures;
+    for (int i = 0; i < kPictures; ++i) {
+        Texture* texture = TextureCache::instance().addImage("many/" + std::to_string(i) + ".png");
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->pixelWidth(), 40 + i);
+        EXPECT_EQ(texture->pixelHeight(), 30 + 2 * i);
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setAnchorPoint(Vec2(0.f, 0.f));
+        sprite->setPosition(static_cast<float>(70 * i), 300.f);
+        scene_->addChild(sprite);
+        textures.push_back(texture);
+    }
+    render(); // the first draw takes every picture, decoded or not yet
+    for (int i = 0; i < kPictures; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(textures[i]->image().rgba, expected[i].rgba);
+        EXPECT_EQ(at(70.f * i + 0.5f, 299.5f + expected[i].height), expected[i].pixel(0, 0));
+    }
+}
+
+TEST_F(RenderTest, PicturesThatCannotBeDecodedAreRefusedOrDrawNothing)
+{
+    std::vector<std::string> logged;
+    setLogSink([&logged](LogLevel, std::string_view line) { logged.emplace_back(line); });
+    writeText("text.png", "plain words, no picture");
+    writeImage("whole.png", pattern(20, 20, 1));
+    const std::string whole = fileBytes(dir_.file("whole.png"));
+    writeText("cut.png", whole.substr(0, whole.size() / 2)); // its header is whole
+    writeSolid("white.png", 1136, 640, kWhite);
+
+    EXPECT_EQ(TextureCache::instance().addImage("text.png"), nullptr);
+    Texture* cut = TextureCache::instance().addImage("cut.png");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->contentSize(), Size(20.f, 20.f)) << "the header's size holds the place";
+    Sprite* under = Sprite::create("white.png");
+    under->setAnchorPoint(Vec2(0.f, 0.f));
+    scene_->addChild(under);
+    Sprite* sprite = Sprite::createWithTexture(cut);
+    sprite->setPosition(100.f, 100.f);
+    scene_->addChild(sprite);
+    render();
+    render();
+    setLogSink({});
+    EXPECT_EQ(at(100.f, 100.f), kWhite) << "an undecodable picture draws nothing";
+    EXPECT_TRUE(cut->image().empty());
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), "\"text.png\" is not a picture"), 1);
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), "\"cut.png\" is not a picture"), 1);
+}
