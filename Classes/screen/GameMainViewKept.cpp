@@ -12,6 +12,7 @@
 #include "PlayCounters.h"
 #include "SwordGame.h"
 #include "SwordGameView.h"
+#include "ZKNumberFormat.h"
 #include "ZKSceneTools.h"
 #include "ZKSimpleButton.h"
 
@@ -76,9 +77,9 @@ void GameMainView::finishKeptRun()
     PlayCounters::getInst()->note(EPlayedFeature::FreeSpins);
     if (total <= 0.0f) return;
     refreshCoin();
-    refreshLastWin(static_cast<int>(total));
+    refreshLastWin(truncateToInt32(total));
     addCoinEffect(total);
     GameEffectMgr* effects = GameEffectMgr::getInst();
-    effects->playEffectFreeSpinWin(static_cast<int>(total));
+    effects->playEffectFreeSpinWin(truncateToInt32(total));
     effects->checkAndExecute();
 }
