@@ -31,6 +31,7 @@ void refund(SSpinEntry& spin, SRecoveryReport& report)
         user()->addCoins(spin.bet, ECoinSource::Stake, ECoinMeter::Refunds);
         report.coinsToBalance += spin.bet;
     }
+    if (spin.gems > 0 && user()->addGems(static_cast<float>(spin.gems))) report.gemsToBalance += spin.gems;
     spin.refunded = true;
     report.spinsRefunded += 1;
 }
@@ -107,6 +108,7 @@ std::string SRecoveryReport::notice() const
     } else {
         text += "it did not win.";
     }
+    if (gemsToBalance > 0) text += " The " + std::to_string(gemsToBalance) + " gems of its boost were returned.";
     return text;
 }
 

@@ -3,6 +3,10 @@
 
 #include "DataCenter.h"
 #include "ExcelReader.h"
+#include "SettingsKeys.h"
+#include "SlotPayout.h"
+
+#include "engine/store/SettingsStore.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,8 +38,16 @@ enum LevelConfigRow : int {
 
 void LevelData::initData()
 {
-    boost = 1;
+    // A chosen boost lasts until it is cleared or the gems run out, restarts included.
+    const int kept = eng::SettingsStore::current().getInt(SettingsKeys::kBoost);
+    boost = SlotPayout::isActiveBoost(kept) ? kept : 1;
     slotType = kSlotNormal;
+}
+
+void LevelData::setBoost(int value)
+{
+    boost = value;
+    eng::SettingsStore::current().setInt(SettingsKeys::kBoost, SlotPayout::isActiveBoost(value) ? value : 1);
 }
 
 void LevelData::setLevel(int level)

@@ -23,7 +23,7 @@ public:
     static constexpr int kFightLevel = 4;    ///< the fight against the Titan
     static constexpr int kWildLevel = 5;     ///< the growing wild column and falling reels
 
-    /// Boost 1, normal slot type; no level is loaded until setLevel.
+    /// The kept boost (1 when none is kept), normal slot type; no level is loaded until setLevel.
     void initData();
     /// Makes `level` (1 to 5) current and loads its tables.
     void setLevel(int level);
@@ -61,7 +61,8 @@ public:
     /// 0 outside those ranges.
     float getReward(unsigned char kind, int count) const;
 
-    void setBoost(int value) { boost = value; }
+    /// The boost, kept in the profile ("boost", 1 for none) so it survives a restart.
+    void setBoost(int value);
     int getBoost() const { return boost; }
     /// Nothing in the level changes with the player's level.
     void onLevelUp() {}

@@ -27,7 +27,9 @@ inline constexpr const char* kUseGemClearCD = "UseGemClearCD"; ///< int, hour-bo
 inline constexpr const char* kTapjoy = "tapjoy";           ///< int, 1 or -1 once decided
 inline constexpr const char* kEarnCoins = "earn_coins";    ///< int, read with default 300
 inline constexpr const char* kExtraBonus = "extra_bonus";  ///< string, cleared to ""
+inline constexpr const char* kBoost = "boost";             ///< int 1-5, the chosen win multiplier (1: none)
 inline constexpr const char* kSwordPieces = "sword_pieces"; ///< int 0-10, level 2's sword pieces
+inline constexpr const char* kTreasureFragments = "treasure_fragments"; ///< int 0-10, level 3's map fragments
 /// Promoted sibling apps use their package id as an int key, read with default -1.
 inline constexpr int kSiblingAppDefault = -1;
 inline constexpr int kEarnCoinsDefault = 300;

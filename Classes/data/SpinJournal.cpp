@@ -136,6 +136,8 @@ std::string encode(const SSpinEntry& spin)
     writer.Double(static_cast<double>(spin.bet));
     writer.Key("boost");
     writer.Int(spin.boost);
+    writer.Key("gems");
+    writer.Int(spin.gems);
     writer.Key("lines");
     writer.Int(spin.lineCount);
     writer.Key("use");
@@ -198,6 +200,9 @@ bool SpinJournal::decode(const eng::StoredRecord& record, SSpinEntry& spin)
     if (level < LevelData::kFirstLevel || level > LevelData::kLastLevel || boost < 1 || boost > 5 || lines < 0 ||
         lines > kMaxLines || spin.holder < 0)
         return false;
+    // Records written before boosts cost gems have no "gems": they cost none.
+    long long gems = 0;
+    if (RQJson::memberOf(body, "gems") && (!readInt(body, "gems", gems) || gems < 0 || gems > 5)) return false;
     const rapidjson::Value* bet = RQJson::memberOf(body, "bet");
     const rapidjson::Value* use = RQJson::memberOf(body, "use");
     const rapidjson::Value* rng = RQJson::memberOf(body, "rng");
@@ -214,6 +219,7 @@ bool SpinJournal::decode(const eng::StoredRecord& record, SSpinEntry& spin)
     spin.level = static_cast<int>(level);
     spin.bet = static_cast<float>(bet->GetDouble());
     spin.boost = static_cast<int>(boost);
+    spin.gems = static_cast<int>(gems);
     spin.lineCount = static_cast<int>(lines);
     spin.freeSpin = useText == "free";
     spin.rng = rng->GetString();
@@ -263,6 +269,14 @@ void SpinJournal::takeFreeSpin(long long holder)
 {
     const float bet = DataCenter::getInst()->getLevelData()->getBet();
     open(bet, true, holder);
+}
+
+void SpinJournal::noteBoost(int boost, int gems)
+{
+    if (entry.id == 0) return;
+    entry.boost = SlotPayout::isActiveBoost(boost) ? boost : 1;
+    entry.gems = gems;
+    save(entry);
 }
 
 void SpinJournal::decide()

@@ -37,6 +37,7 @@ struct SSpinEntry {
     int level = 0;
     float bet = 0.0f;
     int boost = 1;
+    int gems = 0;           ///< gems its boost cost (given back with an undecided spin's stake)
     int lineCount = 0;
     bool freeSpin = false;  ///< took a free spin of a run instead of a stake
     long long holder = 0;   ///< the feature record that receives the winnings; 0: the balance
@@ -67,6 +68,9 @@ public:
     /// Opens the record of a free spin of the run `holder`. Call inside the transaction
     /// that took the spin from the run.
     void takeFreeSpin(long long holder);
+    /// The boost the spin under way plays with and the gems it cost (call inside the
+    /// transaction that took the gems, or that dropped the boost).
+    void noteBoost(int boost, int gems);
     /// The slot logic (re)decided the grid: an unpaid last step is replaced (a re-roll, the
     /// growing wild), a paid one is followed by a new step (a cascade).
     void decide();

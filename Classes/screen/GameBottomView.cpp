@@ -1,6 +1,7 @@
 // GameBottomView: layout, the lock, bets, boost mark, last win and the double button.
 #include "GameBottomView.h"
 
+#include "BoostPanel.h"
 #include "CurrentGameScreen.h"
 #include "DataCenter.h"
 #include "SpinBtn.h"
@@ -76,7 +77,8 @@ void GameBottomView::createView()
     }
     spinBtn->setTarget(this, ENG_MENU_HANDLER(GameBottomView::onClick));
 
-    setBoost(1);
+    // The mark shows the boost in play, which a new screen keeps from the last one.
+    setBoost(level()->getBoost());
     initByData();
     canDouble = false;
     notDisturb = false;
@@ -173,8 +175,7 @@ void GameBottomView::onClick(eng::Ref* sender)
     } else if (sender == historyBtn) {
         SpinHistoryPopView::showOnGameScreen();
     } else if (sender == boostBtn) {
-        // The boost panel (BoostPanel) plugs in here: opened once, at (41, 64) on the
-        // screen's pop-up layer with z order 10 and tag 1000.
+        if (GameMainView* screen = currentGameScreen()) BoostPanel::openOn(screen->getPopLayer());
     } else if (sender == doubleBtn) {
         // The double-up game (DoubleGame) plugs in here: the last win leaves the balance as
         // its stake, the coin label refreshes, the game shows and its music loops.

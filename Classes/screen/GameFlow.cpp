@@ -3,6 +3,7 @@
 #include "GameFlow.h"
 
 #include "DataCenter.h"
+#include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
 #include "FreeSpinGrants.h"
 #include "GameEffectMgr.h"
@@ -10,6 +11,7 @@
 #include "GameSlotMachine.h"
 #include "LightGame.h"
 #include "SpinBtn.h"
+#include "SpinBoost.h"
 #include "SpinJournal.h"
 #include "StorePopView.h"
 #include "ZKFlowMgr.h"
@@ -213,21 +215,19 @@ void GameFlow::judgeFreeSpin(const std::vector<std::string>&)
 
 void GameFlow::spendCoin(const std::vector<std::string>&)
 {
-    SpinJournal::getInst()->stake(bet(), 0);
+    // On level 4 the spin's winnings belong to the running fight's pool.
+    SpinJournal::getInst()->stake(bet(), view->getWinningsHolder());
     view->refreshCoin();
 }
 
 void GameFlow::clearBoost(const std::vector<std::string>&)
 {
-    view->setBoost(1);
+    SpinBoost::drop(*view);
 }
 
 void GameFlow::spendGem(const std::vector<std::string>&)
 {
-    const int boost = data()->getLevelData()->getBoost();
-    if (boost <= 1) return;
-    data()->getUserInfo()->addGems(static_cast<float>(-boost));
-    view->refreshGem();
+    SpinBoost::chargeSpin(*view);
 }
 
 void GameFlow::judgeAuto(const std::vector<std::string>&)
@@ -411,7 +411,7 @@ void GameFlow::judgeSword(const std::vector<std::string>&)
 
 void GameFlow::showBunosGame(const std::vector<std::string>&)
 {
-    // The ball bonus game opens here once it exists.
+    FreeBonusGame::getInst()->show();
 }
 
 void GameFlow::setDefaultSpinBtn(const std::vector<std::string>&)

@@ -1,10 +1,12 @@
 // The game screen: build order, spin requests, the bars' lock, the sounds of the screen,
 // the amazing-mode look, the double-up return, per-frame update, events and the back key.
-// The coin fly-in lives in GameMainViewCoins.cpp.
+// The coin fly-in lives in GameMainViewCoins.cpp, level 4's fight in GameMainViewFight.cpp.
 #include "GameMainView.h"
 
+#include "BoostPanel.h"
 #include "DataCenter.h"
 #include "ExitDialog.h"
+#include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
 #include "GameBottomView.h"
 #include "GameEffectMgr.h"
@@ -12,8 +14,10 @@
 #include "GameSlotMachine.h"
 #include "GameTopView.h"
 #include "LightGame.h"
+#include "MainMenuHourBonus.h"
 #include "SpinBtn.h"
 #include "SwordGame.h"
+#include "TreasureGame.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKImage.h"
@@ -103,7 +107,7 @@ void GameMainView::setupRequestView()
 
     const int level = currentLevel();
     addBackground();
-    // The fight of level 4 places its fighters and pool here once it exists.
+    if (level == LevelData::kFightLevel) addFightMode();
     addReelFrame();
     popLayer = eng::Layer::create();
 
@@ -111,7 +115,10 @@ void GameMainView::setupRequestView()
     topView->createView();
     addChild(topView);
     topView->setPositionY(kTopBarY);
-    // The hour-bonus panel joins the screen here, at (568, 605), with the hour bonus.
+    hourBonus = new MainMenuHourBonus();
+    hourBonus->createView();
+    addChild(hourBonus);
+    hourBonus->setPosition(MainMenuHourBonus::kGameScreenX, MainMenuHourBonus::kGameScreenY);
 
     slotMachine = new GameSlotMachine();
     slotMachine->createView();
@@ -124,11 +131,12 @@ void GameMainView::setupRequestView()
 
     addTouchBonusButton();
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kSwordLevel) SwordGame::getInst()->show(this);
-    // The falling level 3 shows its treasure hunt here, and the double-up and ball games
-    // build their views into the pop-up layer, once those games exist.
+    if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kTreasureLevel) TreasureGame::getInst()->show(this);
+    // The double-up game builds its view into the pop-up layer here, once that game exists.
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
     FreeSpinGame::getInst()->createView(popLayer);
+    FreeBonusGame::getInst()->createView(popLayer);
 
     notDisturb = false;
     playBGM();
@@ -138,7 +146,6 @@ void GameMainView::setupRequestView()
 
     scheduleUpdate();
     setKeypadEnabled(true);
-    // Level 4's Titan attacks every 4.5 s from here once the fight mode exists.
     elapsed = 0.0;
     CEventsManager::getInst()->dispatchEvent("enter_main_menu");
 }
@@ -261,8 +268,10 @@ void GameMainView::setNotDisturb(bool lock)
         topView->setNotDisturb(lock);
         notDisturb = lock;
     }
+    // The boost is fixed for the spin that starts: its panel may not stay open over it.
+    if (lock) BoostPanel::closeOn(popLayer);
     if (lock) return;
-    // The treasure hunt closes its spin here once it exists.
+    TreasureGame::getInst()->onOverSpin();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
     // At level 3 or above: a player who passed level 3 within one spin is asked all the same.
     if (user->getRateState() == ERateState::NotAsked && user->getLV() >= 3) user->setRateState(ERateState::Due);
@@ -384,36 +393,6 @@ void GameMainView::showPointHere()
     }));
 }
 
-void GameMainView::fight(float win)
-{
-    // Until level 4's fight mode exists there is no pool to fill: the win is paid at once,
-    // as on every other level.
-    if (win <= 0.0f) return;
-    DataCenter::getInst()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
-    refreshCoin();
-}
-
-void GameMainView::checkFightEnd()
-{
-    // No attack is ever pending without the fight mode, so the turn ends at once.
-    ZKFlowMgr::getInst()->sendMsg(GameFlow::kSlotFlow, "fightEnd", flowDelegate.get());
-}
-
-bool GameMainView::isFightEnd() const
-{
-    return false;
-}
-
-void GameMainView::showGameOver()
-{
-    // Nobody can fall before the fight mode exists.
-}
-
-void GameMainView::restartFight()
-{
-    // Nothing to revive before the fight mode exists.
-}
-
 void GameMainView::update(float dt)
 {
     ZKTimerMgr::getInst()->update(dt);
@@ -452,7 +431,7 @@ void GameMainView::onEvent(const char* name, const SEventParameters* params)
     if (std::strcmp(name, "hour_bonus_coins") == 0) {
         addCoinEffect(params ? static_cast<float>(params->value) : 0.0f);
     } else if (std::strcmp(name, "foreground") == 0) {
-        // The hour-bonus panel refreshes its countdown here once it exists.
+        // The hour-bonus panel hears "foreground" itself and sets its countdown again.
         elapsed = 0.0;
     } else if (std::strcmp(name, "gems_changed") == 0) {
         // Gems the host credited while the game screen is up show at once.

@@ -3,7 +3,7 @@
 // the effect layer, registers the level's flow file with the flow engine through its own
 // GameFlow, and starts that flow when the player spins. The flow, the reels and the bars
 // call back into it for everything visible: coins, experience, the coin fly-in, the bars'
-// not-disturb lock, the amazing-mode look and the touch-bonus button.
+// not-disturb lock, the amazing-mode look, the touch-bonus button and level 4's fight.
 //
 // Ownership: the view belongs to the scene that ViewMgr built for it; its children belong to
 // it through the node tree; the flow delegate is owned here and outlives the flow's listing
@@ -20,11 +20,15 @@
 #include <memory>
 #include <string>
 
+class FightMode;
 class GameBottomView;
+class GameFighter;
 class GameFlow;
 class GameSlotMachine;
 class GameTopView;
+class MainMenuHourBonus;
 class ZKImage;
+class ZKLabelNumber;
 class ZKSimpleButton;
 
 namespace eng {
@@ -87,8 +91,11 @@ public:
     void endAmazingMode();
 
     /// Takes up what the profile kept for this screen: the notice of a game completed at
-    /// start, and a free-spin run left on this level (started again, or its button shown).
+    /// start, a dig left open, and a free-spin run left on this level (started again, or
+    /// its button shown).
     void takeUpKeptGames();
+    /// The kept games that wait while a kept dig is played: the free-spin run, the sword.
+    void takeUpKeptRuns();
 
     /// The double-up game closed with `multiplier` on `stake`.
     void onDoubleGameOver(int multiplier, float stake);
@@ -102,17 +109,25 @@ public:
     /// Level 4's start pointer.
     void showPointHere();
 
-    /// The hero's turn of level 4's fight for a finished spin's `win`; until the fight mode
-    /// exists it pays the win at once, as the other levels do.
+    // Level 4's fight (FightMode does the work and runs its own timers: the Titan's turn,
+    // the delayed end of a turn, the restart; nothing happens on the other levels).
+    /// The hero's turn for a finished spin's `win`: the reels call it instead of paying.
     void fight(float win);
-    /// The flow's end of a fight turn: sends "fightEnd".
+    /// The flow's end of a fight turn: sends "fightEnd" at once or after the hero's strike.
     void checkFightEnd();
     /// True when one of the fighters is down.
     bool isFightEnd() const;
-    /// Shows a fight's result once a fighter is down.
+    /// Ends the fight when a fighter is down: the award or the defeat.
     void showGameOver();
     /// Both fighters back to full strength, the pool empty.
     void restartFight();
+    /// The record a spin's winnings go to (the running fight's), or 0 for the balance.
+    long long getWinningsHolder() const;
+    /// Level 4's fight, or null on the other levels.
+    FightMode* getFightMode() const { return fightMode; }
+    GameFighter* getPlayer() const;
+    GameFighter* getEnemy() const;
+    ZKLabelNumber* getFightPool() const;
 
     /// The parent of every dialog and bonus-game view opened during play.
     eng::Layer* getPopLayer() const override { return popLayer; }
@@ -121,6 +136,7 @@ public:
     GameSlotMachine* getSlotMachine() const { return slotMachine; }
     GameTopView* getTopView() const { return topView; }
     GameBottomView* getBottomView() const { return bottomView; }
+    MainMenuHourBonus* getHourBonus() const { return hourBonus; }
     ZKSimpleButton* getTouchBonusButton() const { return touchBonusButton; }
     const std::array<ZKImage*, kCoinPoolSize>& getCoinSprites() const { return coinSprites; }
     ZKImage* getBackground() const { return background; }
@@ -152,6 +168,7 @@ private:
     void addReelFrame();
     void addTouchBonusButton();
     void addCoinPool();
+    void addFightMode();
     void addEffectLayer();
     void registerFlow();
     /// Unlists the level's flow (nothing when it is not listed).
@@ -168,11 +185,13 @@ private:
     GameTopView* topView = nullptr;         // child
     GameBottomView* bottomView = nullptr;   // child
     GameSlotMachine* slotMachine = nullptr; // child
+    MainMenuHourBonus* hourBonus = nullptr; // child
     eng::Layer* popLayer = nullptr;         // child
     ZKImage* background = nullptr;          // child
     bool notDisturb = false;
     ZKSimpleButton* touchBonusButton = nullptr;   // in its own menu, a child
     std::array<ZKImage*, kCoinPoolSize> coinSprites{}; // children
+    FightMode* fightMode = nullptr;                    // child, level 4 only
     std::unique_ptr<GameFlow> flowDelegate;
     // The flow file registered for this screen: the current level may change before the
     // screen leaves (the next screen is built first), so it is not looked up again.

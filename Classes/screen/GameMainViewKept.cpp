@@ -1,9 +1,12 @@
 // What the game screen takes up when it opens: the notice of a game that was completed at
-// start, and a free-spin run the player left on this level (quitting, a kill, or leaving
-// the level), which goes on where it was.
+// start, a chest dig left open on level 3, and what the player left on this level (quitting,
+// a kill, or leaving the level), which goes on where it was: a free-spin run, a ball game, a
+// complete sword's wheel, level 4's fight (its fight node took it up when it was built; one
+// whose last blow was already on its way ends now).
 #include "GameMainView.h"
 
 #include "DataCenter.h"
+#include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
 #include "GameEffectMgr.h"
 #include "GameFlow.h"
@@ -12,6 +15,7 @@
 #include "PlayCounters.h"
 #include "SwordGame.h"
 #include "SwordGameView.h"
+#include "TreasureGame.h"
 #include "ZKNumberFormat.h"
 #include "ZKSceneTools.h"
 #include "ZKSimpleButton.h"
@@ -27,9 +31,18 @@ constexpr int kNoticeFontSize = 26;
 void GameMainView::takeUpKeptGames()
 {
     showRecoveryNotice();
+    // A dig comes first: a free-spin run it interrupted goes on once the dig is over.
+    if (TreasureGame::getInst()->takeUpKeptDig(this)) return;
+    takeUpKeptRuns();
+}
+
+void GameMainView::takeUpKeptRuns()
+{
     resumeFreeSpins();
+    FreeBonusGame::getInst()->takeUpKeptGame();
     SwordGame* sword = SwordGame::getInst();
     if (sword->getView() && sword->getView()->getParent() == this) sword->takeUpCompleteSword();
+    showGameOver();
 }
 
 void GameMainView::showRecoveryNotice()

@@ -16,6 +16,7 @@
 #include "SlotPayout.h"
 #include "SpinJournal.h"
 #include "SwordGame.h"
+#include "TreasureGame.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKNumberFormat.h"
@@ -192,7 +193,7 @@ void GameSlotMachine::stopSpin()
 
 void GameSlotMachine::justFallSpin()
 {
-    // Treasure hunt (TreasureGame::onStartSpin) plugs in here.
+    TreasureGame::getInst()->onStartSpin();
     LightGame::getInst()->setFreeOnce(false);
     const float delay = levelData()->getCurLevel() == LevelData::kWildLevel ? kFallStartDelayLevel5 : kFallStartDelay;
     std::vector<eng::FiniteTimeAction*> steps;
@@ -407,9 +408,11 @@ void GameSlotMachine::judgeSword()
         sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
         return;
     }
-    // Map pieces (TreasureGame, level 3) plug in here; until then no piece is gained and the
-    // flow goes on at once.
-    if (level == LevelData::kTreasureLevel) sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
+    if (level == LevelData::kTreasureLevel) {
+        // The fragment's flight (or the dig it completes) sends "releaseWait" when it is over.
+        if (ZKTools::randomInt(1, TreasureGame::kFragmentOdds) == 1 && TreasureGame::getInst()->collected()) return;
+        sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
+    }
 }
 
 // ---- winning lines ----

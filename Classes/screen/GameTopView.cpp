@@ -5,6 +5,7 @@
 #include "DataCenter.h"
 #include "ExpBar.h"
 #include "MoreGamesPopView.h"
+#include "PayTablePanel.h"
 #include "StorePopView.h"
 #include "UIFactory.h"
 #include "ZKAtlasNumber.h"
@@ -131,7 +132,7 @@ void GameTopView::onClick(eng::Ref* sender)
     } else if (sender == moreGamesBtn) {
         openPopUp<MoreGamesPopView>(BasePopView::currentScreenLayer());
     } else if (sender == payTableBtn) {
-        // The pay table (PayTablePanel) plugs in here, centred on the pop-up layer.
+        openPopUp<PayTablePanel>(BasePopView::currentScreenLayer());
     }
 }
 

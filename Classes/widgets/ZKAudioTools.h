@@ -15,6 +15,12 @@ public:
     void addPlayEffect(const char* name);
     /// Requests waiting to play.
     size_t pendingCount() const { return count_; }
+    /// Forgets the requests not yet played (a game that ends takes its sounds with it).
+    void dropPending()
+    {
+        head_ = 0;
+        count_ = 0;
+    }
 
 private:
     friend class SingletonTemplate<ZKAudioTools>;

@@ -17,6 +17,8 @@ public:
     static void advance(std::time_t seconds);
     /// Returns to the system clock.
     static void clear();
+    /// True while a pinned time stands in for the system's.
+    static bool isPinned() { return pinned_.has_value(); }
 
 private:
     static std::optional<std::time_t> pinned_;

@@ -1,20 +1,28 @@
 // The held finger of --autoplay, and its answers where the flow waits for the player.
 #include "AutoPlay.h"
 
+#include "DataCenter.h"
+#include "DigTreasureView.h"
+#include "FreeBonusGame.h"
+#include "FreeBonusGameView.h"
 #include "GameBottomView.h"
 #include "GameMainView.h"
 #include "GameSession.h"
 #include "LightAskPop.h"
+#include "MainMenuHourBonus.h"
 #include "MessageBoxPopView.h"
-#include "WheelGame.h"
-#include "WheelGameView.h"
 #include "RatePopView.h"
 #include "SpinBtn.h"
 #include "StorePopView.h"
+#include "TreasureChest.h"
+#include "WheelGame.h"
+#include "WheelGameView.h"
 #include "ZKSimpleButton.h"
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
+
+#include <array>
 
 namespace {
 
@@ -41,13 +49,13 @@ SpinBtn* spinButton(GameMainView& screen)
     return screen.getBottomView() ? screen.getBottomView()->getSpinBtn() : nullptr;
 }
 
-eng::Vec2 middleOf(const eng::Node& node)
+} // namespace
+
+eng::Vec2 AutoPlay::middleOf(const eng::Node& node)
 {
     const eng::Size& size = node.getContentSize();
     return node.convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f));
 }
-
-} // namespace
 
 void AutoPlay::update(GameSession& session)
 {
@@ -55,7 +63,16 @@ void AutoPlay::update(GameSession& session)
     if (!screen) return;
     if (answerDialogs(session, *screen)) return;
     answerPrompts(*screen, kFinger);
+    collectHourBonus(*screen);
     holdSpinButton(session);
+}
+
+void AutoPlay::collectHourBonus(GameMainView& screen)
+{
+    MainMenuHourBonus* bonus = screen.getHourBonus();
+    ZKSimpleButton* collect = bonus ? bonus->getCollectButton() : nullptr;
+    // Its own finger: the one on the spin button may be down.
+    if (collect && collect->isVisibleInHierarchy()) eng::TouchDispatcher::instance().tap(middleOf(*collect), kBonusFinger);
 }
 
 bool AutoPlay::answerDialogs(GameSession& session, GameMainView& screen)
@@ -96,6 +113,18 @@ void AutoPlay::answerPrompts(GameMainView& screen, int finger)
         if (wheel->isVisible() && spin->isEnabled() && spin->getOpacity() == 255) touches.tap(middleOf(*spin), finger);
     }
     if (!screen.getPopLayer()) return;
+    if (playBallGame(screen, finger)) return;
+    // The chest dig: one closed chest that takes taps is opened a frame, the first in order.
+    if (auto* dig = dynamic_cast<DigTreasureView*>(screen.getPopLayer()->getChildByTag(DigTreasureView::kTag));
+        dig && dig->isVisible()) {
+        for (int i = 0; i < DigTreasureView::kChestCount; ++i) {
+            TreasureChest* chest = dig->getChest(i);
+            if (chest->isVisible() && chest->isEnabled()) {
+                touches.tap(middleOf(*chest), finger);
+                return;
+            }
+        }
+    }
     for (eng::Node* child : screen.getPopLayer()->getChildren()) {
         auto* question = dynamic_cast<LightAskPop*>(child);
         if (question && question->getCloseButton()) {
@@ -109,6 +138,29 @@ void AutoPlay::answerPrompts(GameMainView& screen, int finger)
             return;
         }
     }
+}
+
+bool AutoPlay::playBallGame(GameMainView& screen, int finger)
+{
+    auto* balls = dynamic_cast<FreeBonusGameView*>(screen.getPopLayer()->getChildByTag(FreeBonusGame::kTag));
+    if (!balls || !balls->isVisible()) return false;
+    eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
+    if (auto* question = dynamic_cast<MessageBoxPopView*>(balls->getChildByTag(FreeBonusGameView::kQuestionTag))) {
+        // Ten more balls when the gems allow and no boost is spending them, else the game ends.
+        const bool boosted = DataCenter::getInst()->getLevelData()->getBoost() > 1;
+        const bool affordable =
+            !boosted && DataCenter::getInst()->getUserInfo()->getGems() >= FreeBonusGame::kRetryGems;
+        touches.tap(middleOf(affordable ? *question->getOkButton() : *question->getCancelButton()), finger);
+        return true;
+    }
+    // One ball at a time, once the board is in place, at x positions spread over the board
+    // (picked by the balls left, so the same game state drops at the same place).
+    static constexpr std::array<float, 7> kDropX = {180.f, 640.f, 410.f, 1000.f, 95.f, 870.f, 300.f};
+    const int left = balls->getLives();
+    if (balls->getPosition() == eng::Vec2(0.f, 0.f) && left > 0 && balls->getBoard().ballCount() == 0) {
+        touches.tap(eng::Vec2(kDropX[static_cast<size_t>(left) % kDropX.size()], 400.f), finger);
+    }
+    return true;
 }
 
 void AutoPlay::holdSpinButton(GameSession& session)

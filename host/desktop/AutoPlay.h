@@ -3,13 +3,15 @@
 // down until the button has switched to auto-spin, and lifts it there (which also spins);
 // from then on the level's flow spins by itself. Where the flow waits for the player, the
 // player's part is played too: won free spins are started with the touch-bonus button, the
-// lamps question of the falling levels is closed (answered no), and a notice is closed.
+// lamps question of the falling levels is closed (answered no), the prize wheel's button is
+// pressed, the chests of level 3's dig are opened, and a notice is closed.
 //
 // The dialogs the game opens on its own are answered as a keen player would: the coin store
 // that a broke player is offered gets its buy button tapped (the chosen row, through the
 // host's store) and is closed once the host has credited the purchase; the player then taps
 // the spin button, which ends the old auto-spin and spins, and holds it into auto-spin again.
-// The rating prompt and its thank-you are answered yes.
+// The rating prompt and its thank-you are answered yes, and the hour bonus is collected
+// whenever it is due.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -17,10 +19,16 @@
 class GameMainView;
 class GameSession;
 
+namespace eng {
+class Node;
+} // namespace eng
+
 class AutoPlay {
 public:
     /// Touch id of the simulated finger (the window's mouse is 0).
     static constexpr int kFinger = 7;
+    /// Touch id of the finger that collects the hour bonus.
+    static constexpr int kBonusFinger = 8;
 
     /// Called after every frame.
     void update(GameSession& session);
@@ -28,6 +36,8 @@ public:
     bool isEngaged() const { return phase_ == Phase::Engaged; }
     /// Taps what the flow of `screen` waits for, if anything shows; `finger` is the touch id.
     static void answerPrompts(GameMainView& screen, int finger);
+    /// Where a finger touches `node`: the middle of its content box, on the screen.
+    static eng::Vec2 middleOf(const eng::Node& node);
 
 private:
     enum class Phase { WaitForButton, Holding, Engaged, Restart };
@@ -35,6 +45,10 @@ private:
     /// Answers the dialog on show, if any; true when one is open (nothing else is touched).
     bool answerDialogs(GameSession& session, GameMainView& screen);
     void holdSpinButton(GameSession& session);
+    /// Drops the ball game's balls and answers its question; true while the game is on show.
+    static bool playBallGame(GameMainView& screen, int finger);
+    /// Taps the hour bonus's collect button while it shows.
+    static void collectHourBonus(GameMainView& screen);
 
     Phase phase_ = Phase::WaitForButton;
     eng::Vec2 at_;

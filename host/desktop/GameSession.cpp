@@ -7,6 +7,7 @@
 #include "GameMainView.h"
 #include "LoadingMainView.h"
 #include "RatePopView.h"
+#include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKTools.h"
 
@@ -22,6 +23,7 @@
 #include "engine/time/App.h"
 #include "engine/time/Scheduler.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -74,9 +76,13 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
 
     // A game starts as a new process does: no event counter of an earlier game in this one.
     ZKTools::resetRandomKinds();
+    ZKAudioTools::getInst()->dropPending();
     forgetRatePromptsShown();
     ZKFlowMgr::getInst()->resetLoadReports();
     session->seed_ = settings.seed ? *settings.seed : static_cast<long>(eng::Clock::now());
+    session->clockFollowsFrames_ = settings.clockFollowsFrames;
+    session->clockWasPinned_ = eng::Clock::isPinned();
+    if (settings.clockFollowsFrames) eng::Clock::setNow(eng::Clock::now());
     srand48(session->seed_);
     LoadingMainView::setStartLevelOverride(settings.startLevel);
     session->missesAtStart_ = eng::FileUtils::instance().missCount();
@@ -96,6 +102,7 @@ GameSession::~GameSession()
     eng::AutoreleasePool::instance().drain();
     eng::TouchDispatcher::instance().removeAllHandlers();
     LoadingMainView::setStartLevelOverride(0);
+    if (clockFollowsFrames_ && !clockWasPinned_) eng::Clock::clear();
     // The profile file is closed and the recorder goes with its engine slot.
     eng::SettingsStore::setCurrent(eng::SettingsStore::createInMemory());
     eng::AudioEngine::instance().setDevice(std::make_unique<eng::RecordingAudioDevice>());
@@ -112,6 +119,7 @@ bool GameSession::frame()
         }
         // The host's purchases take game time, as a phone's store takes wall time.
         host_.update(eng::App::kHeadlessFrame);
+        advanceClock();
         return true;
     } catch (const std::exception& failure) {
         thrown_ = failure.what();
@@ -120,6 +128,17 @@ bool GameSession::frame()
     }
     if (thrown_.empty()) thrown_ = "an exception without a message";
     return false;
+}
+
+void GameSession::advanceClock()
+{
+    if (!clockFollowsFrames_) return;
+    // Counted in whole frames: sixty sums of 1/60 s in floating point miss a second.
+    static const int framesPerSecond = static_cast<int>(std::lround(1.0 / eng::App::kHeadlessFrame));
+    if (++framesIntoSecond_ < framesPerSecond) return;
+    framesIntoSecond_ = 0;
+    // A step from where the clock stands, so a test that sets it meanwhile is followed.
+    eng::Clock::advance(1);
 }
 
 bool GameSession::advance(double seconds)

@@ -45,6 +45,10 @@ struct SessionSettings {
     eng::Size frameSize{1136.f, 640.f};
     /// Package ids the desktop host reports as installed.
     std::vector<std::string> installedApps;
+    /// The engine's wall clock runs with the frames (a second every 60 of them, from where
+    /// it stood at the start) instead of the device's: headless runs, whose frames pass
+    /// faster or slower than the device's time, then see the hours they play.
+    bool clockFollowsFrames = false;
 };
 
 class GameSession {
@@ -65,7 +69,8 @@ public:
     long seed() const { return seed_; }
 
     /// One frame of exactly 1/60 s, under the game lock (the host's message entry may be
-    /// called from another thread), then the host's purchases. False when the frame threw; the session is then unusable
+    /// called from another thread), then the host's purchases and, when the clock follows
+    /// the frames, its second. False when the frame threw; the session is then unusable
     /// and thrownMessage() says what happened.
     bool frame();
     /// Frames of 1/60 s until `seconds` of game time have passed or a frame threw.
@@ -86,6 +91,8 @@ public:
 
 private:
     GameSession() = default;
+    /// A second on the engine's clock every 60 frames, when it follows them.
+    void advanceClock();
 
     std::unique_ptr<LogTap> log_;
     DesktopHost host_;
@@ -96,4 +103,7 @@ private:
     long seed_ = 0;
     int missesAtStart_ = 0;
     int boxesAtStart_ = 0;
+    bool clockFollowsFrames_ = false;
+    bool clockWasPinned_ = false;
+    int framesIntoSecond_ = 0;
 };

@@ -2,6 +2,7 @@
 #include "Player.h"
 
 #include "AutoPlay.h"
+#include "BoostChoice.h"
 #include "GameApp.h"
 #include "GameSession.h"
 
@@ -99,6 +100,8 @@ SessionSettings sessionSettings(const PlayerOptions& options)
     settings.startLevel = options.level;
     settings.installedApps = options.installedApps;
     settings.echoLevel = options.verbose ? eng::LogLevel::Info : eng::LogLevel::Warning;
+    // A window keeps the device's clock; a headless run's hours are its frames'.
+    settings.clockFollowsFrames = options.headless;
     if (!options.headless) settings.audio = eng::createMixerAudioDevice();
     return settings;
 }
@@ -209,6 +212,7 @@ int runPlayer(const PlayerOptions& options)
     FramePacer pacer(app.getAnimationInterval());
     PeriodicScreenshots periodic(options.screenshotEvery, options.screenshotDir);
     AutoPlay autoPlay;
+    BoostChoice boostChoice(options.boost);
     bool purchased = options.purchaseCoins == 0;
     bool screenshotsOk = true;
 
@@ -220,7 +224,12 @@ int runPlayer(const PlayerOptions& options)
         ++frames;
         if (!options.headless) app.setFrameSize(renderer->viewport().frameSize());
         if (app.isEnding()) break;
-        if (options.autoplay) autoPlay.update(*session);
+        // The boost is chosen before auto-spin locks the bars.
+        if (!boostChoice.done()) {
+            boostChoice.update(*session);
+        } else if (options.autoplay) {
+            autoPlay.update(*session);
+        }
         if (!purchased && session->gameScreen()) {
             session->host().simulateCoinPurchase(options.purchaseCoins);
             purchased = true;
@@ -242,11 +251,13 @@ int runPlayer(const PlayerOptions& options)
         std::fprintf(stderr, "slots-orvane: the purchase of %d coins was not delivered: the run ended before the game screen was up\n",
                      options.purchaseCoins);
     }
+    const std::string boostFailure = boostChoice.failure();
+    if (!boostFailure.empty()) std::fprintf(stderr, "slots-orvane: --boost %d: %s\n", options.boost, boostFailure.c_str());
     const bool booksClose = printSummary(*session, options.headless, frames, wallSeconds);
     const bool healthy = booksClose && !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0 &&
                          session->refusedFlows() == 0 && session->unknownFlowWords() == 0;
     // The game must let go of the renderer before it is destroyed.
     app.setRenderer(nullptr);
     session.reset();
-    return healthy && screenshotsOk && purchased ? kExitOk : kExitRunFailed;
+    return healthy && screenshotsOk && purchased && boostFailure.empty() ? kExitOk : kExitRunFailed;
 }

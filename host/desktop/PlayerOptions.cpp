@@ -74,6 +74,7 @@ void addOptions(CLI::App& app, PlayerOptions& options, RawOptions& raw)
         ->type_name("S")
         ->check(cli::positiveUpTo(kMaxSeconds));
     app.add_flag("--autoplay", options.autoplay, "Hold the spin button into auto-spin");
+    app.add_option("--boost", options.boost, "Choose boost N (2 to 5) on the boost panel at the start")->type_name("N")->check(cli::wholeIn(2, 5));
     app.add_option("--seed", raw.seed, "Seed the game's random generator")
         ->type_name("N")
         ->check(cli::wholeIn(std::numeric_limits<long>::min(), std::numeric_limits<long>::max()));

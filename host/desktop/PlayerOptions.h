@@ -15,6 +15,7 @@ struct PlayerOptions {
     int level = 0;             ///< 0: the game's own start (level 2); 1 to 5 open that level
     std::optional<double> seconds;  ///< game time to run; headless runs default to 60 s
     bool autoplay = false;     ///< hold the spin button into auto-spin
+    int boost = 0;             ///< 2 to 5: chosen on the boost panel at the start; 0: none
     std::optional<long> seed;  ///< seeds the game's generator at start
     std::string screenshot;    ///< the last frame as a PNG (its folder is created)
     double screenshotEvery = 0.0;   ///< seconds of game time between periodic screenshots

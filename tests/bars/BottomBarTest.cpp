@@ -173,7 +173,7 @@ TEST_F(BottomBarTest, BoostMarkShowsBoostsTwoToFive)
     EXPECT_TRUE(noAssetMissing());
 }
 
-TEST_F(BottomBarTest, BoostAndDoubleTapsChangeNothingYet)
+TEST_F(BottomBarTest, BoostAndDoubleTapsOnABarWithoutAGameScreenChangeNothing)
 {
     GameBottomView* bar = build();
     bar->refreshLastWin(500);

@@ -5,7 +5,11 @@
 #include "GameHarness.h"
 #include "RealFrame.h"
 
+#include "AutoPlay.h"
+
 #include "DataCenter.h"
+#include "FreeBonusGame.h"
+#include "FreeBonusGameView.h"
 #include "FreeSpinGame.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
@@ -38,6 +42,12 @@ protected:
         return nullptr;
     }
 
+    static bool ballGameOnShow()
+    {
+        const FreeBonusGameView* board = FreeBonusGame::getInst()->getView();
+        return board && board->isVisible();
+    }
+
     static std::string picture(const std::string& name) { return GameHarness::screenshotDir() + "/" + name; }
 
     /// Draws the next frame, checks it is a real one and saves it to `path`.
@@ -49,7 +59,8 @@ protected:
     }
 
     /// Taps spin until a free-spin run is won, answering the lamps question with its close
-    /// button (the first time after taking its picture to `questionShot`, when given).
+    /// button (the first time after taking its picture to `questionShot`, when given); a
+    /// ball game on the way is played as the desktop player's autoplay plays it.
     /// True when the touch-bonus button came.
     static bool spinUntilFreeSpinsWon(GameHarness& game, const std::string& questionShot = {})
     {
@@ -68,7 +79,8 @@ protected:
                         }
                         game.tap(*pop->getCloseButton());
                     }
-                    return game.reels()->getState() == ESlotMachineIdle;
+                    AutoPlay::answerPrompts(*screen, AutoPlay::kFinger);
+                    return game.reels()->getState() == ESlotMachineIdle && !ballGameOnShow();
                 },
                 kSpinSeconds);
             if (!stopped) {

@@ -3,156 +3,59 @@
 // moment the game's log shows a chosen step of the spin, so it always lands in the same
 // place; what the next start must pay is read from the profile file itself, with SQLite
 // and a JSON parser, not with the game's own journal code.
-#include "GameHarness.h"
+#include "KillSupport.h"
 
+#include "AutoPlay.h"
 #include "DataCenter.h"
+#include "DigTreasureView.h"
+#include "FreeBonusGame.h"
+#include "FreeBonusGameView.h"
 #include "FreeSpinGame.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
-#include "LogTap.h"
 #include "SettingsKeys.h"
+#include "SpinBtn.h"
+#include "TreasureChest.h"
 #include "WheelGame.h"
 #include "WheelGameView.h"
-#include "SpinBtn.h"
 #include "ZKSimpleButton.h"
 #include "ZKTools.h"
 
+#include "engine/input/TouchDispatcher.h"
 #include "engine/store/SettingsStore.h"
 
-#include <gtest/gtest.h>
-#include <rapidjson/document.h>
-#include <sqlite3.h>
-
-#include <csignal>
 #include <cmath>
-#include <functional>
-#include <map>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <numeric>
+#include <optional>
 
 namespace e2e {
 namespace {
 
-constexpr double kMostGameSeconds = 900.0;
-// Exit codes of a child that was not killed where the case wanted.
-constexpr int kNoBoot = 10;
-constexpr int kNeverReached = 11;
-
-/// A spin record as the file holds it.
-struct RawSpin {
-    long long id = 0;
-    double bet = 0.0;
-    bool freeSpin = false;
-    long long holder = 0;
-    double unpaid = 0.0; ///< coins of the decided steps not credited yet
-    int steps = 0;
+/// The open dig as the file holds it: what each chest hides and the chests opened.
+struct RawDig {
+    std::vector<int> scores;
+    std::vector<int> open;
 };
 
-/// What the profile file holds, read with SQLite directly.
-struct RawProfile {
-    double coins = 0.0;
-    std::vector<RawSpin> openSpins;
-    /// held coins of the open feature records, by id
-    std::map<long long, double> openHeld;
-    std::map<long long, double> closedHeld;
-};
-
-RawProfile readProfile(const std::string& path)
+std::optional<RawDig> readOpenDig(const std::string& path)
 {
-    RawProfile raw;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << path;
-        sqlite3_close(db);
-        return raw;
-    }
-    sqlite3_stmt* row = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'coin';", -1, &row, nullptr);
-    if (sqlite3_step(row) == SQLITE_ROW) raw.coins = sqlite3_column_double(row, 0);
-    sqlite3_finalize(row);
-    sqlite3_prepare_v2(db, "SELECT id, kind, settled, body FROM journal ORDER BY id;", -1, &row, nullptr);
-    while (sqlite3_step(row) == SQLITE_ROW) {
-        const long long id = sqlite3_column_int64(row, 0);
-        const std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-        const bool settled = sqlite3_column_int(row, 2) != 0;
-        rapidjson::Document body;
-        body.Parse(reinterpret_cast<const char*>(sqlite3_column_text(row, 3)));
-        if (kind != "spin") {
-            (settled ? raw.closedHeld : raw.openHeld)[id] = body["held"].GetDouble();
-            continue;
+    std::optional<RawDig> dig;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT body FROM journal WHERE kind = 'dig' AND settled = 0;", -1, &row, nullptr);
+        if (sqlite3_step(row) == SQLITE_ROW) {
+            rapidjson::Document body;
+            body.Parse(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+            RawDig raw;
+            for (const rapidjson::Value& score : body["state"]["scores"].GetArray()) raw.scores.push_back(score.GetInt());
+            for (const rapidjson::Value& chest : body["state"]["open"].GetArray()) raw.open.push_back(chest.GetInt());
+            dig = raw;
         }
-        if (settled) continue;
-        RawSpin spin;
-        spin.id = id;
-        spin.bet = body["bet"].GetDouble();
-        spin.freeSpin = std::string(body["use"].GetString()) == "free";
-        spin.holder = body["holder"].GetInt64();
-        const rapidjson::Value& steps = body["steps"];
-        spin.steps = static_cast<int>(steps.Size());
-        for (rapidjson::SizeType i = static_cast<rapidjson::SizeType>(body["paid"].GetInt()); i < steps.Size(); ++i)
-            spin.unpaid += steps[i]["win"].GetDouble();
-        raw.openSpins.push_back(spin);
+        sqlite3_finalize(row);
     }
-    sqlite3_finalize(row);
     sqlite3_close(db);
-    return raw;
-}
-
-GameHarness::Options onProfile(const std::string& profile, int level, long seed)
-{
-    GameHarness::Options options;
-    options.startLevel = level;
-    options.seed = seed;
-    options.profilePath = profile;
-    return options;
-}
-
-/// Where a case kills the game: at the `occurrence`-th log line holding `marker`, counted
-/// once a line holding `after` went by (from the start when `after` is empty).
-struct KillPoint {
-    std::string after;
-    std::string marker;
-    int occurrence = 1;
-};
-
-/// Plays `play` in a child process that kills itself at `point`; true when it was killed there.
-bool killedAt(const std::string& profile, int level, long seed, const KillPoint& point,
-              const std::function<void(GameHarness&)>& play)
-{
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        GameHarness game(onProfile(profile, level, seed));
-        if (!game.started() || !game.waitForGameScreen()) ::_exit(kNoBoot);
-        bool armed = point.after.empty();
-        int seen = 0;
-        SpinTracker& spins = game.session().spins();
-        game.session().log().setListener([&](eng::LogLevel, std::string_view line) {
-            spins.onLogLine(line);
-            if (!armed) {
-                armed = line.find(point.after) != std::string_view::npos;
-                return;
-            }
-            if (line.find(point.marker) != std::string_view::npos && ++seen == point.occurrence) ::raise(SIGKILL);
-        });
-        play(game);
-        ::_exit(kNeverReached);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-        ADD_FAILURE() << "the game was not killed where the case wanted (exit " << WEXITSTATUS(status) << ")";
-        return false;
-    }
-    return true;
-}
-
-void autoSpin(GameHarness& game)
-{
-    ASSERT_TRUE(game.holdIntoAutoSpin());
-    game.advance(kMostGameSeconds);
+    return dig;
 }
 
 /// One spin so the generator's counters exist, the free-spin counter steered to fire on the
@@ -177,6 +80,7 @@ struct KillCase {
     KillPoint point;
     std::function<void(GameHarness&)> play;
     bool decided; ///< the spin had its grid when it was killed
+    bool held;    ///< the spin's winnings belong to a feature game (free-spin run, fight)
 };
 
 void PrintTo(const KillCase& c, std::ostream* out)
@@ -197,6 +101,7 @@ TEST_P(JournalKill, TheNextStartSettlesTheSpinExactlyOnce)
     ASSERT_EQ(killed.openSpins.size(), 1u) << "one spin was under way";
     const RawSpin& spin = killed.openSpins.front();
     EXPECT_EQ(spin.steps > 0, c.decided);
+    EXPECT_EQ(spin.holder != 0, c.held);
     double toBalance = 0.0;
     double toHolder = 0.0;
     if (!c.decided) {
@@ -231,13 +136,57 @@ TEST_P(JournalKill, TheNextStartSettlesTheSpinExactlyOnce)
 INSTANTIATE_TEST_SUITE_P(
     Cases, JournalKill,
     ::testing::Values(
-        KillCase{"StakeTakenNothingDecided", 1, 5, {"", "flow exectue spendGem", 3}, autoSpin, false},
-        KillCase{"DecidedNotPaid", 1, 5, {"", "flow exectue justSpin", 4}, autoSpin, true},
+        KillCase{"StakeTakenNothingDecided", 1, 5, {"", "flow exectue spendGem", 3}, autoSpin, false, false},
+        KillCase{"DecidedNotPaid", 1, 5, {"", "flow exectue justSpin", 4}, autoSpin, true, false},
         KillCase{"CascadeStepDecidedNotPaid", 2, 3, {"flow exectue supplementSpin", "flow exectue displaySlotEnd", 1},
-                 autoSpin, true},
+                 autoSpin, true, false},
         KillCase{"FreeSpinDecidedNotPaid", 1, 5, {"flow exectue freeSpin--", "flow exectue justSpin", 2},
-                 winFreeSpinsAndStart, true}),
+                 winFreeSpinsAndStart, true, true},
+        // Inside the transaction that moves a level-4 win into the fight's pool.
+        KillCase{"FightWinDecidedNotPaid", 4, 5, {"", "the hero strikes", 1}, autoSpin, true, true}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
+
+double readGems(const std::string& path)
+{
+    double gems = -1.0;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'gem';", -1, &row, nullptr);
+        if (sqlite3_step(row) == SQLITE_ROW) gems = sqlite3_column_double(row, 0);
+        sqlite3_finalize(row);
+    }
+    sqlite3_close(db);
+    return gems;
+}
+
+// A boosted spin killed after its gems were charged and before its grid was decided: the
+// next start gives back its stake and its gems, once.
+TEST(JournalKillBoost, AnUndecidedBoostedSpinGivesBackItsStakeAndItsGems)
+{
+    TempDir dir;
+    const std::string profile = dir.file("profile.db");
+    constexpr int kBoost = 3;
+    eng::SettingsStore::openFile(profile)->setInt(SettingsKeys::kBoost, kBoost);
+    ASSERT_TRUE(killedAt(profile, 1, 5, {"", "flow exectue addExp", 1}, autoSpin));
+    const RawProfile killed = readProfile(profile);
+    ASSERT_EQ(killed.openSpins.size(), 1u);
+    const double gemsKilled = readGems(profile);
+    EXPECT_DOUBLE_EQ(gemsKilled, 20.0 - kBoost) << "the first-run gems less the boost";
+
+    {
+        GameHarness restarted(onProfile(profile, 1, 6));
+        ASSERT_TRUE(restarted.started());
+        EXPECT_EQ(restarted.logCount("completed at start"), 1u);
+    }
+    EXPECT_DOUBLE_EQ(readGems(profile), gemsKilled + kBoost);
+    EXPECT_NEAR(readProfile(profile).coins, killed.coins + killed.openSpins.front().bet, 0.01);
+    {
+        GameHarness again(onProfile(profile, 1, 7));
+        ASSERT_TRUE(again.started());
+    }
+    EXPECT_DOUBLE_EQ(readGems(profile), gemsKilled + kBoost) << "given back once";
+}
 
 // A run cut short by a kill comes back on its level, with the free spins it had left and
 // the total it had won, plays on by itself and pays its total once.
@@ -298,6 +247,135 @@ TEST(JournalKillWheel, ADecidedWheelPrizeIsPaidAtTheNextStartOnce)
         ASSERT_TRUE(again.started());
     }
     EXPECT_NEAR(readProfile(profile).coins, paid.coins, 0.01) << "paid once";
+}
+
+// A ball game killed with balls falling and a prize won: the next visit of its level opens
+// the game again with every ball not yet landed and the prize so far, and pays once.
+TEST(JournalKillBall, AKilledBallGameComesBackWithItsBallsAndPrizeAndPaysOnce)
+{
+    TempDir dir;
+    const std::string profile = dir.file("profile.db");
+    ASSERT_TRUE(killedAt(profile, 1, 5, {}, [](GameHarness& game) {
+        FreeBonusGame::getInst()->show();
+        game.advance(0.6);
+        FreeBonusGameView* balls = FreeBonusGame::getInst()->getView();
+        for (float x : {150.f, 620.f, 990.f}) {
+            game.session().frame();
+            eng::TouchDispatcher::instance().tap(eng::Vec2(x, 400.f));
+        }
+        ASSERT_TRUE(game.runUntil([&] { return balls->getScore() > 0.f; }, 30.0));
+        ::raise(SIGKILL); // a ball or two still falling
+    }));
+    const RawProfile killed = readProfile(profile);
+    ASSERT_EQ(killed.openHeld.size(), 1u) << "the game is kept";
+    const long long record = killed.openHeld.begin()->first;
+    const double prizeSoFar = killed.openHeld.begin()->second;
+    EXPECT_GT(prizeSoFar, 0.0);
+
+    GameHarness restarted(onProfile(profile, 1, 9));
+    ASSERT_TRUE(restarted.waitForGameScreen());
+    FreeBonusGameView* balls = FreeBonusGame::getInst()->getView();
+    restarted.advance(0.6);
+    ASSERT_TRUE(balls->isVisible()) << "the game opened again";
+    EXPECT_FLOAT_EQ(balls->getScore(), static_cast<float>(prizeSoFar));
+    EXPECT_GE(balls->getLives(), 8) << "the balls still falling were given back";
+    const double coins = restarted.user().getCoins();
+    ASSERT_TRUE(restarted.runUntil(
+        [&] {
+            AutoPlay::answerPrompts(*restarted.gameScreen(), AutoPlay::kFinger);
+            return !FreeBonusGame::getInst()->getView()->isVisible();
+        },
+        300.0));
+    const RawProfile paid = readProfile(profile);
+    ASSERT_EQ(paid.closedHeld.count(record), 1u);
+    EXPECT_NEAR(paid.coins, coins + paid.closedHeld.at(record), 0.01) << "paid once, at the end";
+}
+
+// Level 3's first bet, 500 coins, makes the dig's factor 500 / 30 = 16.
+constexpr double kDigFactor = 16.0;
+constexpr double kChestsReady = 3.1; // the last chest has popped in
+
+DigTreasureView* digOn(GameHarness& game)
+{
+    return dynamic_cast<DigTreasureView*>(game.gameScreen()->getPopLayer()->getChildByTag(DigTreasureView::kTag));
+}
+
+/// Ten fragments collected: the dig opens with the level, and its first ten chests are tapped.
+void digTenChests(GameHarness& game)
+{
+    DigTreasureView* dig = digOn(game);
+    ASSERT_NE(dig, nullptr) << "ten fragments opened the dig";
+    game.advance(kChestsReady);
+    for (int chest = 0; chest < 10; ++chest) game.tap(*dig->getChest(chest));
+    game.advance(10.0);
+}
+
+std::string profileWithAFullMap(const TempDir& dir)
+{
+    const std::string profile = dir.file("profile.db");
+    eng::SettingsStore::openFile(profile)->setInt(SettingsKeys::kTreasureFragments, 10);
+    return profile;
+}
+
+// A dig killed after its fourth chest: the next visit to level 3 shows the same chests
+// hiding the same points with those four open, and the ten chests' points times the factor
+// reach the balance once.
+TEST(JournalKillDig, ADigKilledMidwayComesBackWithItsChestsAndPaysOnce)
+{
+    TempDir dir;
+    const std::string profile = profileWithAFullMap(dir);
+    ASSERT_TRUE(killedAt(profile, 3, 5, {"", "treasure: chest", 4}, digTenChests));
+    const RawProfile killed = readProfile(profile);
+    const std::optional<RawDig> kept = readOpenDig(profile);
+    ASSERT_TRUE(kept) << "the dig is kept";
+    ASSERT_EQ(kept->scores.size(), 16u);
+    ASSERT_EQ(kept->open, (std::vector<int>{0, 1, 2, 3}));
+    const int foundBeforeKill = std::accumulate(kept->scores.begin(), kept->scores.begin() + 4, 0);
+    EXPECT_NEAR(killed.openHeld.begin()->second, foundBeforeKill * kDigFactor, 0.01) << "held as it was found";
+
+    {
+        GameHarness restarted(onProfile(profile, 3, 9));
+        ASSERT_TRUE(restarted.waitForGameScreen());
+        DigTreasureView* dig = digOn(restarted);
+        ASSERT_NE(dig, nullptr) << "the dig came back";
+        EXPECT_NEAR(restarted.user().getCoins(), killed.coins, 0.01) << "nothing paid before the dig ends";
+        for (int chest = 0; chest < DigTreasureView::kChestCount; ++chest) {
+            EXPECT_EQ(dig->getChest(chest)->getScore(), kept->scores[static_cast<size_t>(chest)]) << "chest " << chest;
+            EXPECT_EQ(dig->getChest(chest)->getState() == EChestState::Open, chest < 4) << "chest " << chest;
+        }
+        restarted.advance(kChestsReady);
+        for (int chest = 0; chest < 10; ++chest) restarted.tap(*dig->getChest(chest)); // the open four do nothing
+        restarted.advance(10.0);
+    }
+    const double prize = std::accumulate(kept->scores.begin(), kept->scores.begin() + 10, 0) * kDigFactor;
+    const RawProfile paid = readProfile(profile);
+    EXPECT_TRUE(paid.openHeld.empty()) << "the dig's record is closed";
+    EXPECT_NEAR(paid.coins, killed.coins + prize, 0.01);
+    {
+        GameHarness again(onProfile(profile, 3, 10));
+        ASSERT_TRUE(again.waitForGameScreen());
+        EXPECT_EQ(digOn(again), nullptr) << "nothing left to dig";
+    }
+    EXPECT_NEAR(readProfile(profile).coins, paid.coins, 0.01) << "paid once";
+}
+
+// A dig killed the moment its prize was paid is over: the next start neither pays it again
+// nor opens it again, and the map starts empty.
+TEST(JournalKillDig, ADigKilledAsItPaysIsNotPaidAgain)
+{
+    TempDir dir;
+    const std::string profile = profileWithAFullMap(dir);
+    ASSERT_TRUE(killedAt(profile, 3, 5, {"", "treasure: dig paid", 1}, digTenChests));
+    const RawProfile killed = readProfile(profile);
+    EXPECT_TRUE(killed.openHeld.empty()) << "closed in the payout's transaction";
+    ASSERT_EQ(killed.closedHeld.size(), 1u);
+    EXPECT_GT(killed.closedHeld.begin()->second, 0.0);
+
+    GameHarness restarted(onProfile(profile, 3, 9));
+    ASSERT_TRUE(restarted.waitForGameScreen());
+    EXPECT_EQ(digOn(restarted), nullptr);
+    EXPECT_EQ(restarted.profile().getInt(SettingsKeys::kTreasureFragments), 0);
+    EXPECT_NEAR(restarted.user().getCoins(), killed.coins, 0.01);
 }
 
 } // namespace

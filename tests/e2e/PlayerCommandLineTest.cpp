@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -58,7 +59,7 @@ TEST(PlayerCommandLine, HelpGoesToStandardOutputWithStatusZero)
     const CommandRun run = runPlayer("--help", false);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("Usage: slots-orvane [OPTIONS]"), std::string::npos) << run.output;
-    for (const char* option : {"--headless", "--assets", "--profile", "--level", "--seconds", "--autoplay", "--seed", "--screenshot",
+    for (const char* option : {"--headless", "--assets", "--profile", "--level", "--seconds", "--autoplay", "--boost", "--seed", "--screenshot",
                                "--screenshot-every", "--fast", "--purchase", "--installed", "--verbose"}) {
         EXPECT_NE(run.output.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
@@ -76,6 +77,8 @@ TEST(PlayerCommandLine, BadCommandLinesAreRefusedWithTheOptionTheReasonAndStatus
         {"--seconds nan", "--seconds: takes a number above 0, up to 1000000, not 'nan'"},
         {"--seconds", "--seconds: 1 required S missing"},
         {"--seed 1x", "--seed: takes a whole number"},
+        {"--boost 1", "--boost: takes a whole number from 2 to 5, not '1'"},
+        {"--boost 6", "--boost: takes a whole number from 2 to 5, not '6'"},
         {"--purchase -5", "--purchase: takes a whole number from 1 to 1000000000, not '-5'"},
         {"--purchase 5000000000", "--purchase: takes a whole number from 1 to 1000000000"},
         {"--assets /no/such/folder", "--assets: Directory does not exist: /no/such/folder"},
@@ -297,6 +300,8 @@ TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
         std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(dir.file("profile.db"));
         ASSERT_NE(profile, nullptr);
         profile->setFloat(SettingsKeys::kCoin, 300.f); // below level 2's first bet of 500
+        // The hour bonus just collected: no gift rescues the player.
+        profile->setInt(SettingsKeys::kHourBonusTime, static_cast<int>(std::time(nullptr)));
         profile->flush();
     }
     const CommandRun run = runPlayer(headless(dir, "--autoplay --level 2 --seed 5 --seconds 30"));
@@ -309,6 +314,49 @@ TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
     EXPECT_NE(run.output.find("spin 3: level 2"), std::string::npos) << "the player plays on:\n" << run.output;
     EXPECT_NE(run.output.find("+ purchases 300000 +"), std::string::npos) << "the ledger books the purchase";
     EXPECT_NE(run.output.find("(closes)"), std::string::npos) << run.output;
+}
+
+// --boost chooses on the panel through touches and every spin pays it; the run's clock
+// follows its frames, so an hour bonus 40 s from due is collected by autoplay within a
+// run of 60 s that takes a few seconds of the machine's time.
+TEST(PlayerCommandLine, ABoostedAutoplayRunPaysItsGemsAndCollectsTheHourBonusFallingDue)
+{
+    TempDir dir;
+    ASSERT_EQ(runPlayer(headless(dir, "--seconds 1")).status, 0); // a profile with the first-run values
+    constexpr int kGems = 20;
+    {
+        std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(dir.file("profile.db"));
+        ASSERT_NE(profile, nullptr);
+        profile->setFloat(SettingsKeys::kGem, static_cast<float>(kGems));
+        profile->setInt(SettingsKeys::kHourBonusTime, static_cast<int>(std::time(nullptr)) - 3600 + 40);
+        profile->flush();
+    }
+    const std::string shot = dir.file("last.png");
+    const CommandRun run = runPlayer(headless(dir, "--autoplay --boost 2 --level 2 --seed 4 --seconds 60 --screenshot " + shot));
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, int> features = featureCounts(run.output);
+    EXPECT_EQ(features["hour-bonuses"], 1) << run.output;
+    const int boosted = features["boosted-spins"];
+    EXPECT_GE(boosted, 3) << run.output;
+    EXPECT_NE(run.output.find(", gems " + std::to_string(kGems - 2 * boosted) + ", player level"), std::string::npos)
+        << "two gems a boosted spin:\n" << run.output;
+    EXPECT_NE(run.output.find("+ gifts 11000 +"), std::string::npos) << "the ledger books the gift:\n" << run.output;
+    EXPECT_NE(run.output.find("(closes)"), std::string::npos) << run.output;
+    eng::Image last;
+    ASSERT_TRUE(eng::loadImageFile(shot, last));
+    EXPECT_TRUE(realframe::isRealFrame(last)) << shot;
+}
+
+TEST(PlayerCommandLine, ABoostTheGemsCannotPayFailsTheRunAndSaysWhy)
+{
+    TempDir dir;
+    ASSERT_EQ(runPlayer(headless(dir, "--seconds 1")).status, 0);
+    eng::SettingsStore::openFile(dir.file("profile.db"))->setFloat(SettingsKeys::kGem, 3.f);
+    const CommandRun run = runPlayer(headless(dir, "--autoplay --boost 5 --seconds 5"));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("--boost 5: the boost panel's x5 button is disabled: 3 gems cannot pay it"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(featureCounts(run.output)["boosted-spins"], 0);
 }
 
 TEST(PlayerCommandLine, TheDefaultProfileLivesUnderTheUsersDataFolder)

@@ -151,6 +151,16 @@ TEST_F(GameFlowTest, SpendCoinAndSpendGemTakeTheBetAndTheBoost)
     EXPECT_EQ(data()->getLevelData()->getBoost(), 1);
 }
 
+TEST_F(GameFlowTest, SpendGemNeverChargesABoostTheGemsCannotPay)
+{
+    // The gems went below the boost between the check and the charge.
+    view->setBoost(5);
+    ASSERT_TRUE(user()->addGems(3.0f - user()->getGems()));
+    run("spendGem");
+    EXPECT_FLOAT_EQ(user()->getGems(), 3.0f) << "no part of the boost is charged";
+    EXPECT_EQ(data()->getLevelData()->getBoost(), 1) << "the spin plays unboosted";
+}
+
 TEST_F(GameFlowTest, AddExpAddsTheBetAndPaysTheLevelUpReward)
 {
     const float bet = data()->getLevelData()->getBet();

@@ -168,9 +168,8 @@ TEST_F(SpinTest, ALevelUpPaysItsReward)
     float perLevel = 0.0f;
     int maxBets = 0;
     data()->getCommonData()->getLevelUpReward(lv + 1, perLevel, maxBets);
-    const SSpinPayout payout = SlotPayout::compute(data()->getSlotMachineData()->getResult(), bet(),
-                                                   data()->getLevelData()->getLineNumber(), 1);
-    EXPECT_FLOAT_EQ(user()->getCoins(), coins - bet() + payout.win + static_cast<float>(lv + 1) * perLevel);
+    // Level 4's win goes into the fight's pool: the balance only took the stake and the reward.
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins - bet() + static_cast<float>(lv + 1) * perLevel);
 }
 
 TEST_F(SpinTest, AutoSpinKeepsSpinningUntilItsButtonIsTouched)

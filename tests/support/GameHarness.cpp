@@ -44,6 +44,7 @@ GameHarness::GameHarness(Options options)
     settings.seed = options.seed;
     settings.startLevel = options.startLevel;
     settings.installedApps = options.installedApps;
+    settings.clockFollowsFrames = options.clockFollowsFrames;
     settings.keepLog = true;
     settings.echoLevel = eng::LogLevel::Error;
     std::string error;

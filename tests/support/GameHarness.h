@@ -42,6 +42,8 @@ public:
         std::string profilePath;
         /// Package ids the desktop host reports as installed.
         std::vector<std::string> installedApps;
+        /// The engine's clock runs with the frames, as in the player's headless runs.
+        bool clockFollowsFrames = false;
     };
 
     /// Boots the game; a failed boot is reported to GoogleTest and started() is false.

@@ -127,8 +127,8 @@ std::vector<Asset> table(const Tables& tables) {
 
   // Level extras: level 1's spin voice, the level-4 fighters, the level-5 wild column.
   add(out, soundEffect("theme/1/velmar_spin_2.mp3", {Sfx::Spin, 1.25}));
-  add(out, picture("theme/4/player.png", 200, 220, drawHero));
-  add(out, picture("theme/4/enemy.png", 240, 220, drawTitan));
+  add(out, picture("theme/4/player.png", 200, 176, drawHero));
+  add(out, picture("theme/4/enemy.png", 240, 190, drawTitan));
   add(out, picture("theme/5/wild.png", 120, 110, [](Canvas& c) { drawSymbol(c, 5, 10); }));
   add(out, picture("theme/5/wild1.jpg", 77, 480, [](Canvas& c) { drawWildColumn(c, 1); }));
   add(out, picture("theme/5/wild2.jpg", 77, 480, [](Canvas& c) { drawWildColumn(c, 2); }));

@@ -1,0 +1,136 @@
+// The ball game's start, its record in the profile, its end and its payment.
+#include "FreeBonusGame.h"
+
+#include "CoinFlyLabel.h"
+#include "CurrentGameScreen.h"
+#include "DataCenter.h"
+#include "FreeBonusGameView.h"
+#include "GameFlow.h"
+#include "PlayCounters.h"
+#include "ZKFlowMgr.h"
+#include "ZKSceneTools.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+constexpr float kHiddenY = -640.f;
+constexpr float kSlideIn = 0.5f;
+constexpr float kSlideOut = 0.2f;
+constexpr const char* kBalls = "balls";
+constexpr const char* kRetries = "retries";
+constexpr const char* kBet = "bet";
+
+LevelData* level()
+{
+    return DataCenter::getInst()->getLevelData();
+}
+
+} // namespace
+
+void FreeBonusGame::createView(eng::Node* parent)
+{
+    if (parent && !parent->getChildByTag(kTag)) {
+        auto* ballGame = new FreeBonusGameView();
+        ballGame->createView(EPopEffect::PopIn, true);
+        parent->addChild(ballGame, 0, kTag);
+        ballGame->setPosition(0.f, kHiddenY);
+        ballGame->setVisible(false);
+        view = ballGame;
+    } else if (parent) {
+        view = dynamic_cast<FreeBonusGameView*>(parent->getChildByTag(kTag));
+    }
+    retryCount = 0;
+}
+
+void FreeBonusGame::slideIn()
+{
+    if (!view) return;
+    view->setVisible(true);
+    view->stopAllActions();
+    view->runAction(eng::MoveTo::create(kSlideIn, eng::Vec2(0.f, 0.f)));
+    eng::AudioEngine::instance().playBackgroundMusic("audio/bonus_game_bg.mp3", true);
+}
+
+void FreeBonusGame::show()
+{
+    retryCount = 0;
+    resumed = false;
+    bet = level()->getBet();
+    FeatureState state;
+    state.setInt(kBalls, kBallsPerGame);
+    state.setInt(kRetries, 0);
+    state.setNumber(kBet, static_cast<double>(bet));
+    game = FeatureHold::open(FeatureHold::kBall, level()->getCurLevel(), 0.f, state);
+    slideIn();
+    if (view) view->resetView(bet);
+}
+
+void FreeBonusGame::takeUpKeptGame()
+{
+    std::optional<SFeatureHold> kept = FeatureHold::findOpen(FeatureHold::kBall, level()->getCurLevel());
+    GameMainView* screen = currentGameScreen();
+    if (!kept || !view || !screen) return;
+    game = *kept;
+    retryCount = game.state.getInt(kRetries, 0, 0, 1);
+    bet = static_cast<float>(game.state.getNumber(kBet, static_cast<double>(level()->getBet())));
+    resumed = true;
+    // No flow waits for this game: the bars stay locked until it is over.
+    screen->setNotDisturb(true);
+    screen->enableSpinBtn(false);
+    slideIn();
+    view->resume(game.state.getInt(kBalls, 0, 0, kBallsPerGame), game.held, bet);
+}
+
+void FreeBonusGame::reset()
+{
+    if (view) view->reset();
+}
+
+void FreeBonusGame::saveProgress(int32_t ballsOwed, float prize)
+{
+    if (game.id == 0) return;
+    game.held = prize;
+    game.state.setInt(kBalls, ballsOwed);
+    game.state.setInt(kRetries, retryCount);
+    FeatureHold::save(game);
+}
+
+void FreeBonusGame::hide()
+{
+    if (!view) return;
+    FreeBonusGameView* shown = view;
+    shown->runAction(eng::Sequence::create({
+        eng::MoveTo::create(kSlideOut, eng::Vec2(0.f, kHiddenY)),
+        eng::CallFunc::create([shown] { ZKSceneTools::hide(shown); }),
+    }));
+    shown->onHide();
+    const float prize = shown->getScore();
+    if (game.id != 0) {
+        game.held = prize;
+        FeatureHold::payOut(game);
+    }
+    PlayCounters::getInst()->note(EPlayedFeature::BallGames);
+    GameMainView* screen = currentGameScreen();
+    if (!screen) return;
+    screen->refreshCoin();
+    if (resumed) {
+        resumed = false;
+        screen->setNotDisturb(false);
+        screen->enableSpinBtn(true);
+        screen->playBGM();
+        CoinFlyLabel::showOnGameScreen(prize);
+        return;
+    }
+    if (level()->getSlotType() != LevelData::kSlotNormal) return;
+    ZKFlowMgr::getInst()->sendMsg(GameFlow::kSlotFlow, "bonusOver", screen->getFlowDelegate());
+    screen->playBGM();
+    CoinFlyLabel::showOnGameScreen(prize);
+}
+
+void FreeBonusGame::forgetView(const FreeBonusGameView* gone)
+{
+    if (view == gone) view = nullptr;
+}

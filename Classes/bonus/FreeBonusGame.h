@@ -1,0 +1,68 @@
+// FreeBonusGame: the ball bonus game of the normal levels. Three bonus symbols on a line open
+// it: ten balls, each dropped by a tap at its x, bounce down through the pegs into one of five
+// prize slots worth a share of the bet; when the balls are gone the player may buy ten more,
+// once per game, for 10 gems; the sum is paid when the game ends, the prize banner shows it,
+// and the waiting flow gets "bonusOver".
+//
+// The game in progress is a feature record of the journal ("ball"): the balls not yet landed,
+// the prize so far (its held coins), whether the extra balls were bought and the bet. A game
+// cut short by leaving, quitting or a kill opens again on the next visit of its level with
+// what it had, and pays once.
+//
+// Process-wide; the view is built once per game screen into its pop layer.
+#pragma once
+
+#include "FeatureHold.h"
+#include "SingletonTemplate.h"
+
+#include <cstdint>
+
+class FreeBonusGameView;
+
+namespace eng {
+class Node;
+} // namespace eng
+
+class FreeBonusGame : public SingletonTemplate<FreeBonusGame> {
+public:
+    /// Tag of the view on the pop layer.
+    static constexpr int kTag = 105;
+    static constexpr int kBallsPerGame = 10;
+    static constexpr float kRetryGems = 10.f;
+
+    /// Builds the hidden view into `parent` (the pop layer) unless it holds one already.
+    void createView(eng::Node* parent);
+    /// A new game: the view slides in with ten balls and the game's music loops.
+    void show();
+    /// A game the profile kept for the current level goes on (at a screen's opening).
+    void takeUpKeptGame();
+    bool canRetry() const { return retryCount <= 0; }
+    void retry() { retryCount += 1; }
+    /// Ten more balls on the view.
+    void reset();
+    /// The game is over: the view slides out, the prize is paid once and the banner shows it;
+    /// the flow goes on (or, for a kept game, the bars come back).
+    void hide();
+    /// The view's balls left (with those still falling) and prize: saved in the game's record.
+    void saveProgress(int32_t ballsOwed, float prize);
+
+    int32_t getRetryCount() const { return retryCount; }
+    /// The bet the game pays its slots with.
+    float getBet() const { return bet; }
+    FreeBonusGameView* getView() const { return view; }
+    /// The view is being destroyed with its screen.
+    void forgetView(const FreeBonusGameView* gone);
+
+private:
+    friend class SingletonTemplate<FreeBonusGame>;
+    FreeBonusGame() = default;
+
+    /// Slides the view in and starts the music.
+    void slideIn();
+
+    FreeBonusGameView* view = nullptr; // owned by the pop layer of the current game screen
+    int32_t retryCount = 0;
+    float bet = 0.f;
+    SFeatureHold game;
+    bool resumed = false;
+};

@@ -1,0 +1,195 @@
+// The treasure hunt's fragments, their place in the profile, and the dig's value: its
+// start, its saved progress, its payout and its return after a kill.
+#include "TreasureGame.h"
+
+#include "BonusScreen.h"
+#include "DataCenter.h"
+#include "DigTreasureView.h"
+#include "GameFlow.h"
+#include "PlayCounters.h"
+#include "SettingsKeys.h"
+#include "TreasureMapView.h"
+#include "ZKFlowMgr.h"
+#include "ZKSceneTools.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Layer.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+constexpr eng::Vec2 kMapPos{TreasureMapView::kTuckedX, TreasureMapView::kMapY};
+
+int currentLevel()
+{
+    return DataCenter::getInst()->getLevelData()->getCurLevel();
+}
+
+} // namespace
+
+int32_t TreasureGame::loadFragments()
+{
+    const double stored = eng::SettingsStore::current().getDouble(SettingsKeys::kTreasureFragments, 0.0);
+    if (stored >= 0.0 && stored <= kFragmentCount && stored == static_cast<double>(static_cast<int32_t>(stored)))
+        return static_cast<int32_t>(stored);
+    const int32_t nearest = !(stored > 0.0) ? 0 : (stored > kFragmentCount ? kFragmentCount : static_cast<int32_t>(stored));
+    eng::logMessage(eng::LogLevel::Warning, "treasure: the profile holds %f fragments; read as %d", stored,
+                    static_cast<int>(nearest));
+    return nearest;
+}
+
+void TreasureGame::show(eng::Node* layer)
+{
+    // A new screen: whatever the last one showed is forgotten; a dig still open waits in
+    // the profile for takeUpKeptDig.
+    hold = SFeatureHold{};
+    resumed = false;
+    digView = nullptr;
+    mapCount = loadFragments();
+    if (!layer) {
+        mapView = nullptr;
+        return;
+    }
+    auto* map = new TreasureMapView();
+    map->initView();
+    layer->addChild(map);
+    map->setPosition(kMapPos);
+    mapView = map;
+    map->showCollected(mapCount);
+}
+
+void TreasureGame::onStartSpin()
+{
+    if (mapView) mapView->onStartSpin();
+}
+
+void TreasureGame::onOverSpin()
+{
+    if (mapView) mapView->onOverSpin();
+}
+
+bool TreasureGame::collected()
+{
+    if (!mapView || isCollectAllMap()) return false;
+    const int index = mapCount;
+    mapCount += 1;
+    ZKSceneTools::saveInt(SettingsKeys::kTreasureFragments, mapCount);
+    PlayCounters::getInst()->note(EPlayedFeature::Fragments);
+    mapView->gainSwordPiece(index);
+    return true;
+}
+
+void TreasureGame::showDig(eng::Node* parent)
+{
+    const float bet = DataCenter::getInst()->getLevelData()->getBet();
+    dig.deal(TreasureDig::factorOf(bet));
+    {
+        // The ten fragments turn into the dig in one step: a kill leaves one or the other.
+        eng::SettingsStore::Transaction together;
+        FeatureState state;
+        dig.save(state);
+        hold = FeatureHold::open(FeatureHold::kDig, currentLevel(), 0.f, state);
+        mapCount = 0;
+        ZKSceneTools::saveInt(SettingsKeys::kTreasureFragments, 0);
+    }
+    ENG_LOG("treasure: dig dealt at factor %d", static_cast<int>(dig.getFactor()));
+    if (mapView) mapView->clearPiece();
+    openDigView(parent);
+}
+
+void TreasureGame::openDigView(eng::Node* parent)
+{
+    if (!digView && parent) {
+        auto* view = new DigTreasureView();
+        view->createView(EPopEffect::PopIn, true);
+        parent->addChild(view, BasePopView::kZOrder, DigTreasureView::kTag);
+        digView = view;
+    }
+    if (!digView) return;
+    digView->displayShow();
+    digView->setVisible(true);
+}
+
+bool TreasureGame::openChest(int chest)
+{
+    if (hold.id == 0 || !dig.open(chest)) return false;
+    hold.held = static_cast<float>(dig.getPrize());
+    dig.save(hold.state);
+    if (dig.isOver()) {
+        payDig();
+    } else {
+        FeatureHold::save(hold);
+    }
+    ENG_LOG("treasure: chest %d opened, %d points", chest, static_cast<int>(dig.getPoints()));
+    return true;
+}
+
+void TreasureGame::payDig()
+{
+    if (hold.id == 0 || !dig.isOver()) return;
+    if (!FeatureHold::payOut(hold)) {
+        // The balance refused the coins; the record stays open and the next visit pays it.
+        eng::logMessage(eng::LogLevel::Warning, "treasure: the dig's prize %.0f could not be paid; kept",
+                        static_cast<double>(hold.held));
+        return;
+    }
+    ENG_LOG("treasure: dig paid %d", static_cast<int>(dig.getPrize()));
+    PlayCounters::getInst()->note(EPlayedFeature::Digs);
+}
+
+void TreasureGame::onDigOver()
+{
+    GameMainView* screen = gameScreenOf(digView);
+    if (!screen) return;
+    if (!resumed) {
+        ZKFlowMgr::getInst()->sendMsg(GameFlow::kFallSlotFlow, "releaseWait", screen->getFlowDelegate());
+        return;
+    }
+    resumed = false;
+    screen->setNotDisturb(false);
+    screen->enableSpinBtn(true);
+    screen->takeUpKeptRuns();
+}
+
+bool TreasureGame::takeUpKeptDig(GameMainView* screen)
+{
+    if (!screen || !mapView || gameScreenOf(mapView) != screen) return false;
+    const int level = currentLevel();
+    bool kept = false;
+    if (std::optional<SFeatureHold> record = FeatureHold::findOpen(FeatureHold::kDig, level)) {
+        TreasureDig restored;
+        if (restored.load(record->state)) {
+            hold = *record;
+            dig = restored;
+            kept = true;
+        } else {
+            eng::logMessage(eng::LogLevel::Error, "journal: dig record %lld does not hold a dig; kept and skipped",
+                            record->id);
+        }
+    }
+    if (!kept && !isCollectAllMap()) return false;
+    resumed = true;
+    // No flow waits for this dig: the bars stay locked until it is over.
+    screen->setNotDisturb(true);
+    screen->enableSpinBtn(false);
+    if (kept) {
+        ENG_LOG("treasure: dig taken up with %d chests open", dig.getOpened());
+        // A dig whose tenth chest was open but whose prize the balance refused pays now;
+        // its view then shows the result at once.
+        payDig();
+        openDigView(screen->getPopLayer());
+    } else {
+        showDig(screen->getPopLayer());
+    }
+    return true;
+}
+
+void TreasureGame::forgetMap(const TreasureMapView* gone)
+{
+    if (mapView == gone) mapView = nullptr;
+}
+
+void TreasureGame::forgetDig(const DigTreasureView* gone)
+{
+    if (digView == gone) digView = nullptr;
+}

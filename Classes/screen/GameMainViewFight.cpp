@@ -1,0 +1,66 @@
+// The game screen's side of level 4's fight: it places the fight between the background
+// and the reel frame and forwards the fight operations of the reels and the flow to it.
+// On the other levels there is no fight: no turn waits, nobody is down, wins are the reels'.
+#include "GameMainView.h"
+
+#include "FightMode.h"
+#include "GameFlow.h"
+#include "ZKFlowMgr.h"
+
+void GameMainView::addFightMode()
+{
+    fightMode = new FightMode();
+    fightMode->createView();
+    addChild(fightMode);
+    fightMode->setPosition(0.0f, 0.0f);
+}
+
+void GameMainView::fight(float win)
+{
+    if (fightMode) fightMode->fight(win);
+}
+
+void GameMainView::checkFightEnd()
+{
+    if (fightMode) {
+        fightMode->checkFightEnd();
+    } else if (flowName) {
+        // No fight on this level: the turn is over at once.
+        ZKFlowMgr::getInst()->sendMsg(flowName, "fightEnd", flowDelegate.get());
+    }
+}
+
+bool GameMainView::isFightEnd() const
+{
+    return fightMode && fightMode->isFightEnd();
+}
+
+void GameMainView::showGameOver()
+{
+    if (fightMode) fightMode->showGameOver();
+}
+
+void GameMainView::restartFight()
+{
+    if (fightMode) fightMode->restartFight();
+}
+
+long long GameMainView::getWinningsHolder() const
+{
+    return fightMode ? fightMode->getWinningsHolder() : 0;
+}
+
+GameFighter* GameMainView::getPlayer() const
+{
+    return fightMode ? fightMode->getHero() : nullptr;
+}
+
+GameFighter* GameMainView::getEnemy() const
+{
+    return fightMode ? fightMode->getTitan() : nullptr;
+}
+
+ZKLabelNumber* GameMainView::getFightPool() const
+{
+    return fightMode ? fightMode->getPoolLabel() : nullptr;
+}
