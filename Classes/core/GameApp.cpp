@@ -4,6 +4,7 @@
 #include "DataCenter.h"
 #include "EventsManager.h"
 #include "LoadingMainView.h"
+#include "MainMenuView.h"
 #include "ViewMgr.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -88,7 +89,8 @@ void GameApp::applicationWillEnterForeground()
     startAnimation();
     getScheduler().setTimeScale(1.0f);
     eng::AudioEngine::instance().resumeBackgroundMusic();
-    // The level map refreshes its hour-bonus countdown here once it exists.
+    // The clock moved while the game was away: the map's hour-bonus countdown follows it.
+    if (auto* map = dynamic_cast<MainMenuView*>(ViewMgr::getInst()->getCurrentMainView())) map->refreshTime();
     CEventsManager* events = CEventsManager::getInst();
     events->dispatchEvent("active");
     events->dispatchEvent("foreground");

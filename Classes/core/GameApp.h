@@ -42,6 +42,7 @@ public:
     /// Stops the frame loop, freezes time, pauses the music, and makes the profile's changes
     /// survive a power loss too (the process may not come back).
     void applicationDidEnterBackground() override;
-    /// Restarts the frame loop and time, resumes the music, posts "active" then "foreground".
+    /// Restarts the frame loop and time, resumes the music, refreshes the hour bonus of the
+    /// map when it shows, posts "active" then "foreground".
     void applicationWillEnterForeground() override;
 };

@@ -15,6 +15,7 @@
 #include "GameTopView.h"
 #include "LightGame.h"
 #include "MainMenuHourBonus.h"
+#include "PlayCounters.h"
 #include "SpinBtn.h"
 #include "SwordGame.h"
 #include "TreasureGame.h"
@@ -106,6 +107,7 @@ void GameMainView::setupRequestView()
     frames.addSpriteFramesWithFile("effect/starlight.plist", "effect/starlight.png");
 
     const int level = currentLevel();
+    PlayCounters::getInst()->noteLevelVisited(level);
     addBackground();
     if (level == LevelData::kFightLevel) addFightMode();
     addReelFrame();
@@ -198,7 +200,7 @@ void GameMainView::registerFlow()
     flowName = levelFlowName();
     if (!flowName) return;
     // A file the checks refuse stays unlisted, so a tap on the spin button runs nothing and
-    // takes no stake. The loading screen has already told the player why.
+    // takes no stake. The loading screen and the map do not open such a level: they say why.
     std::string refusal;
     if (!ZKFlowMgr::getInst()->addCheckedFlow(flowName, flowDelegate.get(), GameFlow::vocabulary(), refusal)) flowName = nullptr;
 }

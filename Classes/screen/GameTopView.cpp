@@ -4,8 +4,10 @@
 #include "CurrentGameScreen.h"
 #include "DataCenter.h"
 #include "ExpBar.h"
+#include "MainMenuView.h"
 #include "MoreGamesPopView.h"
 #include "PayTablePanel.h"
+#include "PlayCounters.h"
 #include "StorePopView.h"
 #include "UIFactory.h"
 #include "ZKAtlasNumber.h"
@@ -138,8 +140,9 @@ void GameTopView::onClick(eng::Ref* sender)
 
 void GameTopView::backToMainMenu()
 {
-    // The level map (MainMenuView) plugs in here: the view switcher replaces this screen
-    // by a new map through a 1.0 s fade, then "show_inter_ads" is posted.
+    MainMenuView::show();
+    PlayCounters::getInst()->note(EPlayedFeature::MapVisits);
+    CEventsManager::getInst()->dispatchEvent("show_inter_ads");
 }
 
 void GameTopView::onEvent(const char* name, const SEventParameters* /*params*/)

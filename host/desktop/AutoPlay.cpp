@@ -60,11 +60,27 @@ eng::Vec2 AutoPlay::middleOf(const eng::Node& node)
 void AutoPlay::update(GameSession& session)
 {
     GameMainView* screen = session.gameScreen();
-    if (!screen) return;
+    if (!screen) {
+        leaveScreen();
+        return;
+    }
     if (answerDialogs(session, *screen)) return;
     answerPrompts(*screen, kFinger);
     collectHourBonus(*screen);
     holdSpinButton(session);
+}
+
+void AutoPlay::leaveScreen()
+{
+    if (phase_ == Phase::Holding) eng::TouchDispatcher::instance().touchCancelled(kFinger, at_);
+    phase_ = Phase::WaitForButton;
+    framesSinceBuy_ = -1;
+}
+
+void AutoPlay::stopAutoSpin()
+{
+    if (phase_ == Phase::Holding) eng::TouchDispatcher::instance().touchCancelled(kFinger, at_);
+    if (phase_ != Phase::Stopped) phase_ = Phase::Stopping;
 }
 
 void AutoPlay::collectHourBonus(GameMainView& screen)
@@ -96,7 +112,7 @@ bool AutoPlay::answerDialogs(GameSession& session, GameMainView& screen)
     } else if (++framesSinceBuy_ > kBuyReachesHostFrames && session.host().pendingPurchases() == 0) {
         touches.tap(middleOf(*store->getCloseButton()), kFinger);
         framesSinceBuy_ = -1;
-        phase_ = Phase::Restart;
+        if (phase_ != Phase::Stopping && phase_ != Phase::Stopped) phase_ = Phase::Restart;
     }
     return true;
 }
@@ -193,5 +209,13 @@ void AutoPlay::holdSpinButton(GameSession& session)
         if (button->getState() == SpinBtn::kStateAutoSpin) touches.tap(middleOf(*button), kFinger);
         phase_ = Phase::WaitForButton;
         return;
+    case Phase::Stopping:
+        // The touch that begins on a button in auto-spin switches it back (and spins or
+        // stops the reels as any tap would); the flow then ends after that spin.
+        if (!button || !button->isEnable() || !button->isVisibleInHierarchy()) return;
+        if (button->getState() == SpinBtn::kStateAutoSpin) touches.tap(middleOf(*button), kFinger);
+        phase_ = Phase::Stopped;
+        return;
+    case Phase::Stopped: return;
     }
 }

@@ -12,6 +12,9 @@
 // the spin button, which ends the old auto-spin and spins, and holds it into auto-spin again.
 // The rating prompt and its thank-you are answered yes, and the hour bonus is collected
 // whenever it is due.
+//
+// A player about to leave the level (the map tour) ends auto-spin with one tap on the
+// button and holds it no more; each new game screen starts the hold afresh.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -34,17 +37,23 @@ public:
     void update(GameSession& session);
     /// True once auto-spin is on.
     bool isEngaged() const { return phase_ == Phase::Engaged; }
+    /// Ends auto-spin with a tap on the button and holds it no more on this screen.
+    void stopAutoSpin();
+    /// True once auto-spin was ended for good on this screen.
+    bool isStopped() const { return phase_ == Phase::Stopped; }
     /// Taps what the flow of `screen` waits for, if anything shows; `finger` is the touch id.
     static void answerPrompts(GameMainView& screen, int finger);
     /// Where a finger touches `node`: the middle of its content box, on the screen.
     static eng::Vec2 middleOf(const eng::Node& node);
 
 private:
-    enum class Phase { WaitForButton, Holding, Engaged, Restart };
+    enum class Phase { WaitForButton, Holding, Engaged, Restart, Stopping, Stopped };
 
     /// Answers the dialog on show, if any; true when one is open (nothing else is touched).
     bool answerDialogs(GameSession& session, GameMainView& screen);
     void holdSpinButton(GameSession& session);
+    /// Lifts a held finger and starts over: no game screen is on show.
+    void leaveScreen();
     /// Drops the ball game's balls and answers its question; true while the game is on show.
     static bool playBallGame(GameMainView& screen, int finger);
     /// Taps the hour bonus's collect button while it shows.

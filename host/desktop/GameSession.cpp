@@ -6,6 +6,7 @@
 #include "GameLock.h"
 #include "GameMainView.h"
 #include "LoadingMainView.h"
+#include "MainMenuView.h"
 #include "RatePopView.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
@@ -175,4 +176,11 @@ GameMainView* GameSession::gameScreen() const
     GameMainView* screen = currentGameScreen();
     if (!screen || !app_ || app_->getRunningScene() != screen->getParent()) return nullptr;
     return screen;
+}
+
+MainMenuView* GameSession::levelMap() const
+{
+    auto* map = dynamic_cast<MainMenuView*>(ViewMgr::getInst()->getCurrentMainView());
+    if (!map || !app_ || app_->getRunningScene() != map->getParent()) return nullptr;
+    return map;
 }

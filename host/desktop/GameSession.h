@@ -24,6 +24,7 @@
 
 class GameApp;
 class GameMainView;
+class MainMenuView;
 
 namespace eng {
 class RecordingAudioDevice;
@@ -88,6 +89,8 @@ public:
 
     /// The game screen once it is on show (its fade over), else null.
     GameMainView* gameScreen() const;
+    /// The level map once it is on show (its fade over), else null.
+    MainMenuView* levelMap() const;
 
 private:
     GameSession() = default;

@@ -5,6 +5,7 @@
 #include "BoostChoice.h"
 #include "GameApp.h"
 #include "GameSession.h"
+#include "MapTour.h"
 
 #include "DataCenter.h"
 #include "PlayCounters.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -164,6 +166,18 @@ bool printSummary(GameSession& session, bool headless, int64_t frames, double wa
     return closes;
 }
 
+// The tour's line; a tour that the run's time cut short fails the run. True when it was over.
+bool reportTour(const MapTour& tour, int64_t frames)
+{
+    std::printf("tour: %s, %d cards tapped on %d pages, %d spins each\n", tour.isOver() ? "over" : "not over",
+                tour.cardsTapped(), tour.pagesSeen(), tour.spinsPerLevel());
+    if (!tour.isOver()) {
+        std::fprintf(stderr, "slots-orvane: the tour was not over after %.1f s of game time; run longer\n",
+                     static_cast<double>(frames) / 60.0);
+    }
+    return tour.isOver();
+}
+
 // The folder of the last-frame screenshot exists before the run starts, so a long run never
 // ends in a picture it cannot write.
 bool prepareScreenshotFolder(const std::string& screenshot)
@@ -206,12 +220,15 @@ int runPlayer(const PlayerOptions& options)
     app.setRenderer(renderer.get());
     session->spins().setListener(printSpin);
 
-    const std::optional<double> seconds = options.headless && !options.seconds ? kDefaultHeadlessSeconds : options.seconds;
+    const double headlessSeconds = options.tour ? kDefaultTourSeconds : kDefaultHeadlessSeconds;
+    const std::optional<double> seconds = options.headless && !options.seconds ? headlessSeconds : options.seconds;
     const int64_t frameLimit = seconds ? static_cast<int64_t>(*seconds * 60.0 + 0.5) : -1;
     const bool paced = !(options.headless && options.fast);
     FramePacer pacer(app.getAnimationInterval());
     PeriodicScreenshots periodic(options.screenshotEvery, options.screenshotDir);
     AutoPlay autoPlay;
+    std::optional<MapTour> tour;
+    if (options.tour) tour.emplace(options.tourSpins);
     BoostChoice boostChoice(options.boost);
     bool purchased = options.purchaseCoins == 0;
     bool screenshotsOk = true;
@@ -229,6 +246,10 @@ int runPlayer(const PlayerOptions& options)
             boostChoice.update(*session);
         } else if (options.autoplay) {
             autoPlay.update(*session);
+        }
+        if (tour && boostChoice.done()) {
+            tour->update(*session, autoPlay);
+            if (tour->isOver()) break;
         }
         if (!purchased && session->gameScreen()) {
             session->host().simulateCoinPurchase(options.purchaseCoins);
@@ -251,6 +272,7 @@ int runPlayer(const PlayerOptions& options)
         std::fprintf(stderr, "slots-orvane: the purchase of %d coins was not delivered: the run ended before the game screen was up\n",
                      options.purchaseCoins);
     }
+    const bool toured = !tour || reportTour(*tour, frames);
     const std::string boostFailure = boostChoice.failure();
     if (!boostFailure.empty()) std::fprintf(stderr, "slots-orvane: --boost %d: %s\n", options.boost, boostFailure.c_str());
     const bool booksClose = printSummary(*session, options.headless, frames, wallSeconds);
@@ -259,5 +281,5 @@ int runPlayer(const PlayerOptions& options)
     // The game must let go of the renderer before it is destroyed.
     app.setRenderer(nullptr);
     session.reset();
-    return healthy && screenshotsOk && purchased && boostFailure.empty() ? kExitOk : kExitRunFailed;
+    return healthy && screenshotsOk && purchased && toured && boostFailure.empty() ? kExitOk : kExitRunFailed;
 }

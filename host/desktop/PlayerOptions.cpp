@@ -73,7 +73,14 @@ void addOptions(CLI::App& app, PlayerOptions& options, RawOptions& raw)
     app.add_option("--seconds", raw.seconds, "Seconds of game time to run, up to 1000000 (headless default 60; a window runs until closed)")
         ->type_name("S")
         ->check(cli::positiveUpTo(kMaxSeconds));
-    app.add_flag("--autoplay", options.autoplay, "Hold the spin button into auto-spin");
+    CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay, "Hold the spin button into auto-spin");
+    CLI::Option* tour = app.add_flag("--tour", options.tour,
+                                     "With --autoplay: play every open level of the map in turn, then end the run")
+                            ->needs(autoplay);
+    app.add_option("--tour-spins", options.tourSpins, "Finished spins on each level of the tour (1 to 1000, default 3)")
+        ->type_name("N")
+        ->check(cli::wholeIn(1, kMaxTourSpins))
+        ->needs(tour);
     app.add_option("--boost", options.boost, "Choose boost N (2 to 5) on the boost panel at the start")->type_name("N")->check(cli::wholeIn(2, 5));
     app.add_option("--seed", raw.seed, "Seed the game's random generator")
         ->type_name("N")

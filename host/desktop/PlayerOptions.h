@@ -15,6 +15,8 @@ struct PlayerOptions {
     int level = 0;             ///< 0: the game's own start (level 2); 1 to 5 open that level
     std::optional<double> seconds;  ///< game time to run; headless runs default to 60 s
     bool autoplay = false;     ///< hold the spin button into auto-spin
+    bool tour = false;         ///< with autoplay: walk the level map through every open card
+    int tourSpins = 3;         ///< finished spins on each level of the tour
     int boost = 0;             ///< 2 to 5: chosen on the boost panel at the start; 0: none
     std::optional<long> seed;  ///< seeds the game's generator at start
     std::string screenshot;    ///< the last frame as a PNG (its folder is created)
@@ -39,6 +41,11 @@ PlayerOptionsResult parsePlayerOptions(const std::vector<std::string>& args);
 
 /// Headless runs last this long unless --seconds says otherwise.
 inline constexpr double kDefaultHeadlessSeconds = 60.0;
+/// Headless tours last this long unless --seconds says otherwise; the tour ends the run
+/// sooner once it is over.
+inline constexpr double kDefaultTourSeconds = 1800.0;
+/// The most spins per level --tour-spins accepts.
+inline constexpr int kMaxTourSpins = 1000;
 /// The longest run --seconds accepts (about eleven days of game time).
 inline constexpr double kMaxSeconds = 1000000.0;
 

@@ -60,7 +60,7 @@ TEST(PlayerCommandLine, HelpGoesToStandardOutputWithStatusZero)
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("Usage: slots-orvane [OPTIONS]"), std::string::npos) << run.output;
     for (const char* option : {"--headless", "--assets", "--profile", "--level", "--seconds", "--autoplay", "--boost", "--seed", "--screenshot",
-                               "--screenshot-every", "--fast", "--purchase", "--installed", "--verbose"}) {
+                               "--screenshot-every", "--fast", "--purchase", "--installed", "--verbose", "--tour", "--tour-spins"}) {
         EXPECT_NE(run.output.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
 }
@@ -89,6 +89,9 @@ TEST(PlayerCommandLine, BadCommandLinesAreRefusedWithTheOptionTheReasonAndStatus
         {"--screenshot-every 5", "--screenshot-every: 2 required S DIR missing"},
         {"--headless --seconds 1 --purchase 5", "--purchase: a run of 1 s ends before the game screen is up"},
         {"--fast", "--fast requires --headless"},
+        {"--tour", "--tour requires --autoplay"},
+        {"--autoplay --tour-spins 2", "--tour-spins requires --tour"},
+        {"--autoplay --tour --tour-spins 0", "--tour-spins: takes a whole number from 1 to 1000, not '0'"},
         {"--wobble", "The following argument was not expected: --wobble"},
         {"--headless stray", "The following argument was not expected: stray"},
         {"--installed com.a,,com.b", "--installed: takes package ids separated by commas, not 'com.a,,com.b'"},
@@ -314,6 +317,37 @@ TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
     EXPECT_NE(run.output.find("spin 3: level 2"), std::string::npos) << "the player plays on:\n" << run.output;
     EXPECT_NE(run.output.find("+ purchases 300000 +"), std::string::npos) << "the ledger books the purchase";
     EXPECT_NE(run.output.find("(closes)"), std::string::npos) << run.output;
+}
+
+// --tour walks the map through touches: a player of level 10 has page 0's two cards open and
+// nothing on the other pages, so the run plays level 2 (the start), level 1 and level 2 again,
+// turns every page, and ends there. A run too short for the tour fails and says so.
+TEST(PlayerCommandLine, ATourPlaysEveryOpenCardThenEndsTheRun)
+{
+    TempDir dir;
+    ASSERT_EQ(runPlayer(headless(dir, "--seconds 1")).status, 0); // a profile with the first-run values
+    {
+        std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(dir.file("profile.db"));
+        ASSERT_NE(profile, nullptr);
+        profile->setInt(SettingsKeys::kLevel, 10);
+        profile->flush();
+    }
+    const CommandRun run = runPlayer(headless(dir, "--autoplay --tour --tour-spins 1 --seed 5"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("tour: over, 2 cards tapped on 4 pages, 1 spins each"), std::string::npos) << run.output;
+    std::map<std::string, int> features = featureCounts(run.output);
+    EXPECT_EQ(features["map-visits"], 3) << run.output;
+    EXPECT_EQ(features["levels-visited"], 2) << run.output;
+    for (const char* spin : {"spin 1: level 2", "spin 2: level 1", "spin 3: level 2"}) {
+        EXPECT_NE(run.output.find(spin), std::string::npos) << spin << " in:\n" << run.output;
+    }
+    EXPECT_NE(run.output.find("(closes)"), std::string::npos) << run.output;
+
+    const CommandRun cut = runPlayer(headless(dir, "--autoplay --tour --seconds 5"));
+    EXPECT_EQ(cut.status, 1) << cut.output;
+    EXPECT_NE(cut.output.find("tour: not over"), std::string::npos) << cut.output;
+    EXPECT_NE(cut.output.find("slots-orvane: the tour was not over after 5.0 s of game time; run longer"), std::string::npos)
+        << cut.output;
 }
 
 // --boost chooses on the panel through touches and every spin pays it; the run's clock

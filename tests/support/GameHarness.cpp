@@ -39,7 +39,7 @@ GameHarness::GameHarness(Options options)
     : profilePath_(options.profilePath.empty() ? temp_.file("profile.db") : options.profilePath)
 {
     SessionSettings settings;
-    settings.assetDir = SLOTS_ASSET_DIR;
+    settings.assetDir = options.assetDir.empty() ? SLOTS_ASSET_DIR : options.assetDir;
     settings.profilePath = profilePath();
     settings.seed = options.seed;
     settings.startLevel = options.startLevel;
@@ -97,6 +97,16 @@ GameMainView* GameHarness::gameScreen() const
 bool GameHarness::waitForGameScreen(double maxSeconds)
 {
     return runUntil([this] { return gameScreen() != nullptr; }, maxSeconds);
+}
+
+MainMenuView* GameHarness::levelMap() const
+{
+    return session_ ? session_->levelMap() : nullptr;
+}
+
+bool GameHarness::waitForLevelMap(double maxSeconds)
+{
+    return runUntil([this] { return levelMap() != nullptr; }, maxSeconds);
 }
 
 SpinBtn* GameHarness::spinButton() const

@@ -22,6 +22,7 @@
 class GameMainView;
 class GameSlotMachine;
 class LevelData;
+class MainMenuView;
 class SpinBtn;
 class UserInfo;
 
@@ -42,6 +43,8 @@ public:
         std::string profilePath;
         /// Package ids the desktop host reports as installed.
         std::vector<std::string> installedApps;
+        /// The asset folder; empty: the build's.
+        std::string assetDir;
         /// The engine's clock runs with the frames, as in the player's headless runs.
         bool clockFollowsFrames = false;
     };
@@ -71,6 +74,10 @@ public:
     GameMainView* gameScreen() const;
     /// Runs until the game screen is on show; true when it came within `maxSeconds`.
     bool waitForGameScreen(double maxSeconds = 5.0);
+    /// The level map once its fade is over, else null.
+    MainMenuView* levelMap() const;
+    /// Runs until the level map is on show; true when it came within `maxSeconds`.
+    bool waitForLevelMap(double maxSeconds = 5.0);
     SpinBtn* spinButton() const;
     GameSlotMachine* reels() const;
 

@@ -6,6 +6,7 @@
 #include "Effects.h"
 #include "Fonts.h"
 #include "FreeSpinGrants.h"
+#include "LevelMapTable.h"
 #include "Glyphs.h"
 #include "PayTable.h"
 #include "Props.h"
@@ -335,12 +336,13 @@ std::vector<Asset> table(const Tables& tables) {
 
   // Level map and lobby.
   {
-    const int cardLevels[8] = {1, 2, 5, 3, 4, 0, 0, 0};
-    for (int i = 1; i <= 8; ++i) {
-      const int level = cardLevels[i - 1];
-      add(out, picture(fmt("main/cards/%d.png", i), 300, 360, [level](Canvas& c) { drawLevelCard(c, level); }));
+    // A card for every place on the map: the level it opens, or "coming soon" beyond the table.
+    for (int i = 0; i < LevelMapTable::kCards; ++i) {
+      const int level = LevelMapTable::cardLevel(i);
+      add(out, picture(fmt("main/cards/%d.png", i + 1), 300, 360, [level](Canvas& c) { drawLevelCard(c, level); }));
     }
-    for (int lock = 0; lock <= 70; lock += 10) {
+    for (int i = 0; i < LevelMapTable::kCards; ++i) {
+      const int lock = LevelMapTable::unlockLevel(i / LevelMapTable::kCardsPerPage, i % LevelMapTable::kCardsPerPage);
       add(out, picture(fmt("main/level%d.png", lock), 230, 56, [lock](Canvas& c) {
             drawBadge(c, "LEVEL " + std::to_string(lock), Tone::Grey, Shape::Shield, true);
           }));
