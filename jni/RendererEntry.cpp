@@ -100,6 +100,15 @@ void logStartedProfile()
             profileFile.empty() ? "(memory)" : profileFile.c_str(), user->getCoins(), user->getLV(), user->getCurEXP());
 }
 
+// What the player has when the activity pauses, the last a host may see before its process
+// is ended: the next start must show the same.
+void logPausedProfile()
+{
+    const UserInfo* user = DataCenter::getInst()->getUserInfo();
+    ENG_LOG("nativeOnPause: the game paused with %.0f coins, player level %d, %.0f experience", user->getCoins(),
+            user->getLV(), user->getCurEXP());
+}
+
 eng::Vec2 designPoint(const GameApp& app, jfloat x, jfloat y)
 {
     return app.frameToDesign(eng::Vec2(static_cast<float>(x), static_cast<float>(y)));
@@ -144,7 +153,10 @@ JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeRender(JNIEnv*, 
 JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeOnPause(JNIEnv*, jclass)
 {
     std::scoped_lock lock(gameLock());
-    if (GameApp* app = runningApp()) app->applicationDidEnterBackground();
+    if (GameApp* app = runningApp()) {
+        app->applicationDidEnterBackground();
+        logPausedProfile();
+    }
 }
 
 /// The activity resumed.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -81,32 +82,10 @@ void BallBoard::addWalls()
     }
 }
 
-b2Body* BallBoard::addPeg(const eng::Vec2& at, float radius, void* owner)
+b2Body* BallBoard::addCircle(bool moving, const eng::Vec2& at, float radius, float restitution, void* owner)
 {
     b2BodyDef definition;
-    definition.type = b2_staticBody;
-    definition.position = metres(at);
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(owner);
-    b2Body* body = world->CreateBody(&definition);
-    b2CircleShape circle;
-    circle.m_radius = radius / kPointsPerMetre;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.friction = kPegFriction;
-    fixture.density = 1.f;
-    fixture.restitution = 0.f;
-    body->CreateFixture(&fixture);
-    return body;
-}
-
-b2Body* BallBoard::dropBall(float x, float radius, float restitution, void* owner)
-{
-    // Wholly inside the board: a ball centred on the ceiling would be pushed above it.
-    const float left = radius;
-    const float right = width - radius;
-    const eng::Vec2 at(std::clamp(x, left, right), height - radius - 1.f);
-    b2BodyDef definition;
-    definition.type = b2_dynamicBody;
+    definition.type = moving ? b2_dynamicBody : b2_staticBody;
     definition.position = metres(at);
     definition.userData.pointer = reinterpret_cast<uintptr_t>(owner);
     b2Body* body = world->CreateBody(&definition);
@@ -118,6 +97,26 @@ b2Body* BallBoard::dropBall(float x, float radius, float restitution, void* owne
     fixture.density = 1.f;
     fixture.restitution = restitution;
     body->CreateFixture(&fixture);
+    return body;
+}
+
+b2Body* BallBoard::addPeg(const eng::Vec2& at, float radius, void* owner)
+{
+    return addCircle(false, at, radius, 0.f, owner);
+}
+
+float BallBoard::drawRestitution()
+{
+    return static_cast<float>(lrand48() % 31 + 40) / 100.f;
+}
+
+b2Body* BallBoard::dropBall(float x, float radius, float restitution, void* owner)
+{
+    // Wholly inside the board: a ball centred on the ceiling would be pushed above it.
+    const float left = radius;
+    const float right = width - radius;
+    const eng::Vec2 at(std::clamp(x, left, right), height - radius - 1.f);
+    b2Body* body = addCircle(true, at, radius, restitution, owner);
     balls.push_back(Ball{body, owner, at.y, 0});
     return body;
 }

@@ -55,6 +55,9 @@ public:
 
     /// A static round peg of `radius` points at `at`; `owner` travels with it.
     b2Body* addPeg(const eng::Vec2& at, float radius, void* owner);
+    /// The bounciness of the next ball the player drops: 0.40 to 0.70 in hundredths, equally
+    /// likely, from one lrand48 draw.
+    static float drawRestitution();
     /// A ball of `radius` points dropped at `x` below the ceiling, with `restitution`.
     b2Body* dropBall(float x, float radius, float restitution, void* owner);
     /// Advances the board by `dt` seconds of game time, in whole fixed steps.
@@ -80,6 +83,8 @@ private:
     };
 
     void addWalls();
+    /// A circle body: a ball when `moving`, else a peg.
+    b2Body* addCircle(bool moving, const eng::Vec2& at, float radius, float restitution, void* owner);
     void stepOnce();
 
     std::unique_ptr<b2World> world;

@@ -16,8 +16,6 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/time/App.h"
 
-#include <cstdlib>
-
 namespace {
 
 constexpr const char* kFont = "main/hot_font.fnt";
@@ -170,8 +168,7 @@ bool FreeBonusGameView::onTouchBegan(const eng::Touch& touch)
     if (lives <= 0) return true;
     eng::AudioEngine::instance().playEffect("audio/ball_run.mp3");
     auto* ball = new RigidSprite();
-    const float restitution = static_cast<float>(lrand48() % 31 + 40) / 100.f;
-    ball->initView("freebonus/bonus_ball.png", *board, touch.location, false, restitution);
+    ball->initView("freebonus/bonus_ball.png", *board, touch.location, false, BallBoard::drawRestitution());
     addChild(ball);
     lives -= 1;
     refreshLife();

@@ -6,6 +6,7 @@
 #include "SettingsKeys.h"
 #include "SwordGameView.h"
 #include "WheelGame.h"
+#include "ZKTools.h"
 #include "ZKSceneTools.h"
 
 #include "engine/base/Log.h"
@@ -17,7 +18,7 @@ constexpr eng::Vec2 kOutlinePos{985.f, 150.f};
 
 } // namespace
 
-int32_t SwordGame::loadPieces()
+int32_t SwordGame::storedPieces()
 {
     const eng::SettingsStore& store = eng::SettingsStore::current();
     const double stored = store.getDouble(SettingsKeys::kSwordPieces, 0.0);
@@ -33,7 +34,7 @@ void SwordGame::show(eng::Node* layer)
 {
     auto* outline = new SwordGameView();
     outline->initView();
-    pieceNum = loadPieces();
+    loadPieces();
     outline->showCollected(pieceNum);
     if (layer) {
         layer->addChild(outline);
@@ -44,14 +45,29 @@ void SwordGame::show(eng::Node* layer)
     }
 }
 
-bool SwordGame::gainSwordPiece()
+void SwordGame::loadPieces()
 {
-    if (pieceNum > kPieceCount - 1 || !view) return false;
-    const int index = pieceNum;
+    pieceNum = storedPieces();
+}
+
+bool SwordGame::drawsPiece() const
+{
+    return ZKTools::randomInt(1, pieceOdds()) == 1;
+}
+
+bool SwordGame::addPiece()
+{
+    if (isCollectAll()) return false;
     pieceNum += 1;
     ZKSceneTools::saveInt(SettingsKeys::kSwordPieces, pieceNum);
     PlayCounters::getInst()->note(EPlayedFeature::SwordPieces);
-    view->gainSwordPiece(index);
+    return true;
+}
+
+bool SwordGame::gainSwordPiece()
+{
+    if (!view || !addPiece()) return false;
+    view->gainSwordPiece(pieceNum - 1);
     return true;
 }
 

@@ -26,6 +26,13 @@ public:
     /// Builds the outline on `layer` (the game screen) at (985, 150) showing the pieces
     /// the profile holds.
     void show(eng::Node* layer);
+    /// The pieces the profile holds, read again (a new profile, a new screen).
+    void loadPieces();
+    /// This spin's piece decision: one draw, a piece with a chance of 1 in pieceOdds().
+    bool drawsPiece() const;
+    /// One piece won and saved at once, without its flight (the rules alone, as the
+    /// simulator plays them); false (nothing done) with all ten collected.
+    bool addPiece();
     /// One piece won: saved at once, then it flies in. True when its flight will let the
     /// waiting flow go on; false (nothing done) with all ten collected or no outline on show.
     bool gainSwordPiece();
@@ -48,7 +55,7 @@ private:
     SwordGame() = default;
 
     /// The pieces the profile holds, a bad value read as the nearest valid one.
-    static int32_t loadPieces();
+    static int32_t storedPieces();
 
     SwordGameView* view = nullptr; // owned by the game screen
     int32_t pieceNum = 0;

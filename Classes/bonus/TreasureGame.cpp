@@ -11,6 +11,7 @@
 #include "TreasureMapView.h"
 #include "ZKFlowMgr.h"
 #include "ZKSceneTools.h"
+#include "ZKTools.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
@@ -68,14 +69,24 @@ void TreasureGame::onOverSpin()
     if (mapView) mapView->onOverSpin();
 }
 
-bool TreasureGame::collected()
+bool TreasureGame::drawsFragment()
 {
-    if (!mapView || isCollectAllMap()) return false;
-    const int index = mapCount;
+    return ZKTools::randomInt(1, kFragmentOdds) == 1;
+}
+
+bool TreasureGame::addFragment()
+{
+    if (isCollectAllMap()) return false;
     mapCount += 1;
     ZKSceneTools::saveInt(SettingsKeys::kTreasureFragments, mapCount);
     PlayCounters::getInst()->note(EPlayedFeature::Fragments);
-    mapView->gainSwordPiece(index);
+    return true;
+}
+
+bool TreasureGame::collected()
+{
+    if (!mapView || !addFragment()) return false;
+    mapView->gainSwordPiece(mapCount - 1);
     return true;
 }
 

@@ -43,6 +43,11 @@ public:
     void onStartSpin();
     /// The spin is over: the map's tab works again.
     void onOverSpin();
+    /// This spin's fragment decision: one draw, a fragment with a chance of 1 in kFragmentOdds.
+    static bool drawsFragment();
+    /// One fragment won and saved at once, without its flight (the rules alone, as the
+    /// simulator plays them); false (nothing done) with all ten collected.
+    bool addFragment();
     /// One fragment won: saved at once, then it flies in. True when its flight will let the
     /// waiting flow go on; false (nothing done) with no map on show or all ten collected.
     bool collected();

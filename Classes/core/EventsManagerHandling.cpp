@@ -62,8 +62,10 @@ constexpr SOwnHandling kOwnHandling[] = {
 
 void CEventsManager::onEvent(const char* name, const SEventParameters* params)
 {
+    // Every event passes this table (a few per spin): the first letter rules out most rows
+    // before a comparison is called.
     for (const SOwnHandling& own : kOwnHandling) {
-        if (std::strcmp(own.name, name) == 0) {
+        if (own.name[0] == name[0] && std::strcmp(own.name, name) == 0) {
             own.handle(params);
             return;
         }

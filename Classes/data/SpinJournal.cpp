@@ -279,6 +279,13 @@ void SpinJournal::noteBoost(int boost, int gems)
     save(entry);
 }
 
+void SpinJournal::noteHolder(long long holder)
+{
+    if (entry.id == 0 || entry.holder == holder) return;
+    entry.holder = holder;
+    save(entry);
+}
+
 void SpinJournal::decide()
 {
     if (entry.id == 0) return;

@@ -71,6 +71,10 @@ public:
     /// The boost the spin under way plays with and the gems it cost (call inside the
     /// transaction that took the gems, or that dropped the boost).
     void noteBoost(int boost, int gems);
+    /// The winnings of the spin under way go to `holder` (0: the balance) after all: the
+    /// feature game named at the stake ended, or one began, before the win was credited.
+    /// Call inside the crediting transaction.
+    void noteHolder(long long holder);
     /// The slot logic (re)decided the grid: an unpaid last step is replaced (a re-roll, the
     /// growing wild), a paid one is followed by a new step (a cascade).
     void decide();

@@ -8,6 +8,7 @@
 #include "GameFighter.h"
 #include "GameFlow.h"
 #include "PlayCounters.h"
+#include "SpinJournal.h"
 #include "ZKFlowMgr.h"
 #include "ZKImage.h"
 #include "ZKLabelNumber.h"
@@ -154,11 +155,14 @@ void FightMode::fight(float win)
 {
     fightPending = false;
     if (win <= 0.0f) return;
+    // The spin's record says where its win went, whatever the fight was at its stake.
     if (!holdsFight() || !enemyAttacking) {
         data()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
+        SpinJournal::getInst()->noteHolder(0);
         if (GameMainView* view = screen()) view->refreshCoin();
         return;
     }
+    SpinJournal::getInst()->noteHolder(record.id);
     strike(hero, win);
     fightPending = true;
 }

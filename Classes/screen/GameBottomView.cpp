@@ -4,6 +4,7 @@
 #include "BoostPanel.h"
 #include "CurrentGameScreen.h"
 #include "DataCenter.h"
+#include "DoubleGame.h"
 #include "SpinBtn.h"
 #include "SpinHistoryPopView.h"
 #include "UIFactory.h"
@@ -133,10 +134,11 @@ void GameBottomView::refreshLastWin(int win)
         setCanDouble(true);
         break;
     case LevelData::kSlotFall:
-        // The wins of one spin's cascade add up.
+        // The wins of one spin's cascade add up, and the chain's total is what may be
+        // doubled: the step without a win that ends every chain does not take it away.
         level()->addLastWin(static_cast<float>(win));
         lastWinLabel->setValue(level()->getLastWin());
-        setCanDouble(win != 0);
+        setCanDouble(level()->getLastWin() > 0.0f);
         break;
     default:
         break;
@@ -177,7 +179,6 @@ void GameBottomView::onClick(eng::Ref* sender)
     } else if (sender == boostBtn) {
         if (GameMainView* screen = currentGameScreen()) BoostPanel::openOn(screen->getPopLayer());
     } else if (sender == doubleBtn) {
-        // The double-up game (DoubleGame) plugs in here: the last win leaves the balance as
-        // its stake, the coin label refreshes, the game shows and its music loops.
+        DoubleGame::getInst()->enter();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "BoostPanel.h"
 #include "DataCenter.h"
+#include "DoubleGame.h"
 #include "ExitDialog.h"
 #include "FreeBonusGame.h"
 #include "FreeSpinGame.h"
@@ -134,9 +135,9 @@ void GameMainView::setupRequestView()
     addTouchBonusButton();
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kSwordLevel) SwordGame::getInst()->show(this);
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kTreasureLevel) TreasureGame::getInst()->show(this);
-    // The double-up game builds its view into the pop-up layer here, once that game exists.
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
+    DoubleGame::getInst()->createView(popLayer);
     FreeSpinGame::getInst()->createView(popLayer);
     FreeBonusGame::getInst()->createView(popLayer);
 
@@ -349,14 +350,13 @@ void GameMainView::endAmazingMode()
 
 void GameMainView::onDoubleGameOver(int multiplier, float stake)
 {
-    if (multiplier > 1) {
-        const float won = stake * static_cast<float>(multiplier);
-        refreshLastWin(truncateToInt32(won));
-        DataCenter::getInst()->getUserInfo()->addCoins(won, ECoinSource::GameWin);
+    // The double-up has paid its prize with its record; the screen shows the result.
+    const float won = multiplier > 1 ? stake * static_cast<float>(multiplier) : 0.0f;
+    DataCenter::getInst()->getLevelData()->setLastWin(won);
+    bottomView->setLastWin(truncateToInt32(won));
+    if (won > 0.0f) {
         refreshCoin();
         refreshGem();
-    } else {
-        bottomView->setLastWin(0);
     }
     bottomView->setCanDouble(false);
     playBGM();

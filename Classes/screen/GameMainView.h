@@ -97,7 +97,9 @@ public:
     /// The kept games that wait while a kept dig is played: the free-spin run, the sword.
     void takeUpKeptRuns();
 
-    /// The double-up game closed with `multiplier` on `stake`.
+    /// The double-up game closed with `multiplier` on `stake` and has paid its prize: shows
+    /// it as the last win (0 for a lost game), offers no double-up for it, and brings the
+    /// level's music back.
     void onDoubleGameOver(int multiplier, float stake);
 
     /// The level's music, looping.

@@ -364,7 +364,9 @@ void GameSlotMachine::creditWin(float win)
         }
     } else {
         view->refreshLastWin(0);
-        view->setCanDouble(false);
+        // A falling spin's chain ends in a step without a win; the bottom bar's
+        // chain total decides.
+        if (levelData()->getSlotType() != LevelData::kSlotFall) view->setCanDouble(false);
     }
 }
 
@@ -404,13 +406,13 @@ void GameSlotMachine::judgeSword()
     if (level == LevelData::kSwordLevel) {
         SwordGame* sword = SwordGame::getInst();
         // The piece's flight (or the wheel it completes) sends "releaseWait" when it is over.
-        if (ZKTools::randomInt(1, sword->pieceOdds()) == 1 && sword->gainSwordPiece()) return;
+        if (sword->drawsPiece() && sword->gainSwordPiece()) return;
         sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
         return;
     }
     if (level == LevelData::kTreasureLevel) {
         // The fragment's flight (or the dig it completes) sends "releaseWait" when it is over.
-        if (ZKTools::randomInt(1, TreasureGame::kFragmentOdds) == 1 && TreasureGame::getInst()->collected()) return;
+        if (TreasureGame::drawsFragment() && TreasureGame::getInst()->collected()) return;
         sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
     }
 }

@@ -6,11 +6,10 @@
 
 #include "engine/base/Log.h"
 
+#include <bit>
 #include <cmath>
 
 namespace {
-
-constexpr int kMaxRows = 4;
 
 // Lines in each line set.
 int lineSetSize(ELineType type)
@@ -40,6 +39,9 @@ void SlotMachineData::afterInitData()
     for (uint8_t symbol = 1; symbol <= kLastNormalSymbol; ++symbol) {
         (level->getReward(symbol, 2) == 0.0f ? plainSymbols : pairSymbols).push_back(symbol);
     }
+    for (int kind = 0; kind <= LevelData::kRewardKinds; ++kind) {
+        pairPays[kind] = level->getReward(static_cast<unsigned char>(kind), 2) != 0.0f;
+    }
     initColAndRow(level->getRowNumber(), level->getColNumber());
     buildLineCells();
 }
@@ -63,29 +65,55 @@ void SlotMachineData::buildLineCells()
     const ELineType type = level->getLineType();
     const int lineCount = level->getLineNumber();
     const int setSize = lineSetSize(type);
-    playedLines = lineCount < 0 ? 0 : (lineCount > setSize ? setSize : lineCount);
+    const int playedLines = lineCount < 0 ? 0 : (lineCount > setSize ? setSize : lineCount);
     if (playedLines != lineCount) {
         eng::logMessage(eng::LogLevel::Warning, "level plays %d lines, its line set has %d", lineCount, setSize);
     }
+    for (uint64_t& lines : cellLines) lines = 0;
+    for (uint64_t& lines : missingColumnLines) lines = 0;
     int offGrid = 0;
     for (int index = 0; index < playedLines; ++index) {
         const uint8_t* line = lineData->getLineData(type, index);
         bool onGrid = line != nullptr;
+        int cells[kReelCount] = {};
         for (int column = 0; column < kReelCount; ++column) {
             // The 3 × 3 grid has no columns 3 and 4; its lines contribute nothing there.
             if (type == ELineType::Lines25 && column >= 3) {
-                lineCells[index][column] = kNoCell;
+                cells[column] = -1;
                 continue;
             }
             const int row = onGrid ? line[column] - 1 : -1;
-            const int cell = column * rows + row;
-            onGrid = onGrid && row >= 0 && row < rows && cell < kGridCells;
-            lineCells[index][column] = onGrid ? static_cast<uint8_t>(cell) : kNoCell;
+            cells[column] = column * rows + row;
+            onGrid = onGrid && row >= 0 && row < rows && cells[column] < kGridCells;
         }
-        lineOnGrid[index] = onGrid;
-        offGrid += onGrid ? 0 : 1;
+        if (!onGrid) {
+            ++offGrid;
+            continue;
+        }
+        const uint64_t bit = uint64_t{1} << index;
+        lineFirstCell[index] = static_cast<uint8_t>(cells[0]);
+        for (int column = 0; column < kReelCount; ++column) {
+            if (cells[column] < 0) {
+                missingColumnLines[column] |= bit;
+            } else {
+                cellLines[cells[column]] |= bit;
+            }
+        }
     }
     if (offGrid > 0) eng::logMessage(eng::LogLevel::Warning, "%d pay lines leave the %d-row grid", offGrid, rows);
+    linedColumns = 0;
+    for (int column = 0; column < kReelCount; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            if (cellLines[column * rows + row] != 0) linedColumns = column + 1;
+        }
+        for (unsigned rowSet = 0; rowSet < kRowSets; ++rowSet) {
+            uint64_t lines = 0;
+            for (int row = 0; row < rows; ++row) {
+                if ((rowSet >> row) & 1u) lines |= cellLines[column * rows + row];
+            }
+            rowSetLines[column][rowSet] = lines;
+        }
+    }
 }
 
 float SlotMachineData::getMaxWinMulti(int betIndex) const
@@ -112,19 +140,52 @@ void SlotMachineData::analyzeResult()
     const LevelData* level = DataCenter::getInst()->getLevelData();
     const uint8_t wild = level->getSlotWildIndex();
     const uint8_t scatter = level->getSlotScatterIndex();
-    for (int index = 0; index < playedLines; ++index) {
-        if (!lineOnGrid[index]) continue;
-        const uint8_t* cells = lineCells[index];
-        uint8_t symbols[kReelCount];
-        for (int column = 0; column < kReelCount; ++column) {
-            symbols[column] = cells[column] == kNoCell ? kSymbolEmpty : grid[cells[column]];
-        }
-        const uint8_t leading = symbols[0];
+
+    // A line's run is a chain of masks: the lines of its leading cell, of those the ones
+    // whose cell in column 1 continues the run, of those the ones that continue in column
+    // 2, and so on (the rule of ZKTools::seriesJudge: a wild continues any run but the
+    // scatter's; a column the shape lacks reads as an empty cell). Each line starts at one
+    // row, so the rows share one mask per column; the walk stops at the first column that
+    // no run reaches, which for most grids is column 1.
+    uint64_t runs[kMaxRows] = {};
+    uint64_t reached[kReelCount] = {0, 0, 0, 0, 0}; // lines whose run reaches a column
+    uint64_t pairLines = 0;                         // lines whose leading symbol pays for two
+    for (int row = 0; row < rows; ++row) {
+        const uint8_t leading = grid[row];
         // An empty cell is no symbol: a grid not yet generated wins nothing.
-        if (leading == kSymbolEmpty) continue;
-        const int run = ZKTools::seriesJudge(symbols, wild, scatter);
-        const bool pays = run >= 3 || (run == 2 && level->getReward(leading, 2) != 0.0f);
-        if (pays) results.push_back({leading, static_cast<uint8_t>(index), static_cast<uint8_t>(run)});
+        runs[row] = leading == kSymbolEmpty ? 0 : cellLines[row];
+        reached[0] |= runs[row];
+        if (leading <= LevelData::kRewardKinds && pairPays[leading]) pairLines |= cellLines[row];
+    }
+    // Past the last column a line crosses, only an empty cell standing in for a wild could
+    // continue a run.
+    const int lastColumn = wild == kSymbolEmpty ? kReelCount : linedColumns;
+    for (int column = 1; column < lastColumn && reached[column - 1] != 0; ++column) {
+        const uint8_t* cells = grid + column * rows;
+        // The rows of this column by the symbol they hold, then for each run the rows that
+        // continue it and the lines through them.
+        for (int row = 0; row < rows; ++row) symbolRows[cells[row]] |= static_cast<uint8_t>(1u << row);
+        for (int row = 0; row < rows; ++row) {
+            if (runs[row] == 0) continue;
+            const uint8_t leading = grid[row];
+            const bool scatterRun = leading == scatter;
+            const uint8_t continuingRows = scatterRun ? symbolRows[scatter] : symbolRows[leading] | symbolRows[wild];
+            uint64_t continuing = rowSetLines[column][continuingRows];
+            if (!scatterRun && wild == kSymbolEmpty) continuing |= missingColumnLines[column];
+            runs[row] &= continuing;
+            reached[column] |= runs[row];
+        }
+        for (int row = 0; row < rows; ++row) symbolRows[cells[row]] = 0;
+    }
+    // Runs of three or more always count; a run of two only where a pair pays.
+    uint64_t paying = (reached[1] & pairLines) | reached[2];
+    while (paying != 0) {
+        const int index = std::countr_zero(paying);
+        paying &= paying - 1;
+        const uint64_t bit = uint64_t{1} << index;
+        int run = 2;
+        for (int column = 2; column < kReelCount; ++column) run += (reached[column] & bit) != 0 ? 1 : 0;
+        results.push_back({grid[lineFirstCell[index]], static_cast<uint8_t>(index), static_cast<uint8_t>(run)});
     }
 }
 

@@ -5,6 +5,7 @@
 // the pay lines and the capital statistics from there.
 #pragma once
 
+#include "LevelData.h"
 #include "LineData.h"
 #include "SlotTypes.h"
 
@@ -14,6 +15,9 @@
 
 class SlotMachineData {
 public:
+    /// Rows of the largest grid.
+    static constexpr int kMaxRows = 4;
+
     /// Zeroes the grid, reserves room for a full line set of results, clears the cascade data.
     void initData();
     /// Called after every level load: sorts the normal symbols by whether a pair pays,
@@ -53,8 +57,9 @@ public:
     void genBigwinSpinData(uint8_t symbol);
     /// Up to four wilds in columns 1 to 4.
     void genFreeResult();
-    /// Breaks every winning run through column 2 of a four-row grid.
-    void genLoseResult();
+    /// Breaks every winning run through column 2 of a four-row grid; false when there was
+    /// nothing to break, so the grid and its results stand as they were.
+    bool genLoseResult();
     /// A small win: three equal symbols from column 0 on a random line of `type`.
     void genPoorWin(ELineType type);
 
@@ -95,10 +100,8 @@ public:
     static constexpr int kBigwinMaxPasses = 64;
 
 private:
-    /// Cell of one pay line in one column, or kNoCell.
-    static constexpr uint8_t kNoCell = 0xFF;
-
     void buildLineCells();
+
     void placeLineOfThree(ELineType type, uint8_t symbol, int lineIndex, int lineRows);
     int firstWildCell() const;
 
@@ -112,9 +115,16 @@ private:
     int rows = 0;
     int cols = 0;
 
-    // The level's pay lines as grid cells, checked once per level load: a line that leaves
-    // the grid is played as a line that never wins.
-    uint8_t lineCells[kMaxLines][kReelCount] = {};
-    bool lineOnGrid[kMaxLines] = {};
-    int playedLines = 0;
+    // The level's pay lines as bit masks (bit i = line i), built once per level load: a
+    // line that leaves the grid is in no mask and so never wins.
+    static_assert(kMaxLines <= 64, "a line mask holds every line of the largest set");
+    uint64_t cellLines[kGridCells] = {};             ///< lines through each cell
+    uint64_t missingColumnLines[kReelCount] = {};    ///< lines of a shape without that column
+    uint8_t lineFirstCell[kMaxLines] = {};           ///< each line's cell in column 0
+    static constexpr unsigned kRowSets = 1u << kMaxRows;
+    uint64_t rowSetLines[kReelCount][kRowSets] = {}; ///< lines through any of a set of a column's rows
+    int linedColumns = 0;                            ///< columns up to the last one a line crosses
+    uint8_t symbolRows[256] = {};                    ///< analysis scratch: a column's rows by symbol, zero between uses
+    // Per symbol kind (0 to 12): whether a run of two pays, read once per level load.
+    bool pairPays[LevelData::kRewardKinds + 1] = {};
 };

@@ -70,16 +70,26 @@ void SlotMachineData::erase()
 {
     const float rage = computeRage();
     const int copyChance = rageThreshold(rage, -70.0f, 70.0f);
-    copyToChangeData();
+    // The columns are worked on in a copy of the grid, each then stored in its queue and the
+    // whole copy written back at the end: the state copyToChangeData, the queue operations
+    // and copyToData leave, without going through the queues cell by cell. The grid itself
+    // stays as it was until then, so column 1 copies column 0 as it stood before the cascade.
+    uint8_t after[kGridCells];
+    std::memcpy(after, grid, sizeof after);
     for (int col = 0; col < cols; ++col) {
-        std::deque<uint8_t>& queue = columnQueues[static_cast<size_t>(col)];
-        const uint8_t removed = belowBlankNum(0, col);
+        // Flagged cells below each row (what belowBlankNum(row + 1, col) counts), from the bottom up.
+        uint8_t below[kCascadeCells + 1] = {};
+        for (int row = rows - 1; row >= 0; --row) {
+            const int cell = col * rows + row;
+            below[row] = static_cast<uint8_t>(below[row + 1] + (cell < kCascadeCells && eraseFlags[cell] != 0 ? 1 : 0));
+        }
+        const uint8_t removed = below[0];
+        uint8_t* column = after + col * rows;
         for (int row = 0; row < rows; ++row) {
-            const uint8_t below = belowBlankNum(row + 1, col);
             const int cell = col * rows + row;
             uint8_t* change = changeData[cell];
-            if (eraseFlags[cell] == 0) {
-                change[1] = below;
+            if (cell >= kCascadeCells || eraseFlags[cell] == 0) {
+                change[1] = below[row + 1];
                 continue;
             }
             uint8_t fed = 0;
@@ -90,16 +100,19 @@ void SlotMachineData::erase()
             } else {
                 fed = static_cast<uint8_t>(ZKTools::randomInt(1, 9));
             }
-            change[0] = static_cast<uint8_t>(removed - below);
+            change[0] = static_cast<uint8_t>(removed - below[row + 1]);
             change[1] = removed;
             change[2] = fed;
             // Every earlier removal of this column took one entry above this row and put
-            // one at the front, so entry `row` is still this cell's symbol.
-            queue.erase(queue.begin() + row);
-            queue.push_front(fed);
+            // one at the front, so entry `row` is still this cell's symbol: drop it and
+            // feed the new symbol in at the top.
+            for (int r = row; r > 0; --r) column[r] = column[r - 1];
+            column[0] = fed;
         }
+        std::deque<uint8_t>& queue = columnQueues[static_cast<size_t>(col)];
+        for (int row = 0; row < rows; ++row) queue[static_cast<size_t>(row)] = column[row];
     }
-    copyToData();
+    std::memcpy(grid, after, sizeof after);
 }
 
 bool SlotMachineData::isAmazingMode() const

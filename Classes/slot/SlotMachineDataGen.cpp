@@ -28,11 +28,13 @@ void SlotMachineData::genResult()
     const int levelNumber = level->getCurLevel();
     const int rowCount = level->getRowNumber();
     const float rage = computeRage();
-    ENG_LOG("warnning rage is %f", static_cast<double>(rage));
+    if (eng::logLevel() <= eng::LogLevel::Info) ENG_LOG("warnning rage is %f", static_cast<double>(rage));
 
     const bool amazing = ZKTools::randomKind("amazing", rageThreshold(rage, 10.0f, 15.0f), 8);
     const int bigPick = ZKTools::randomInt(1, 5);
     bool amazingPlaced = false;
+    // True while the results describe the grid as it stands, so it need not be analysed again.
+    bool analysed = false;
 
     if (rowCount == 4) {
         ZKTools::genArray4_5(grid, pairSymbols, 0, plainSymbols, 100);
@@ -50,7 +52,7 @@ void SlotMachineData::genResult()
         } else if (levelNumber == LevelData::kWildLevel) {
             if (ZKTools::randomInt(0, 99) < rageThreshold(rage, 40.0f, 50.0f)) {
                 analyzeResult();
-                genLoseResult();
+                analysed = !genLoseResult();
             } else if (bigPick == 1) {
                 genBigwin();
             } else {
@@ -59,7 +61,7 @@ void SlotMachineData::genResult()
         } else {
             if (ZKTools::randomInt(0, 99) < rageThreshold(rage, 17.0f, 82.0f)) {
                 analyzeResult();
-                genLoseResult();
+                analysed = !genLoseResult();
             } else if (bigPick == 1) {
                 genBigwin();
             } else {
@@ -77,15 +79,28 @@ void SlotMachineData::genResult()
         }
     }
 
-    analyzeResult();
+    // A grid whose results already stand is only dumped, so the log reads as before.
+    if (analysed) {
+        debugShowData();
+    } else {
+        analyzeResult();
+    }
+    bool poorWinPlaced = false;
     if (results.empty()) {
         if (rowCount == 4 && !amazingPlaced) {
-            if (ZKTools::randomInt(0, 99) < rageThreshold(rage, -21.0f, 43.0f)) genPoorWin(ELineType::Lines50);
+            poorWinPlaced = ZKTools::randomInt(0, 99) < rageThreshold(rage, -21.0f, 43.0f);
+            if (poorWinPlaced) genPoorWin(ELineType::Lines50);
         } else if (rowCount == 3 && levelNumber != LevelData::kFightLevel /* no poor wins on the fight level */) {
-            if (ZKTools::randomInt(0, 99) < rageThreshold(rage, -23.0f, 30.0f)) genPoorWin(ELineType::Lines30);
+            poorWinPlaced = ZKTools::randomInt(0, 99) < rageThreshold(rage, -23.0f, 30.0f);
+            if (poorWinPlaced) genPoorWin(ELineType::Lines30);
         }
     }
-    analyzeResult();
+    // The closing analysis is needed only when the poor win changed the grid.
+    if (poorWinPlaced) {
+        analyzeResult();
+    } else {
+        debugShowData();
+    }
 }
 
 void SlotMachineData::placeLineOfThree(ELineType type, uint8_t symbol, int lineIndex, int lineRows)
@@ -137,17 +152,18 @@ void SlotMachineData::genFreeResult()
     ZKTools::addPicToArray4_5(grid, kRightColumns, kSymbolWild, ZKTools::randomInt(0, 4));
 }
 
-void SlotMachineData::genLoseResult()
+bool SlotMachineData::genLoseResult()
 {
+    if (results.empty()) return false;
     std::set<uint8_t> winners;
     for (const Str_SlotResult& record : results) winners.insert(record.picId);
-    if (winners.empty()) return;
     uint8_t candidates[kLastNormalSymbol];
     size_t candidateCount = 0;
     for (uint8_t symbol = 1; symbol <= kLastNormalSymbol; ++symbol) {
         if (winners.count(symbol) == 0) candidates[candidateCount++] = symbol;
     }
     ZKTools::breakWinArray4_5(grid, winners, ByteList(candidates, candidateCount));
+    return true;
 }
 
 void SlotMachineData::genPoorWin(ELineType type)

@@ -38,37 +38,71 @@ void fillCells(uint8_t* grid, int cells, ByteList setA, int weightA, ByteList se
     const int sizeB = static_cast<int>(setB.size());
     const int weightOfA = weightA * sizeA;
     const int weightTotal = weightB * sizeB + weightOfA;
-    for (int i = 0; i < cells; ++i) {
-        const int draw = ZKTools::randomInt(1, weightTotal);
-        const bool fromB = static_cast<unsigned>(draw) > static_cast<unsigned>(weightOfA);
-        ByteList pick = fromB ? setB : setA;
-        if (pick.empty()) pick = fromB ? setA : setB;
-        if (pick.empty()) continue;
-        grid[i] = pick[static_cast<size_t>(ZKTools::randomInt(0, static_cast<int>(pick.size()) - 1))];
+    // Set A without weight (how the generator always asks): every draw passes it, so every
+    // cell takes set B; the weight draw is still taken, its value matters to no one.
+    if (weightOfA == 0 && sizeB > 0) {
+        const ZKRandomRange pickB(0, sizeB - 1);
+        for (int i = 0; i < cells; ++i) {
+            ZKTools::randomInt(1, weightTotal);
+            grid[i] = setB[static_cast<size_t>(pickB.draw())];
+        }
+        return;
     }
+    const ZKRandomRange weightDraw(1, weightTotal);
+    const ZKRandomRange pickA(0, sizeA - 1);
+    const ZKRandomRange pickB(0, sizeB - 1);
+    for (int i = 0; i < cells; ++i) {
+        const int draw = weightDraw.draw();
+        bool fromB = static_cast<unsigned>(draw) > static_cast<unsigned>(weightOfA);
+        if ((fromB ? sizeB : sizeA) == 0) fromB = !fromB;
+        if ((fromB ? sizeB : sizeA) == 0) continue;
+        const ByteList pick = fromB ? setB : setA;
+        grid[i] = pick[static_cast<size_t>((fromB ? pickB : pickA).draw())];
+    }
+}
+
+// The last few counters asked, by the address of their name: callers pass the same
+// literal every time, so most lookups skip the map. Map nodes never move, and the cache is
+// emptied with the map.
+struct SRecentKind {
+    const char* name = nullptr;
+    RandomKindData* kind = nullptr;
+};
+constexpr int kRecentKinds = 4;
+SRecentKind recentKinds[kRecentKinds];
+int nextRecentKind = 0;
+
+RandomKindData* recentKind(const char* name)
+{
+    for (const SRecentKind& recent : recentKinds) {
+        if (recent.name == name) return recent.kind;
+    }
+    return nullptr;
+}
+
+void rememberKind(const char* name, RandomKindData* kind)
+{
+    recentKinds[nextRecentKind] = {name, kind};
+    nextRecentKind = (nextRecentKind + 1) % kRecentKinds;
 }
 
 } // namespace
 
-int ZKTools::randomInt(int lo, int hi)
-{
-    const long draw = lrand48();
-    if (hi < lo) return lo;
-    const long span = static_cast<long>(hi) - lo + 1;
-    return static_cast<int>(lo + draw % span);
-}
-
 bool ZKTools::randomKind(const char* name, int mean, int min)
 {
-    auto& kinds = randomKinds();
-    auto found = kinds.find(std::string_view(name));
-    if (found == kinds.end()) {
-        const int threshold = drawThreshold(mean, min);
-        found = kinds.emplace(name, RandomKindData{threshold, 1}).first;
-    } else {
-        ++found->second.counter;
+    RandomKindData* known = recentKind(name);
+    if (known == nullptr) {
+        auto& kinds = randomKinds();
+        auto found = kinds.find(std::string_view(name));
+        if (found == kinds.end()) {
+            const int threshold = drawThreshold(mean, min);
+            found = kinds.emplace(name, RandomKindData{threshold, 0}).first;
+        }
+        known = &found->second;
+        rememberKind(name, known);
     }
-    RandomKindData& kind = found->second;
+    RandomKindData& kind = *known;
+    ++kind.counter;
     if (kind.counter < kind.threshold) return false;
     kind.counter = 1;
     kind.threshold = drawThreshold(mean, min);
@@ -84,7 +118,23 @@ RandomKindData* ZKTools::findRandomKind(std::string_view name)
 
 void ZKTools::resetRandomKinds()
 {
+    for (SRecentKind& recent : recentKinds) recent = {};
     randomKinds().clear();
+}
+
+ZKRandomRange::ZKRandomRange(int first, int last)
+    : lo(first), span(1), reciprocal(0)
+{
+    if (last < first) return;
+    span = static_cast<uint64_t>(static_cast<int64_t>(last) - first) + 1;
+    // A level's fillers ask for the same spans on every spin: the last reciprocal is kept.
+    static uint64_t lastSpan = 0;
+    static uint64_t lastReciprocal = 0;
+    if (span != lastSpan) {
+        lastSpan = span;
+        lastReciprocal = UINT64_MAX / span + 1;
+    }
+    reciprocal = lastReciprocal;
 }
 
 void ZKTools::genArray4_5(uint8_t* grid, ByteList setA, int weightA, ByteList setB, int weightB)

@@ -8,6 +8,7 @@
 #include "SlotTypes.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <span>
 #include <string_view>
@@ -22,11 +23,39 @@ struct RandomKindData {
 /// A list of grid bytes (symbols or column numbers); vectors and arrays convert to it.
 using ByteList = std::span<const uint8_t>;
 
+/// A fixed range drawn many times (a grid filler's symbol picks): each draw takes one value
+/// of the generator and gives exactly what ZKTools::randomInt(lo, hi) would, but the
+/// remainder comes from a multiplication by a reciprocal computed once, not a division.
+class ZKRandomRange {
+public:
+    ZKRandomRange(int lo, int hi);
+    /// One draw in [lo, hi]; lo for an empty range.
+    int draw() const;
+
+private:
+    int64_t lo;
+    uint64_t span;       ///< hi − lo + 1, up to 2^32; 1 for an empty range
+    uint64_t reciprocal; ///< 2^64 / span rounded up (mod 2^64), for the remainder by multiplication
+};
+
 class ZKTools {
 public:
-    /// A uniform integer in [lo, hi]. Always takes one draw; an empty range (hi < lo)
-    /// yields lo.
-    static int randomInt(int lo, int hi);
+    /// A uniform integer in [lo, hi]: lo + (draw mod span). Always takes one draw; an empty
+    /// range (hi < lo) yields lo. Inline and in 32 bits: the draw is below 2^31 and a span
+    /// that does not fit 32 bits (only INT_MIN to INT_MAX) exceeds every draw, so no 64-bit
+    /// division is needed, and constant ranges compile to a multiplication.
+    static int randomInt(int lo, int hi)
+    {
+        const uint32_t draw = static_cast<uint32_t>(lrand48());
+        ++draws;
+        if (hi < lo) return lo;
+        const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;
+        const uint32_t offset = span > UINT32_MAX ? draw : draw % static_cast<uint32_t>(span);
+        return static_cast<int>(static_cast<int64_t>(lo) + offset);
+    }
+    /// Draws taken by randomInt since the process started: the simulator times a bare loop
+    /// of as many draws to know how close it runs to the generator's own speed.
+    static uint64_t drawCount() { return draws; }
     /// Advances the counter `name` and reports whether its event fires on this call. A new
     /// counter, and every firing, draws the next threshold min + randomInt(1, 2 × (mean − min)).
     static bool randomKind(const char* name, int mean, int min);
@@ -71,4 +100,21 @@ public:
     /// One amazing-mode step over a four-row grid: symbol 1 and `kept` stay, every other
     /// cell is redrawn with chance 1 in 3 (columns 1 and 2) or 1 in 2 (the others).
     static void amazingModeArray4_5(uint8_t* grid, uint8_t kept);
+
+private:
+    friend class ZKRandomRange;
+    static inline uint64_t draws = 0;
 };
+
+inline int ZKRandomRange::draw() const
+{
+    const uint32_t value = static_cast<uint32_t>(lrand48());
+    ++ZKTools::draws;
+    // value mod span = high 64 bits of (reciprocal × value mod 2^64) × span, exact for every
+    // 32-bit value and span up to 2^32; the product is taken in 32-bit halves. A span of 1
+    // (reciprocal 0) gives 0, the whole 32-bit span the value itself.
+    const uint64_t fraction = reciprocal * value;
+    const uint64_t low = (fraction & 0xFFFFFFFFu) * span;
+    const uint64_t high = (fraction >> 32) * span;
+    return static_cast<int>(lo + static_cast<int64_t>((high + (low >> 32)) >> 32));
+}

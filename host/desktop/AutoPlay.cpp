@@ -67,6 +67,11 @@ void AutoPlay::update(GameSession& session)
     if (answerDialogs(session, *screen)) return;
     answerPrompts(*screen, kFinger);
     collectHourBonus(*screen);
+    if (playsDoubleUps_ && doubleUp_.update(*screen, kFinger, phase_ != Phase::Holding)) {
+        // The double-up ended auto-spin: the button is held into it again afterwards.
+        if (phase_ == Phase::Engaged) phase_ = Phase::WaitForButton;
+        return;
+    }
     holdSpinButton(session);
 }
 

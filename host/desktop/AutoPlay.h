@@ -11,11 +11,14 @@
 // host's store) and is closed once the host has credited the purchase; the player then taps
 // the spin button, which ends the old auto-spin and spins, and holds it into auto-spin again.
 // The rating prompt and its thank-you are answered yes, and the hour bonus is collected
-// whenever it is due.
+// whenever it is due. With --double-up every win is gambled in the double-up card game
+// (DoubleUpPlay).
 //
 // A player about to leave the level (the map tour) ends auto-spin with one tap on the
 // button and holds it no more; each new game screen starts the hold afresh.
 #pragma once
+
+#include "DoubleUpPlay.h"
 
 #include "engine/base/Geometry.h"
 
@@ -43,6 +46,8 @@ public:
     bool isStopped() const { return phase_ == Phase::Stopped; }
     /// Taps what the flow of `screen` waits for, if anything shows; `finger` is the touch id.
     static void answerPrompts(GameMainView& screen, int finger);
+    /// Gamble every win in the double-up (--double-up).
+    void setPlaysDoubleUps(bool plays) { playsDoubleUps_ = plays; }
     /// Where a finger touches `node`: the middle of its content box, on the screen.
     static eng::Vec2 middleOf(const eng::Node& node);
 
@@ -64,4 +69,6 @@ private:
     int heldFrames_ = 0;
     // The open store's buy button was tapped this many frames ago (-1: not yet).
     int framesSinceBuy_ = -1;
+    bool playsDoubleUps_ = false;
+    DoubleUpPlay doubleUp_;
 };

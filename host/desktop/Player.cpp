@@ -227,6 +227,7 @@ int runPlayer(const PlayerOptions& options)
     FramePacer pacer(app.getAnimationInterval());
     PeriodicScreenshots periodic(options.screenshotEvery, options.screenshotDir);
     AutoPlay autoPlay;
+    autoPlay.setPlaysDoubleUps(options.doubleUp);
     std::optional<MapTour> tour;
     if (options.tour) tour.emplace(options.tourSpins);
     BoostChoice boostChoice(options.boost);

@@ -74,6 +74,7 @@ void addOptions(CLI::App& app, PlayerOptions& options, RawOptions& raw)
         ->type_name("S")
         ->check(cli::positiveUpTo(kMaxSeconds));
     CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay, "Hold the spin button into auto-spin");
+    app.add_flag("--double-up", options.doubleUp, "With --autoplay: gamble every win in the double-up card game")->needs(autoplay);
     CLI::Option* tour = app.add_flag("--tour", options.tour,
                                      "With --autoplay: play every open level of the map in turn, then end the run")
                             ->needs(autoplay);

@@ -15,6 +15,7 @@ struct PlayerOptions {
     int level = 0;             ///< 0: the game's own start (level 2); 1 to 5 open that level
     std::optional<double> seconds;  ///< game time to run; headless runs default to 60 s
     bool autoplay = false;     ///< hold the spin button into auto-spin
+    bool doubleUp = false;     ///< with autoplay: gamble every win in the double-up
     bool tour = false;         ///< with autoplay: walk the level map through every open card
     int tourSpins = 3;         ///< finished spins on each level of the tour
     int boost = 0;             ///< 2 to 5: chosen on the boost panel at the start; 0: none

@@ -18,7 +18,6 @@ using namespace barstest;
 
 namespace {
 
-constexpr int kNormalLevel = 1;
 constexpr int kFallLevel = 2;
 constexpr int kFightLevel = 4;
 
@@ -153,6 +152,8 @@ TEST_F(BottomBarTest, LastWinAddsUpOverACascade)
     EXPECT_TRUE(bar->getDoubleBtn()->isEnabled());
     bar->refreshLastWin(0); // the cascade's last step won nothing
     EXPECT_EQ(bar->getLastWinLabel()->getString(), "500");
+    EXPECT_TRUE(bar->getDoubleBtn()->isEnabled()) << "the chain's total may still be doubled";
+    bar->setLastWin(0); // the next spin starts
     EXPECT_FALSE(bar->getDoubleBtn()->isEnabled());
 }
 
@@ -173,6 +174,7 @@ TEST_F(BottomBarTest, BoostMarkShowsBoostsTwoToFive)
     EXPECT_TRUE(noAssetMissing());
 }
 
+// The boost panel and the double-up open only over a game screen; a bar on its own clicks.
 TEST_F(BottomBarTest, BoostAndDoubleTapsOnABarWithoutAGameScreenChangeNothing)
 {
     GameBottomView* bar = build();

@@ -8,11 +8,16 @@
 #include "AutoPlay.h"
 #include "DataCenter.h"
 #include "DigTreasureView.h"
+#include "DoubleGame.h"
+#include "DoubleGameView.h"
 #include "FreeBonusGame.h"
 #include "FreeBonusGameView.h"
 #include "FreeSpinGame.h"
+#include "GameBottomView.h"
 #include "GameMainView.h"
 #include "GameSlotMachine.h"
+#include "LosePop.h"
+#include "PokerView.h"
 #include "SettingsKeys.h"
 #include "SpinBtn.h"
 #include "TreasureChest.h"
@@ -248,6 +253,97 @@ TEST(JournalKillWheel, ADecidedWheelPrizeIsPaidAtTheNextStartOnce)
     }
     EXPECT_NEAR(readProfile(profile).coins, paid.coins, 0.01) << "paid once";
 }
+
+// A double-up killed at each of its steps: the next start pays the stake times the
+// multiplier reached (nothing after a miss no retry has bought back), once.
+struct DoubleUpKill {
+    const char* name;
+    KillPoint point;
+    int pickRow;     ///< the row of the card turned; -1: none
+    bool marked;     ///< whether the turned card is the row's marked one
+    bool buysRetry;  ///< after the miss, the retry is bought
+    int multiplier;  ///< what the stake is worth at the kill
+};
+
+void PrintTo(const DoubleUpKill& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+/// Spins level 1 until a win is offered, doubles it and plays the card game as `c` says.
+void doubleUpAs(GameHarness& game, const DoubleUpKill& c)
+{
+    ZKSimpleButton* doubleButton = game.gameScreen()->getBottomView()->getDoubleBtn();
+    for (int spin = 0; spin < 50 && !doubleButton->isEnabled(); ++spin) {
+        ASSERT_TRUE(game.spinOnce());
+        game.advance(3.0);
+    }
+    ASSERT_TRUE(doubleButton->isEnabled()) << "no spin won";
+    game.tap(*doubleButton);
+    game.advance(1.0);
+    DoubleGame* doubleUp = DoubleGame::getInst();
+    DoubleGameView* table = doubleUp->getView();
+    ASSERT_NE(table, nullptr);
+    if (c.pickRow >= 0) {
+        constexpr int kRowFirst[] = {0, 2, 5};
+        constexpr int kRowEnd[] = {2, 5, 9};
+        int card = kRowFirst[c.pickRow];
+        while (card < kRowEnd[c.pickRow] && doubleUp->getData().test(static_cast<size_t>(card)) != c.marked) ++card;
+        ASSERT_LT(card, kRowEnd[c.pickRow]);
+        game.tap(*table->getCards()[static_cast<size_t>(card)]);
+    }
+    game.advance(DoubleGameView::kShowLoseSeconds + 0.5);
+    if (c.buysRetry) {
+        auto* offer = dynamic_cast<LosePop*>(table->getChildByTag(DoubleGameView::kLosePopTag));
+        ASSERT_NE(offer, nullptr);
+        game.tap(*offer->getRetryButton());
+    }
+    game.advance(kMostGameSeconds);
+}
+
+class JournalKillDoubleUp : public ::testing::TestWithParam<DoubleUpKill> {};
+
+TEST_P(JournalKillDoubleUp, TheNextStartPaysTheStakeTimesTheMultiplierReachedOnce)
+{
+    const DoubleUpKill& c = GetParam();
+    TempDir dir;
+    const std::string profile = dir.file("profile.db");
+    ASSERT_TRUE(killedAt(profile, 1, 5, c.point, [&c](GameHarness& game) { doubleUpAs(game, c); }));
+
+    const RawProfile killed = readProfile(profile);
+    ASSERT_EQ(killed.openHeld.size(), 1u) << "the game is kept";
+    const long long id = killed.openHeld.begin()->first;
+    std::map<std::string, double> kept = killed.openState.at(id);
+    const double stake = kept["stake"];
+    EXPECT_GT(stake, 0.0);
+    EXPECT_EQ(kept["multi"], std::max(c.multiplier, 1));
+    const double owed = stake * c.multiplier;
+    EXPECT_NEAR(killed.openHeld.at(id), owed, 0.01);
+
+    {
+        GameHarness restarted(onProfile(profile, 1, 6));
+        ASSERT_TRUE(restarted.started());
+        EXPECT_EQ(restarted.logCount("double-up of level 1 paid at start"), 1u);
+    }
+    const RawProfile paid = readProfile(profile);
+    EXPECT_TRUE(paid.openHeld.empty());
+    ASSERT_EQ(paid.closedHeld.count(id), 1u);
+    EXPECT_NEAR(paid.coins, killed.coins + owed, 0.01);
+    {
+        GameHarness again(onProfile(profile, 1, 7));
+        ASSERT_TRUE(again.started());
+        EXPECT_EQ(again.logCount("paid at start"), 0u);
+    }
+    EXPECT_NEAR(readProfile(profile).coins, paid.coins, 0.01) << "paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JournalKillDoubleUp,
+    ::testing::Values(DoubleUpKill{"StakeTaken", {"", "double-up: stake", 1}, -1, false, false, 1},
+                      DoubleUpKill{"RowOfFourWon", {"", "double-up: card", 1}, 2, true, false, 4},
+                      DoubleUpKill{"Missed", {"", "double-up: card", 1}, 1, false, false, 0},
+                      DoubleUpKill{"RetryBought", {"", "double-up: retry bought", 1}, 0, false, true, 1}),
+    [](const ::testing::TestParamInfo<DoubleUpKill>& info) { return std::string(info.param.name); });
 
 // A ball game killed with balls falling and a prize won: the next visit of its level opens
 // the game again with every ball not yet landed and the prize so far, and pays once.

@@ -1,14 +1,16 @@
 // Every level plays 200 auto-spins through its flow with nothing missing, no message box,
-// and an exact coin ledger: the balance is the start minus every stake plus every win and
-// every reward, spin by spin.
+// and books that close after every spin: the balance is the start less every stake plus
+// what each spin's grid pays by the shipped pay table, plus what the feature and reward
+// meters moved.
 #include "E2eSupport.h"
 
 #include "AutoPlay.h"
+#include "CoinAudit.h"
 #include "DataCenter.h"
 #include "GameMainView.h"
 #include "SpinBtn.h"
 
-#include <cmath>
+#include <string>
 
 namespace e2e {
 namespace {
@@ -22,27 +24,30 @@ TEST_P(LevelRun, TwoHundredAutoSpinsKeepTheLedgerExact)
     const int level = GetParam();
     GameHarness game(onLevel(level, 100 + level));
     ASSERT_TRUE(game.waitForGameScreen());
-    const double start = game.user().getCoins();
+    audit::CoinAudit books(game.profile(), audit::Opening::now(game.profile(), game.user().getCoins()));
     ASSERT_TRUE(game.holdIntoAutoSpin());
+    size_t audited = 0;
+    std::string offBooks;
     // Generous: a spin with a long cascade and its celebrations takes well under 30 s.
     ASSERT_TRUE(game.runUntil(
         [&] {
             // The player's part where the flow waits: a won free-spin run is started and the
             // lamps question is closed, as --autoplay does.
             if (GameMainView* screen = game.gameScreen()) AutoPlay::answerPrompts(*screen, AutoPlay::kFinger);
-            return game.spinCount() >= kSpins;
+            if (game.spinCount() > audited) {
+                audited = game.spinCount();
+                offBooks = books.check(game.user().getCoins());
+            }
+            return game.spinCount() >= kSpins || !offBooks.empty();
         },
         30.0 * kSpins))
         << "auto-spin stopped after " << game.spinCount() << " spins";
-
-    double balance = start;
+    ASSERT_EQ(offBooks, "") << "after spin " << audited;
+    EXPECT_GE(books.spinsBooked(), static_cast<int>(kSpins));
+    EXPECT_GT(books.winsPriced(), 0.0) << "200 spins and not one win";
     for (const SpinRecord& spin : game.spins()) {
         EXPECT_EQ(spin.level, level);
         EXPECT_GT(spin.bet, 0.0f);
-        EXPECT_GE(spin.win, 0.0f) << "spin " << spin.number;
-        EXPECT_GE(spin.reward, 0.0f) << "spin " << spin.number;
-        balance += -spin.bet + spin.win + spin.reward;
-        ASSERT_NEAR(spin.coins, balance, 0.5) << "the ledger broke at spin " << spin.number;
     }
     EXPECT_EQ(game.spinButton()->getState(), SpinBtn::kStateAutoSpin);
     expectHealthy(game);

@@ -1,7 +1,9 @@
 // The slots-orvane executable as a user runs it: --help on stdout, bad command lines refused
 // with the option and the reason and status 2, a headless run prints one line per spin and a
 // summary and exits 0, an unusable profile fails the run, a simulated purchase reaches the
-// balance, and a broke player's autoplay buys coins in the store it is offered and plays on.
+// balance, a broke player's autoplay buys coins in the store it is offered and plays on, and
+// an autoplay run gambles its wins in the double-up.
+#include "CoinAudit.h"
 #include "CommandRun.h"
 #include "PlayerOptions.h"
 #include "RealFrame.h"
@@ -54,12 +56,24 @@ std::string headless(const TempDir& dir, const std::string& more)
     return "--headless --fast --assets " + std::string(SLOTS_ASSET_DIR) + " --profile " + dir.file("profile.db") + " " + more;
 }
 
+// The balance a run left in its profile agrees with books kept from the profile's spin
+// journal and the shipped tables, from `openingBalance` before the run's first spin on.
+void expectBooksClose(const TempDir& dir, double openingBalance, int spinsAtLeast)
+{
+    std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(dir.file("profile.db"));
+    ASSERT_NE(profile, nullptr);
+    audit::CoinAudit books(*profile, audit::Opening{openingBalance});
+    EXPECT_EQ(books.check(profile->getFloat(SettingsKeys::kCoin)), "");
+    EXPECT_GE(books.spinsBooked(), spinsAtLeast);
+    EXPECT_GT(books.winsBooked(), 0.0) << "no win to check";
+}
+
 TEST(PlayerCommandLine, HelpGoesToStandardOutputWithStatusZero)
 {
     const CommandRun run = runPlayer("--help", false);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("Usage: slots-orvane [OPTIONS]"), std::string::npos) << run.output;
-    for (const char* option : {"--headless", "--assets", "--profile", "--level", "--seconds", "--autoplay", "--boost", "--seed", "--screenshot",
+    for (const char* option : {"--headless", "--assets", "--profile", "--level", "--seconds", "--autoplay", "--double-up", "--boost", "--seed", "--screenshot",
                                "--screenshot-every", "--fast", "--purchase", "--installed", "--verbose", "--tour", "--tour-spins"}) {
         EXPECT_NE(run.output.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
@@ -89,6 +103,7 @@ TEST(PlayerCommandLine, BadCommandLinesAreRefusedWithTheOptionTheReasonAndStatus
         {"--screenshot-every 5", "--screenshot-every: 2 required S DIR missing"},
         {"--headless --seconds 1 --purchase 5", "--purchase: a run of 1 s ends before the game screen is up"},
         {"--fast", "--fast requires --headless"},
+        {"--double-up", "--double-up requires --autoplay"},
         {"--tour", "--tour requires --autoplay"},
         {"--autoplay --tour-spins 2", "--tour-spins requires --tour"},
         {"--autoplay --tour --tour-spins 0", "--tour-spins: takes a whole number from 1 to 1000, not '0'"},
@@ -155,7 +170,8 @@ TEST(PlayerCommandLine, AHeadlessAutoplayRunPrintsEverySpinAndASummary)
 }
 
 // The ledger adds up with whole coins as the labels show them: every stake counts, the one
-// of a spin still under way when the run stopped included.
+// of a spin still under way when the run stopped included. The profile left on disk agrees
+// with books kept from its spin journal and the shipped pay table.
 TEST(PlayerCommandLine, TheLedgerClosesWithEveryStakeCounted)
 {
     TempDir dir;
@@ -186,6 +202,7 @@ TEST(PlayerCommandLine, TheLedgerClosesWithEveryStakeCounted)
     EXPECT_GT(finished, 3);
     EXPECT_GE(staked, 500LL * finished);
     EXPECT_LE(staked, 500LL * (finished + 1));
+    expectBooksClose(dir, 200000.0, finished);
 }
 
 // --history prints the profile's last spins, newest first, as the run printed them, and
@@ -317,6 +334,18 @@ TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
     EXPECT_NE(run.output.find("spin 3: level 2"), std::string::npos) << "the player plays on:\n" << run.output;
     EXPECT_NE(run.output.find("+ purchases 300000 +"), std::string::npos) << "the ledger books the purchase";
     EXPECT_NE(run.output.find("(closes)"), std::string::npos) << run.output;
+    expectBooksClose(dir, 300.0, 3);
+}
+
+TEST(PlayerCommandLine, ADoubleUpRunGamblesItsWinsAndItsLedgerCloses)
+{
+    TempDir dir;
+    const CommandRun run = runPlayer(headless(dir, "--autoplay --double-up --level 1 --seed 7 --seconds 120"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GE(featureCounts(run.output)["double-ups"], 2) << run.output;
+    EXPECT_NE(run.output.find("(closes)"), std::string::npos) << "stakes and prizes are in the ledger:\n" << run.output;
+    EXPECT_NE(run.output.find("health: missing files 0, message boxes 0, frame errors 0"), std::string::npos);
+    expectBooksClose(dir, 200000.0, 2);
 }
 
 // --tour walks the map through touches: a player of level 10 has page 0's two cards open and
@@ -376,6 +405,7 @@ TEST(PlayerCommandLine, ABoostedAutoplayRunPaysItsGemsAndCollectsTheHourBonusFal
         << "two gems a boosted spin:\n" << run.output;
     EXPECT_NE(run.output.find("+ gifts 11000 +"), std::string::npos) << "the ledger books the gift:\n" << run.output;
     EXPECT_NE(run.output.find("(closes)"), std::string::npos) << run.output;
+    expectBooksClose(dir, 200000.0, boosted);
     eng::Image last;
     ASSERT_TRUE(eng::loadImageFile(shot, last));
     EXPECT_TRUE(realframe::isRealFrame(last)) << shot;

@@ -2,15 +2,17 @@
 // any reel moves and is what every reel is sent to, the payout of that grid is credited, and
 // the bet is added as experience. A second tap stops a normal level's reels early and does
 // nothing on level 5 or a falling level.
+#include "CoinAudit.h"
 #include "E2eSupport.h"
 
 #include "DataCenter.h"
 #include "GameSlotIcon.h"
 #include "GameSlotItem.h"
 #include "GameSlotMachine.h"
-#include "SlotPayout.h"
 #include "SpinBtn.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -72,6 +74,7 @@ TEST(Spin, ATapSpendsTheBetDecidesTheGridFirstPaysItsWinAndAddsExperience)
 {
     GameHarness game(onLevel(1, 3));
     ASSERT_TRUE(game.waitForGameScreen());
+    const audit::LevelRules rules = audit::LevelRules::shipped(1);
     bool sawWin = false;
     for (int attempt = 0; attempt < 40 && !sawWin; ++attempt) {
         const float coins = game.user().getCoins();
@@ -96,11 +99,13 @@ TEST(Spin, ATapSpendsTheBetDecidesTheGridFirstPaysItsWinAndAddsExperience)
         ASSERT_TRUE(game.runUntil([&] { return game.spinCount() > spins; }, 60.0)) << "the spin did not end";
         if (currentGrid() != decided) continue; // amazing mode re-rolled the grid: its pay is checked elsewhere
         EXPECT_EQ(shownGrid(game), decided) << "the reels did not stop on the grid decided at the tap";
-        const SSpinPayout payout = SlotPayout::compute(DataCenter::getInst()->getSlotMachineData()->getResult(), bet,
-                                                       game.level().getLineNumber(), game.level().getBoost());
-        EXPECT_FLOAT_EQ(game.user().getCoins(), coins - bet + reward + payout.win);
-        EXPECT_FLOAT_EQ(game.spins().back().win, payout.win);
-        sawWin = payout.win > 0.0f;
+        // The grid priced by the shipped pay table, without the game's own pricing.
+        std::array<uint8_t, kGridCells> grid{};
+        std::copy(decided.begin(), decided.end(), grid.begin());
+        const double win = audit::priceOf(rules, audit::runsOf(rules, grid), bet, game.level().getBoost());
+        EXPECT_NEAR(game.user().getCoins(), coins - bet + reward + win, 0.05);
+        EXPECT_NEAR(game.spins().back().win, win, 0.05);
+        sawWin = win > 0.0;
     }
     EXPECT_TRUE(sawWin) << "no paying spin in 40";
     expectHealthy(game);

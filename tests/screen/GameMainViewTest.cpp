@@ -8,6 +8,7 @@
 #include "GameFlow.h"
 #include "GameTopView.h"
 #include "SpinBtn.h"
+#include "ZKAtlasNumber.h"
 #include "ZKFlowMgr.h"
 #include "ZKImage.h"
 #include "ZKSimpleButton.h"
@@ -118,7 +119,7 @@ TEST_F(GameMainViewTest, AmazingLookStacksAndEndsClean)
     frames(20);
     view->endAmazingMode();
     EXPECT_EQ(background->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(background->getColor(), eng::Color3B(255, 255, 255));
+    EXPECT_EQ(background->getColor(), (eng::Color3B{255, 255, 255}));
     EXPECT_EQ(background->getPosition(), eng::Vec2(0.0f, 0.0f));
     const std::vector<std::string> sounds = playedEffects();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "theme/1/speed_up.mp3"), 2);
@@ -163,15 +164,22 @@ TEST_F(GameMainViewTest, TouchBonusButtonStartsTheFreeSpinMusic)
     EXPECT_FALSE(view->getTouchBonusButton()->isVisible()) << "other senders are ignored";
 }
 
-TEST_F(GameMainViewTest, DoubleUpReturnPaysOnlyAWinningMultiplier)
+// The double-up pays its prize with its own record (DoubleGameTest); the screen shows what
+// came of the game and pays nothing a second time.
+TEST_F(GameMainViewTest, DoubleUpReturnShowsTheResultAndPaysNothingItself)
 {
     GameMainView* view = openLevel(1);
     const float coins = user()->getCoins();
+    view->refreshLastWin(150);
     view->onDoubleGameOver(2, 150.0f);
-    EXPECT_FLOAT_EQ(user()->getCoins(), coins + 300.0f);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins);
+    EXPECT_EQ(view->getBottomView()->getLastWinLabel()->getValue(), 300.0);
+    EXPECT_EQ(data()->getLevelData()->getLastWin(), 300.0f);
     EXPECT_FALSE(view->getBottomView()->getCanDouble());
-    view->onDoubleGameOver(0, 150.0f);
-    EXPECT_FLOAT_EQ(user()->getCoins(), coins + 300.0f);
+    view->onDoubleGameOver(1, 150.0f);
+    EXPECT_EQ(view->getBottomView()->getLastWinLabel()->getValue(), 0.0);
+    EXPECT_EQ(data()->getLevelData()->getLastWin(), 0.0f);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins);
     const std::vector<std::string> sounds = playedEffects();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "audio/back_game.mp3"), 2);
 }

@@ -3,13 +3,14 @@
 // level's flow reaching its end.
 #include "ScreenFixture.h"
 
+#include "CoinAudit.h"
+
 #include "GameBottomView.h"
 #include "GameEffectMgr.h"
 #include "GameFlow.h"
 #include "GameSlotIcon.h"
 #include "GameSlotItem.h"
 #include "LightAskPop.h"
-#include "SlotPayout.h"
 #include "SpinBtn.h"
 #include "ZKImage.h"
 #include "ZKSimpleButton.h"
@@ -27,6 +28,17 @@ protected:
     eng::Vec2 spinButton(GameMainView* view) const { return centreOf(view->getBottomView()->getSpinBtn()); }
 
     static float bet() { return data()->getLevelData()->getBet(); }
+
+    /// What the current grid of `level` pays by the shipped pay table, priced without the
+    /// game's own pricing.
+    static double pricedByTable(int level, int boost)
+    {
+        const audit::LevelRules rules = audit::LevelRules::shipped(level);
+        std::array<uint8_t, kGridCells> grid{};
+        const uint8_t* cells = data()->getSlotMachineData()->getSlotsArray();
+        std::copy(cells, cells + kGridCells, grid.begin());
+        return audit::priceOf(rules, audit::runsOf(rules, grid), bet(), boost);
+    }
 
     /// True when every reel of `view` is at rest.
     static bool reelsAtRest(GameMainView* view)
@@ -109,13 +121,11 @@ TEST_F(SpinTest, ATapSpendsDecidesPaysAndAddsExperience)
 
         ASSERT_NE(frameWhen([view] { return view->getSlotMachine()->getState() == ESlotMachineIdle; }), 0);
         EXPECT_FALSE(view->isNotDisturb());
-        const SlotMachineData* slot = data()->getSlotMachineData();
-        const SSpinPayout payout = SlotPayout::compute(slot->getResult(), bet(), data()->getLevelData()->getLineNumber(),
-                                                       data()->getLevelData()->getBoost());
+        const double win = pricedByTable(1, data()->getLevelData()->getBoost());
         ASSERT_EQ(user()->getLV(), lv) << "this profile is far from a level-up";
         EXPECT_FLOAT_EQ(user()->getCurEXP(), exp + bet());
-        EXPECT_FLOAT_EQ(user()->getCoins(), coins - bet() + payout.win);
-        if (payout.win > 0.0f) ++wins;
+        EXPECT_NEAR(user()->getCoins(), coins - bet() + win, 0.05);
+        if (win > 0.0) ++wins;
     }
     EXPECT_EQ(wins, 2) << "too few winning spins to check the payout";
 }
@@ -150,9 +160,7 @@ TEST_F(SpinTest, AmazingModeOnLevelOneReRollsThreeTimesAndPaysTheLastGrid)
     EXPECT_TRUE(shaking) << "the background showed amazing mode";
     EXPECT_EQ(view->getBackground()->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(view->getFlowDelegate()->getAmazingCount(), 0);
-    const SSpinPayout payout = SlotPayout::compute(data()->getSlotMachineData()->getResult(), bet(),
-                                                   data()->getLevelData()->getLineNumber(), 1);
-    EXPECT_FLOAT_EQ(user()->getCoins(), coins - bet() + payout.win) << "only the last grid pays";
+    EXPECT_NEAR(user()->getCoins(), coins - bet() + pricedByTable(1, 1), 0.05) << "only the last grid pays";
 }
 
 TEST_F(SpinTest, ALevelUpPaysItsReward)

@@ -141,13 +141,18 @@ TEST_F(SlotAnalysisTest, ThreeByThreeRewardSumAndTheTitansHit)
 
     setGrid({9, 9, 9});
     const std::vector<uint8_t> before = gridCopy();
-    for (long seed = 1; seed <= 20; ++seed) {
-        srand48(seed);
-        uint8_t expected[9] = {};
-        ZKTools::genArray3_3(expected, {}, 0, std::vector<uint8_t>{3, 4, 5, 6, 7, 8, 9}, 100);
-        const float hit = ZKTools::analyseArray3_3(expected) * level().getBet() / 25.0f;
-        srand48(seed);
-        EXPECT_FLOAT_EQ(machine().genEnemyFight(), hit);
+    // The Titan's grid a seed draws (column by column, rows 1 to 3), its runs of three summed
+    // by hand at the fixture's multipliers, times the bet of 5000 over 25 lines.
+    struct Hit {
+        long seed;
+        float coins;
+    };
+    for (Hit c : {Hit{1, 0.0f},       // 7 5 5 | 3 3 3 | 3 8 3: no symbol in every column
+                  Hit{3, 3000.0f},    // 4 5 3 | 5 7 7 | 5 3 9: 5 on rows 2-1-1 (15)
+                  Hit{7, 7000.0f},    // 3 5 4 | 4 6 5 | 4 3 5: 4 on rows 3-1-1 (20), 5 on rows 2-3-3 (15)
+                  Hit{16, 11600.0f}}) { // 5 3 8 | 3 8 3 | 6 3 8: 3 on rows 2-1-2 and 2-3-2 (25 each), 8 on rows 3-2-3 (8)
+        srand48(c.seed);
+        EXPECT_FLOAT_EQ(machine().genEnemyFight(), c.coins) << "seed " << c.seed;
     }
     EXPECT_EQ(gridCopy(), before) << "the player's grid is untouched";
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <set>
 #include <vector>
 
@@ -53,6 +56,30 @@ TEST(RandomIntTest, EmptyRangeYieldsLowEndWithoutDividingByZero)
     EXPECT_EQ(lrand48(), drawAfter(3, 2)) << "an empty range still takes its draw";
 }
 
+TEST(RandomIntTest, EveryKindOfSpanGivesTheRemainderOfItsDraw)
+{
+    // Spans small and large, negative ranges, a power of two, and the whole int range,
+    // drawn both through randomInt and through a precomputed range.
+    const std::pair<int, int> ranges[] = {{0, 0},           {1, 100},    {-360, -250}, {0, 8},
+                                          {1, 65536 * 3 + 7}, {0, 1 << 30}, {-5, INT_MAX}, {INT_MIN, INT_MAX}};
+    for (const auto& [lo, hi] : ranges) {
+        const long long span = static_cast<long long>(hi) - lo + 1;
+        srand48(17);
+        const uint64_t before = ZKTools::drawCount();
+        for (int i = 0; i < 50; ++i) {
+            ASSERT_EQ(ZKTools::randomInt(lo, hi), lo + drawAfter(17, i) % span) << lo << ".." << hi << " draw " << i;
+        }
+        const ZKRandomRange range(lo, hi);
+        for (int i = 50; i < 100; ++i) {
+            ASSERT_EQ(range.draw(), lo + drawAfter(17, i) % span) << lo << ".." << hi << " range draw " << i;
+        }
+        EXPECT_EQ(ZKTools::drawCount() - before, 100u);
+    }
+    srand48(4);
+    EXPECT_EQ(ZKRandomRange(9, 3).draw(), 9) << "an empty range yields its low end";
+    EXPECT_EQ(lrand48(), drawAfter(4, 1)) << "and still takes its draw";
+}
+
 TEST_F(RandomKindTest, FiresOnTheThresholdCallAndRestartsTheCounter)
 {
     const int mean = 20;
@@ -74,6 +101,20 @@ TEST_F(RandomKindTest, FiresOnTheThresholdCallAndRestartsTheCounter)
     int between = 0;
     while (!ZKTools::randomKind("test.fires", mean, min)) ++between;
     EXPECT_EQ(between + 1, next - 1);
+}
+
+TEST_F(RandomKindTest, ANameIsOneCounterWhateverTextHoldsItAndAResetForgetsIt)
+{
+    srand48(8);
+    const std::string sameName = "test.shared";
+    ZKTools::randomKind("test.shared", 100, 50);
+    ZKTools::randomKind(sameName.c_str(), 100, 50);
+    ZKTools::randomKind("test.shared", 100, 50);
+    EXPECT_EQ(ZKTools::findRandomKind("test.shared")->counter, 3);
+    ZKTools::resetRandomKinds();
+    EXPECT_EQ(ZKTools::findRandomKind("test.shared"), nullptr);
+    ZKTools::randomKind("test.shared", 100, 50);
+    EXPECT_EQ(ZKTools::findRandomKind("test.shared")->counter, 1) << "a counter starts afresh after a reset";
 }
 
 TEST_F(RandomKindTest, CountersAreKeptPerNameAndOnlyAdvanceWhenAsked)

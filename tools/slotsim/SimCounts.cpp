@@ -1,4 +1,4 @@
-// Adding up run counts and binning wins.
+// Adding up block counts and bucketing wins.
 #include "SimCounts.h"
 
 void SSimCounts::add(const SSimCounts& other)
@@ -8,16 +8,21 @@ void SSimCounts::add(const SSimCounts& other)
     hits += other.hits;
     bigWins += other.bigWins;
     fiveOfAKinds += other.fiveOfAKinds;
-    freeSpinTriggers += other.freeSpinTriggers;
     bonusTriggers += other.bonusTriggers;
     amazingTriggers += other.amazingTriggers;
+    swordPieces += other.swordPieces;
+    fragments += other.fragments;
     purchases += other.purchases;
     levelUps += other.levelUps;
-    staked += other.staked;
+    draws += other.draws;
     won += other.won;
-    purchased += other.purchased;
-    levelUpRewards += other.levelUpRewards;
+    winBetsSquared += other.winBetsSquared;
+    for (size_t i = 0; i < meters.size(); ++i) meters[i] += other.meters[i];
     if (other.biggestWinInBets > biggestWinInBets) biggestWinInBets = other.biggestWinInBets;
+    for (int i = 0; i < kSimFeatureCount; ++i) {
+        features[i].landed += other.features[i].landed;
+        features[i].won += other.features[i].won;
+    }
     for (int i = 0; i < kWinBins; ++i) winBins[i] += other.winBins[i];
     for (int i = 0; i < kCascadeBins; ++i) cascadeDepths[i] += other.cascadeDepths[i];
 }

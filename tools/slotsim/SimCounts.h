@@ -1,41 +1,81 @@
-// What one simulation run counts. A plain record of numbers, so worker processes can send
-// theirs to the parent as raw bytes and the parent can add them up in worker order.
+// What one block of a simulation counts. A plain record of numbers, so worker processes can
+// send theirs to the parent as raw bytes, and the parent adds them up in block order: the
+// totals are then the same whichever worker played which block.
 #pragma once
+
+#include "CoinMeters.h"
 
 #include <cstdint>
 
-/// Upper edges (in bets) of the win-size histogram; the last bin is open.
+/// Lower edges (in bets) of the win-size buckets above "no win"; the last bucket is open.
 constexpr double kWinBinEdges[] = {0.0, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0};
 constexpr int kWinBins = sizeof kWinBinEdges / sizeof kWinBinEdges[0] + 1;
 /// Cascade depths counted one by one; deeper ones share the last bin.
 constexpr int kCascadeBins = 11;
-/// Balance samples kept for the plot.
+/// Balance samples kept per block for the balance curve.
 constexpr int kCurvePoints = 256;
+
+/// The parts of the machine's return, one row each in the report. A feature that slotsim
+/// learns to play gets one entry here, one name in kSimFeatures and its credit in SimPlayer.
+enum class ESimFeature : int {
+    BaseGame,  ///< the paid spin's own grid, its cascades, amazing steps and grown wild
+    FreeSpins, ///< the free-spin runs, credited as their total when they end
+    Wheel,     ///< level 2's prize wheel, opened by the tenth sword piece
+    Dig,       ///< level 3's chest dig, opened by the tenth map fragment
+    BallGame,  ///< the normal levels' ball game, opened by a leading bonus run
+    Count
+};
+constexpr int kSimFeatureCount = static_cast<int>(ESimFeature::Count);
+
+struct SSimFeatureInfo {
+    const char* key;   ///< for csv and json
+    const char* label; ///< for text and html
+};
+/// In the order of ESimFeature.
+constexpr SSimFeatureInfo kSimFeatures[kSimFeatureCount] = {
+    {"base_game", "base game"},
+    {"free_spins", "free spins"},
+    {"wheel", "prize wheel"},
+    {"dig", "treasure dig"},
+    {"ball_game", "ball game"},
+};
+
+/// One feature's share of a run.
+struct SSimFeatureCounts {
+    uint64_t landed = 0; ///< times it was played (the base game: paid spins)
+    double won = 0.0;    ///< coins it paid
+};
 
 struct SSimCounts {
     uint64_t paidSpins = 0;
     uint64_t freeSpins = 0;       ///< free spins played
-    uint64_t hits = 0;            ///< paid spins that paid anything (free spins included)
+    uint64_t hits = 0;            ///< paid spins that paid anything (their free spins included)
     uint64_t bigWins = 0;         ///< payouts of ten bets or more
     uint64_t fiveOfAKinds = 0;
-    uint64_t freeSpinTriggers = 0;
-    uint64_t bonusTriggers = 0;
+    uint64_t bonusTriggers = 0;   ///< grids with a bonus run (the ball games are a feature row)
     uint64_t amazingTriggers = 0;
+    uint64_t swordPieces = 0;     ///< sword pieces awarded (level 2)
+    uint64_t fragments = 0;       ///< map fragments awarded (level 3)
     uint64_t purchases = 0;       ///< coin packs bought because the bet was not covered
     uint64_t levelUps = 0;
-    double staked = 0.0;
-    double won = 0.0;             ///< every spin win credited, free-spin totals included
-    double purchased = 0.0;
-    double levelUpRewards = 0.0;
+    uint64_t draws = 0;           ///< random draws taken, for the speed line's bound
+    double won = 0.0;             ///< every coin the machine paid: the sum of the features
+    double winBetsSquared = 0.0;  ///< Σ (win / bet)² over paid spins, for the volatility
     double biggestWinInBets = 0.0;
+    /// The profile's coin meters at the end of the block (each block starts a new profile):
+    /// the stake, the purchases and the level-up rewards are read from these.
+    CoinMeters::Totals meters{};
+    SSimFeatureCounts features[kSimFeatureCount] = {};
     uint64_t winBins[kWinBins] = {};
     uint64_t cascadeDepths[kCascadeBins] = {};
-    float balance[kCurvePoints] = {}; ///< balance after evenly spaced paid spins
+    float balance[kCurvePoints] = {}; ///< the block's balance after evenly spaced paid spins
     int balancePoints = 0;
 
-    /// Adds another run's counts (the balance curve stays this run's).
+    SSimFeatureCounts& feature(ESimFeature which) { return features[static_cast<int>(which)]; }
+    const SSimFeatureCounts& feature(ESimFeature which) const { return features[static_cast<int>(which)]; }
+    /// Adds another block's counts (the balance curve stays this one's).
     void add(const SSimCounts& other);
 };
 
-/// The histogram bin of a win of `bets` bets: bin 0 holds no win at all.
+/// The bucket of a win of `bets` bets: bucket 0 holds no win at all.
 int winBinOf(double bets);

@@ -1,106 +1,87 @@
-// Parsing of slotsim's flags: "--name value" or "--name=value", each at most once.
+// slotsim's options with CLI11: ranges and choices are validated by the parser, so its
+// messages name the option and the reason.
 #include "SimOptions.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <set>
-#include <string_view>
+#include <CLI/CLI.hpp>
+
+#include <map>
 
 namespace {
 
 constexpr int kMaxJobs = 256;
+constexpr uint64_t kMaxSpins = 1'000'000'000'000ULL;
+constexpr uint64_t kMinBlockSpins = 100;
+constexpr uint64_t kMaxBalls = 100'000'000;
 
-// A whole decimal integer in [lo, hi], or false.
-bool readInteger(const std::string& text, long long lo, long long hi, long long& value)
+const std::map<std::string, ESimFormat> kFormats = {
+    {"text", ESimFormat::Text}, {"csv", ESimFormat::Csv}, {"json", ESimFormat::Json}};
+
+// Every option with a default shows it in the help.
+CLI::Option* withDefault(CLI::Option* option)
 {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || end == nullptr || *end != '\0' || parsed < lo || parsed > hi) return false;
-    value = parsed;
-    return true;
+    return option->capture_default_str();
 }
 
 } // namespace
 
-const char* simUsage()
+const char* simFormatName(ESimFormat format)
 {
-    return "usage: slotsim --level N --spins M [--seed S] [--bet-index I] [--jobs J] [--plot FILE.svg]\n"
-           "  --level N      level 1 to 5, played with its shipped tables\n"
-           "  --spins M      paid spins to play, at least 1\n"
-           "  --seed S       seed of the game's random generator (default 1)\n"
-           "  --bet-index I  bet step 0 to 10 (default 0)\n"
-           "  --jobs J       worker processes, 1 to 256 (default 1); seeds derive from S\n"
-           "  --plot FILE    writes the win histogram and the balance curve as SVG\n";
+    switch (format) {
+    case ESimFormat::Text: return "text";
+    case ESimFormat::Csv: return "csv";
+    case ESimFormat::Json: return "json";
+    }
+    return "text";
 }
 
-ESimParse parseSimOptions(int argc, char** argv, SSimOptions& options, std::string& error)
+ESimParse parseSimOptions(int argc, char** argv, SSimOptions& options, std::string& message)
 {
-    std::set<std::string> seen;
-    for (int i = 1; i < argc; ++i) {
-        std::string name = argv[i];
-        if (name == "--help" || name == "-h") return ESimParse::Help;
-        std::string value;
-        const size_t equals = name.find('=');
-        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        } else if (i + 1 < argc) {
-            value = argv[++i];
-        } else {
-            error = "missing value after " + name;
-            return ESimParse::Error;
+    CLI::App app("Plays many spins of a level through the game's own slot logic and reports its return, "
+                 "volatility, hit and feature frequencies and win distribution.",
+                 "slotsim");
+    app.footer("Example: slotsim --level 2 --spins 2000000 --jobs 8 --report level2.html");
+    CLI::Option* level = app.add_option("--level", options.level, "level 1 to 5")->check(CLI::Range(1, 5));
+    CLI::Option* spins =
+        app.add_option("--spins", options.spins, "paid spins to play")->check(CLI::Range(uint64_t{1}, kMaxSpins));
+    app.add_option("--ball-odds", options.ballOddsBalls,
+                   "instead of playing, drop this many balls on the ball game's board and print the landing table "
+                   "measured against the one slotsim plays with")
+        ->check(CLI::Range(uint64_t{1}, kMaxBalls))
+        ->excludes(level)
+        ->excludes(spins);
+    withDefault(app.add_option("--seed", options.seed,
+                               "seed of the game's random generator; block b plays from a seed derived from it "
+                               "and b (block 0 from the seed itself)"))
+        ->check(CLI::Range(-2147483648L, 2147483647L));
+    withDefault(app.add_option("--bet-index", options.betIndex, "bet step 0 to 10"))->check(CLI::Range(0, 10));
+    withDefault(app.add_option("--jobs", options.jobs, "worker processes, 1 to 256; the report does not depend on it"))
+        ->check(CLI::Range(1, kMaxJobs));
+    withDefault(app.add_option("--block-spins", options.blockSpins,
+                               "spins of one block, each a fresh player with its own seed"))
+        ->check(CLI::Range(kMinBlockSpins, kMaxSpins));
+    app.add_option("--tables", options.tablesDir, "folder of level tables to play")
+        ->check(CLI::ExistingDirectory)
+        ->default_str(SLOTS_ASSET_DIR);
+    std::string format = "text";
+    withDefault(app.add_option("--format", format, "report on stdout as text, csv or json"))
+        ->check(CLI::IsMember({"text", "csv", "json"}));
+    app.add_option("--plot", options.plotPath, "also write the win histogram and balance curves as SVG");
+    app.add_option("--report", options.reportPath, "also write the report as one self-contained HTML page");
+    try {
+        app.parse(argc, argv);
+        // Playing needs a level and a spin count; measuring the board needs neither.
+        if (options.ballOddsBalls == 0) {
+            if (level->count() == 0) throw CLI::RequiredError(level->get_name());
+            if (spins->count() == 0) throw CLI::RequiredError(spins->get_name());
         }
-        if (!seen.insert(name).second) {
-            error = name + " given twice";
-            return ESimParse::Error;
-        }
-        long long number = 0;
-        if (name == "--level") {
-            if (!readInteger(value, 1, 5, number)) {
-                error = "--level must be 1 to 5, not '" + value + "'";
-                return ESimParse::Error;
-            }
-            options.level = static_cast<int>(number);
-        } else if (name == "--spins") {
-            if (!readInteger(value, 1, 1'000'000'000'000LL, number)) {
-                error = "--spins must be a whole number of at least 1, not '" + value + "'";
-                return ESimParse::Error;
-            }
-            options.spins = static_cast<uint64_t>(number);
-        } else if (name == "--seed") {
-            if (!readInteger(value, -2147483648LL, 2147483647LL, number)) {
-                error = "--seed must be a 32-bit integer, not '" + value + "'";
-                return ESimParse::Error;
-            }
-            options.seed = static_cast<long>(number);
-        } else if (name == "--bet-index") {
-            if (!readInteger(value, 0, 10, number)) {
-                error = "--bet-index must be 0 to 10, not '" + value + "'";
-                return ESimParse::Error;
-            }
-            options.betIndex = static_cast<int>(number);
-        } else if (name == "--jobs") {
-            if (!readInteger(value, 1, kMaxJobs, number)) {
-                error = "--jobs must be 1 to 256, not '" + value + "'";
-                return ESimParse::Error;
-            }
-            options.jobs = static_cast<int>(number);
-        } else if (name == "--plot") {
-            if (value.empty()) {
-                error = "--plot needs a file name";
-                return ESimParse::Error;
-            }
-            options.plotPath = value;
-        } else {
-            error = "unknown option " + name;
-            return ESimParse::Error;
-        }
-    }
-    if (options.level == 0 || options.spins == 0) {
-        error = "--level and --spins are required";
+    } catch (const CLI::CallForHelp&) {
+        message = app.help();
+        return ESimParse::Help;
+    } catch (const CLI::ParseError& error) {
+        message = std::string("slotsim: ") + error.what() + "\nRun 'slotsim --help' for the options.\n";
         return ESimParse::Error;
     }
+    if (options.tablesDir.empty()) options.tablesDir = SLOTS_ASSET_DIR;
+    options.format = kFormats.at(format);
     return ESimParse::Run;
 }

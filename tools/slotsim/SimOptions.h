@@ -1,8 +1,13 @@
-// Command line of slotsim, checked once here: every later stage trusts these values.
+// Command line of slotsim, read with CLI11 and checked once here: every later stage trusts
+// these values. --help prints to stdout (status 0); a usage error names the program, the
+// option and the reason on stderr (status 2).
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+/// How the report on stdout is written.
+enum class ESimFormat { Text, Csv, Json };
 
 struct SSimOptions {
     int level = 0;
@@ -10,13 +15,20 @@ struct SSimOptions {
     long seed = 1;
     int betIndex = 0;
     int jobs = 1;
-    std::string plotPath; ///< empty: no plot
+    uint64_t blockSpins = 100'000; ///< spins of one block: one fresh player with its own seed
+    std::string tablesDir;         ///< the level tables played (the build's assets by default)
+    ESimFormat format = ESimFormat::Text;
+    std::string plotPath;          ///< empty: no SVG plot
+    std::string reportPath;        ///< empty: no HTML page
+    /// Balls to drop on the ball game's board to measure its landing table; 0: play spins.
+    uint64_t ballOddsBalls = 0;
 };
 
 /// Outcome of reading the command line.
 enum class ESimParse { Run, Help, Error };
 
-/// Reads argv into `options`; on Error `error` says what was wrong.
-ESimParse parseSimOptions(int argc, char** argv, SSimOptions& options, std::string& error);
-/// The usage text.
-const char* simUsage();
+/// Reads argv into `options`. Help: `message` is the help text. Error: `message` is the
+/// whole text to print on stderr ("slotsim: --jobs: ..." and where to find the options).
+ESimParse parseSimOptions(int argc, char** argv, SSimOptions& options, std::string& message);
+/// Text of a format, as the option spells it.
+const char* simFormatName(ESimFormat format);

@@ -27,9 +27,10 @@ import java.util.stream.Stream;
  * fixed time.
  * <ul>
  * <li>play: refused paths, the first start on a fresh profile file, a spin, pause and resume,
- *     a lost context restored, a second spin, then the back key (the exit dialog opens);</li>
- * <li>restart: a new process on the same profile file must start with what play left, and
- *     its game screen takes a tap;</li>
+ *     a lost context restored, a second spin, the back key (the exit dialog opens), then a
+ *     last pause;</li>
+ * <li>restart: a new process on the same profile file must start with the coins, player level
+ *     and experience play had at its last pause, and its game screen takes a tap;</li>
  * <li>memory: a start without paths runs on a profile in memory, its game screen takes a
  *     tap, and it warns once;</li>
  * <li>bridge: the JSON bridge both ways: the game's messages arrive in {@link JNI#onNativeMessage}
@@ -75,6 +76,8 @@ public final class HostSmokeTest {
     private static final String MISSING_FILE = "file not found";
     private static final String IN_MEMORY = "(memory)";
     private static final Pattern STARTED = Pattern.compile("nativeInit: the game started on the profile \"(.*)\": "
+            + "(-?\\d+) coins, player level (\\d+), (-?\\d+) experience");
+    private static final Pattern PAUSED = Pattern.compile("nativeOnPause: the game paused with "
             + "(-?\\d+) coins, player level (\\d+), (-?\\d+) experience");
 
     /** What the game said it started on. */
@@ -129,9 +132,11 @@ public final class HostSmokeTest {
         List<String> restart = runJvm("restart", assets, run, run);
         Profile again = startedOn("restart", restart);
         check(again.file().equals(profile), "restart: the game started on " + again.file() + ", not on " + profile);
-        // Two paid spins always move the balance, the experience or the player level.
-        check(!again.equals(first), "restart: the new process started with " + again
-                + ", what the first start had before two spins: the profile did not keep them");
+        // Two paid spins always move the balance, the experience or the player level; the new
+        // process starts on exactly what the first one had when it was last paused.
+        Profile ended = lastPause("play", play, profile);
+        check(!ended.equals(first), "play: two paid spins left " + ended + " as the start had it");
+        check(again.equals(ended), "restart: the new process started with " + again + ", the first one ended on " + ended);
         check(count(restart, NOT_KEPT) == 0, "restart: warned that the profile will not persist");
 
         // Without a search folder the game reads its files from the working folder.
@@ -177,6 +182,20 @@ public final class HostSmokeTest {
             }
         }
         throw new CheckFailed(scenario + ": nativeInit did not log what profile the game started on");
+    }
+
+    /** The values the game logged at its last pause, on `file`. */
+    private static Profile lastPause(String scenario, List<String> log, String file) {
+        Profile last = null;
+        for (String line : log) {
+            Matcher paused = PAUSED.matcher(line);
+            if (paused.find()) {
+                last = new Profile(file, Long.parseLong(paused.group(1)), Integer.parseInt(paused.group(2)),
+                        Long.parseLong(paused.group(3)));
+            }
+        }
+        check(last != null, scenario + ": nativeOnPause did not log what the player had");
+        return last;
     }
 
     private static void checkNoMissingFiles(String scenario, List<String> log) {
@@ -231,6 +250,7 @@ public final class HostSmokeTest {
         spin(log); // the game went on
         OrvaneRenderer.nativeKeyBack(); // the exit dialog opens and waits for the player
         renderFrames(DRAW_FRAMES);
+        OrvaneRenderer.nativeOnPause(); // the player leaves; the process may be ended now
     }
 
     private static void restart(Path assets, Path run) throws Exception {

@@ -1,0 +1,114 @@
+// HTML page of a simulation: the same formatted figures as the text report.
+#include "SimHtml.h"
+
+#include "SimCharts.h"
+#include "SimFormats.h"
+
+#include <cstdio>
+
+namespace {
+
+const char* const kStyle =
+    "body{font-family:sans-serif;margin:24px;color:#222;max-width:960px}"
+    "h1{font-size:22px}h2{font-size:17px;margin-top:28px}"
+    "table{border-collapse:collapse;margin:8px 0}"
+    "td,th{padding:3px 12px;border-bottom:1px solid #ddd;text-align:right}"
+    "td:first-child,th:first-child{text-align:left}"
+    "tr.total td{font-weight:bold;border-top:2px solid #999}"
+    "p.note{color:#555;font-size:13px}";
+
+std::string cell(const std::string& text)
+{
+    return "<td>" + escapeXml(text) + "</td>";
+}
+
+std::string countText(uint64_t value)
+{
+    return std::to_string(value);
+}
+
+std::string keyFigures(const SSimSummary& s)
+{
+    std::string html = "<h2>Return</h2>\n<table>\n";
+    const auto row = [&html](const std::string& name, const std::string& value) {
+        html += "<tr>" + cell(name) + cell(value) + "</tr>\n";
+    };
+    row("return to player", formatPercent(s.returnPercent) + " %");
+    row("95 % interval", formatPercent(s.returnLowPercent) + " to " + formatPercent(s.returnHighPercent) + " %");
+    row("volatility (standard deviation of one spin's win)", formatBets(s.volatility) + " bets");
+    row("hit frequency", formatPercent(s.hitPercent) + " %");
+    row("biggest win", formatBets(s.biggestWinInBets) + " bets");
+    row("coins staked", formatCoins(s.staked));
+    row("coins won", formatCoins(s.won));
+    html += "</table>\n";
+    return html;
+}
+
+std::string featureTable(const SSimSummary& s)
+{
+    std::string html = "<h2>Return by feature</h2>\n<table>\n<tr><th>feature</th><th>landed</th><th>% of spins</th>"
+                       "<th>coins won</th><th>return</th></tr>\n";
+    for (const SSimFeatureRow& row : s.features) {
+        html += "<tr>" + cell(row.label) + cell(countText(row.landed)) + cell(formatPercent(row.landedPercent) + " %") +
+                cell(formatCoins(row.won)) + cell(formatPercent(row.returnPercent) + " %") + "</tr>\n";
+    }
+    html += "<tr class=\"total\">" + cell("machine") + cell("") + cell("") + cell(formatCoins(s.won)) +
+            cell(formatPercent(s.returnPercent) + " %") + "</tr>\n</table>\n";
+    html += "<p class=\"note\">Level-up rewards are not part of the machine's return: " + countText(s.levelUps) +
+            " level-ups paid " + formatCoins(s.levelUpRewards) + " coins, " + formatPercent(s.levelUpPercent) +
+            " % of the stake. Coin purchases: " + countText(s.purchases) + " packs, " + formatCoins(s.purchased) +
+            " coins.</p>\n";
+    return html;
+}
+
+std::string meterTable(const SSimSummary& s)
+{
+    std::string html = "<h2>Coin meters</h2>\n<table>\n<tr><th>meter</th><th>coins</th></tr>\n";
+    for (const SSimMeterRow& meter : s.meters) html += "<tr>" + cell(meter.name) + cell(formatCoins(meter.coins)) + "</tr>\n";
+    return html + "</table>\n";
+}
+
+std::string countTable(const char* title, const char* first, const std::vector<SSimCountRow>& rows)
+{
+    std::string html = std::string("<h2>") + title + "</h2>\n<table>\n<tr><th>" + first +
+                       "</th><th>paid spins</th><th>% of spins</th></tr>\n";
+    for (const SSimCountRow& row : rows) {
+        html += "<tr>" + cell(row.label) + cell(countText(row.spins)) + cell(formatPercent(row.percent) + " %") + "</tr>\n";
+    }
+    return html + "</table>\n";
+}
+
+std::string rateTable(const SSimSummary& s)
+{
+    std::string html = "<h2>Frequencies</h2>\n<table>\n<tr><th>event</th><th>paid spins</th><th>% of spins</th></tr>\n";
+    for (const SSimRate& rate : s.rates) {
+        html += "<tr>" + cell(rate.label) + cell(countText(rate.count)) + cell(formatPercent(rate.percent) + " %") + "</tr>\n";
+    }
+    html += "<tr>" + cell("free spins played") + cell(countText(s.freeSpinsPlayed)) + cell("") + "</tr>\n";
+    return html + "</table>\n";
+}
+
+} // namespace
+
+bool writeSimHtml(const std::string& path, const SSimSummary& s, const SSimRun& run)
+{
+    std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+    html += "<title>slotsim level " + std::to_string(s.level) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+    html += "<h1>slotsim: level " + std::to_string(s.level) + ", bet index " + std::to_string(s.betIndex) + " (" +
+            formatCoins(s.bet) + " coins)</h1>\n";
+    html += "<p>" + countText(s.paidSpins) + " paid spins, seed " + std::to_string(s.seed) + ", " + countText(s.blocks) +
+            " block" + (s.blocks == 1 ? "" : "s") + " of up to " + countText(s.blockSpins) +
+            " spins, each a new player. Tables: " + escapeXml(s.tables) + "</p>\n";
+    html += keyFigures(s);
+    html += featureTable(s);
+    html += meterTable(s);
+    html += rateTable(s);
+    html += countTable("Win size", "win (bets)", s.winBuckets);
+    if (s.falling) html += countTable("Cascade depth", "cascades", s.cascadeDepths);
+    html += "<h2>Charts</h2>\n" + winHistogramSvg(s) + balanceCurvesSvg(run);
+    html += "</body>\n</html>\n";
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    if (out == nullptr) return false;
+    const bool written = std::fwrite(html.data(), 1, html.size(), out) == html.size();
+    return std::fclose(out) == 0 && written;
+}

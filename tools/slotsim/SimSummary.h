@@ -1,0 +1,86 @@
+// The figures of a simulation report, derived once from the merged counts: every format
+// (text, csv, json) and the HTML page print these numbers and nothing else, so they agree.
+#pragma once
+
+#include "SimBlocks.h"
+#include "SimOptions.h"
+
+#include <string>
+#include <vector>
+
+/// One part of the machine's return.
+struct SSimFeatureRow {
+    const char* key = "";
+    const char* label = "";
+    uint64_t landed = 0;         ///< times played
+    double landedPercent = 0.0;  ///< of paid spins
+    double won = 0.0;            ///< coins
+    double returnPercent = 0.0;  ///< of the coins staked
+};
+
+/// One row of a count table (win buckets, cascade depths).
+struct SSimCountRow {
+    std::string label;
+    uint64_t spins = 0;
+    double percent = 0.0; ///< of paid spins
+};
+
+/// One coin meter of the profile, summed over the run's players.
+struct SSimMeterRow {
+    const char* name = ""; ///< as the game names it (CoinMeters)
+    double coins = 0.0;
+};
+
+/// A feature frequency that is not part of the return table.
+struct SSimRate {
+    const char* key = "";
+    const char* label = "";
+    uint64_t count = 0;
+    double percent = 0.0; ///< of paid spins
+};
+
+struct SSimSummary {
+    // What was played.
+    int level = 0;
+    int betIndex = 0;
+    double bet = 0.0;
+    uint64_t paidSpins = 0;
+    long seed = 0;
+    uint64_t blockSpins = 0;
+    uint64_t blocks = 0;
+    std::string tables;
+    bool falling = false;
+
+    // The machine's return: the mean of win / bet over paid spins, its 95 % interval
+    // (normal approximation, spins taken as independent) and the standard deviation of
+    // one spin's win in bets.
+    double returnPercent = 0.0;
+    double returnLowPercent = 0.0;
+    double returnHighPercent = 0.0;
+    double volatility = 0.0;
+    double hitPercent = 0.0;
+    double biggestWinInBets = 0.0;
+    double staked = 0.0;
+    double won = 0.0;
+    std::vector<SSimFeatureRow> features;
+
+    // Coins that come from outside the machine.
+    uint64_t levelUps = 0;
+    double levelUpRewards = 0.0;
+    double levelUpPercent = 0.0; ///< of the coins staked
+    uint64_t purchases = 0;
+    double purchased = 0.0;
+    /// Every meter of the players' profiles: the stake, the purchases and the level-up
+    /// rewards above are read from them.
+    std::vector<SSimMeterRow> meters;
+
+    std::vector<SSimRate> rates;
+    uint64_t freeSpinsPlayed = 0;
+    std::vector<SSimCountRow> winBuckets;
+    std::vector<SSimCountRow> cascadeDepths; ///< falling levels only
+};
+
+/// The figures of `run`, played with `options` at `bet` coins per spin.
+SSimSummary summarise(const SSimOptions& options, double bet, bool falling, const SSimRun& run);
+/// The label of win bucket `bin`, such as "[1, 2)".
+std::string winBinLabel(int bin);
