@@ -17,8 +17,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr eng::Vec2 kHeroPos{321.0f, 167.0f};
@@ -40,13 +38,6 @@ DataCenter* data()
 float bet()
 {
     return data()->getLevelData()->getBet();
-}
-
-/// `coins` as a number of bets (0 while no bet is known).
-float inBets(float coins)
-{
-    const float stake = bet();
-    return stake > 0.0f ? coins / stake : 0.0f;
 }
 
 } // namespace
@@ -102,35 +93,34 @@ void FightMode::addPool()
 void FightMode::takeUpRecord()
 {
     m_current = this;
-    enemyAttacking = true;
     std::optional<SFeatureHold> kept = FeatureHold::findOpen(FeatureHold::kFight, LevelData::kFightLevel);
     if (!kept) {
+        rules.restart(0.0f);
         openRecord();
         return;
     }
     record = *kept;
-    pool = record.held;
-    heroKept = static_cast<float>(std::clamp(record.state.getNumber(kHeroState, kHitPoints), 0.0, double{kHitPoints}));
-    titanKept = static_cast<float>(std::clamp(record.state.getNumber(kTitanState, kHitPoints), 0.0, double{kHitPoints}));
-    hero->setHp(heroKept);
-    titan->setHp(titanKept);
-    poolLabel->immediatelySetValue(pool);
+    rules.takeUp(record.held, record.state.getNumber(kHeroState, kHitPoints),
+                 record.state.getNumber(kTitanState, kHitPoints));
+    hero->setHp(rules.getHp(FightRules::EFighter::Hero));
+    titan->setHp(rules.getHp(FightRules::EFighter::Titan));
+    poolLabel->immediatelySetValue(rules.getPool());
 }
 
 void FightMode::openRecord()
 {
     FeatureState state;
-    state.setNumber(kHeroState, heroKept);
-    state.setNumber(kTitanState, titanKept);
-    record = FeatureHold::open(FeatureHold::kFight, LevelData::kFightLevel, pool, state);
+    state.setNumber(kHeroState, rules.getHp(FightRules::EFighter::Hero));
+    state.setNumber(kTitanState, rules.getHp(FightRules::EFighter::Titan));
+    record = FeatureHold::open(FeatureHold::kFight, LevelData::kFightLevel, rules.getPool(), state);
 }
 
 void FightMode::saveRecord()
 {
     if (record.id == 0) return;
-    record.held = pool;
-    record.state.setNumber(kHeroState, heroKept);
-    record.state.setNumber(kTitanState, titanKept);
+    record.held = rules.getPool();
+    record.state.setNumber(kHeroState, rules.getHp(FightRules::EFighter::Hero));
+    record.state.setNumber(kTitanState, rules.getHp(FightRules::EFighter::Titan));
     FeatureHold::save(record);
 }
 
@@ -141,12 +131,12 @@ bool FightMode::holdsFight() const
 
 long long FightMode::getWinningsHolder() const
 {
-    return holdsFight() && enemyAttacking ? record.id : 0;
+    return holdsFight() && rules.isRunning() ? record.id : 0;
 }
 
-float& FightMode::keptHp(const GameFighter* fighter)
+FightRules::EFighter FightMode::kindOf(const GameFighter* fighter)
 {
-    return fighter == hero ? heroKept : titanKept;
+    return fighter->getKind() == EFighterHero ? FightRules::EFighter::Hero : FightRules::EFighter::Titan;
 }
 
 // ---- turns ----
@@ -156,7 +146,7 @@ void FightMode::fight(float win)
     fightPending = false;
     if (win <= 0.0f) return;
     // The spin's record says where its win went, whatever the fight was at its stake.
-    if (!holdsFight() || !enemyAttacking) {
+    if (!holdsFight() || !rules.isRunning()) {
         data()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
         SpinJournal::getInst()->noteHolder(0);
         if (GameMainView* view = screen()) view->refreshCoin();
@@ -169,7 +159,7 @@ void FightMode::fight(float win)
 
 void FightMode::onEnemyFight()
 {
-    if (!holdsFight() || !enemyAttacking) return;
+    if (!holdsFight() || !rules.isRunning()) return;
     const float hit = data()->getSlotMachineData()->genEnemyFight();
     if (hit <= 0.0f) return;
     strike(titan, hit);
@@ -177,22 +167,21 @@ void FightMode::onEnemyFight()
 
 void FightMode::strike(GameFighter* attacker, float coins)
 {
-    const float power = inBets(coins);
-    pool += coins;
+    const float power = rules.strike(kindOf(attacker), coins, bet());
     poolLabel->addValueEffect(coins, kPoolRollSeconds);
-    float& targetHp = keptHp(attacker->getTarget());
-    targetHp = std::clamp(targetHp - power, 0.0f, kHitPoints);
+    const float targetHp = rules.getHp(kindOf(attacker->getTarget()));
     saveRecord();
     const bool byHero = attacker->getKind() == EFighterHero;
     ENG_LOG("fight: the %s strikes for %.2f bets; hero %.2f, Titan %.2f, pool %.0f%s", byHero ? "hero" : "Titan",
-            static_cast<double>(power), static_cast<double>(heroKept), static_cast<double>(titanKept),
-            static_cast<double>(pool), targetHp > 0.0f ? "" : byHero ? "; the Titan falls" : "; the hero falls");
+            static_cast<double>(power), static_cast<double>(rules.getHp(FightRules::EFighter::Hero)),
+            static_cast<double>(rules.getHp(FightRules::EFighter::Titan)), static_cast<double>(rules.getPool()),
+            targetHp > 0.0f ? "" : byHero ? "; the Titan falls" : "; the hero falls");
     attacker->attack(power);
 }
 
 void FightMode::checkFightEnd()
 {
-    if (holdsFight() && !enemyAttacking) {
+    if (holdsFight() && !rules.isRunning()) {
         turnAwaitsRestart = true;
         return;
     }
@@ -223,7 +212,7 @@ bool FightMode::isFightEnd() const
 
 void FightMode::showGameOver()
 {
-    if (!holdsFight() || !enemyAttacking) return;
+    if (!holdsFight() || !rules.isRunning()) return;
     if (titan->getHp() <= 0.0f) {
         endWon();
     } else if (hero->getHp() <= 0.0f) {
@@ -233,8 +222,8 @@ void FightMode::showGameOver()
 
 void FightMode::endWon()
 {
-    enemyAttacking = false;
-    const float award = pool;
+    rules.end();
+    const float award = rules.getPool();
     record.held = award;
     if (FeatureHold::payOut(record)) {
         GameEffectMgr::getInst()->playFightWin(static_cast<int>(award));
@@ -251,8 +240,8 @@ void FightMode::endWon()
 
 void FightMode::endLost()
 {
-    enemyAttacking = false;
-    record.held = pool;
+    rules.end();
+    record.held = rules.getPool();
     FeatureHold::close(record);
     GameEffectMgr::getInst()->playFightLose();
     eng::AudioEngine::instance().playEffect("audio/attack_fail.mp3");
@@ -267,22 +256,19 @@ void FightMode::onShowGameOverEnd()
 
 void FightMode::restartFight()
 {
-    if (!holdsFight() || enemyAttacking) return;
+    if (!holdsFight() || rules.isRunning()) return;
     unschedule(kRestartTimer);
     removeFlyingAttacks();
     hero->revive();
     titan->revive();
-    heroKept = kHitPoints;
-    titanKept = kHitPoints;
     // A pool the balance refused (record still open) carries into the new fight.
-    pool = record.id != 0 ? record.held : 0.0f;
-    poolLabel->immediatelySetValue(pool);
+    rules.restart(record.id != 0 ? record.held : 0.0f);
+    poolLabel->immediatelySetValue(rules.getPool());
     if (record.id == 0) {
         openRecord();
     } else {
         saveRecord();
     }
-    enemyAttacking = true;
     fightPending = false;
     if (turnAwaitsRestart) {
         turnAwaitsRestart = false;

@@ -12,11 +12,13 @@
 // landed, so a kill while a blow is in flight loses neither the blow nor the coins. Leaving
 // the level, quitting or a kill keeps the fight; the next level-4 screen takes it up.
 //
-// The game screen's fight operations forward here. Only the newest level-4 screen's fight
+// The rules themselves (pool, hit points, strikes, the two ends) are FightRules'; this node
+// adds the timers, the views and the record. The game screen's fight operations forward here. Only the newest level-4 screen's fight
 // acts: a screen that has been replaced strikes no more and writes nothing.
 #pragma once
 
 #include "FeatureHold.h"
+#include "FightRules.h"
 
 #include "engine/scene/Node.h"
 
@@ -26,12 +28,12 @@ class ZKLabelNumber;
 
 class FightMode : public eng::Node {
 public:
-    static constexpr float kHitPoints = 30.0f;
-    static constexpr float kEnemyInterval = 4.5f;
+    static constexpr float kHitPoints = FightRules::kHitPoints;
+    static constexpr float kEnemyInterval = FightRules::kEnemyInterval;
     /// A spin whose hero struck ends its turn this long after the win display.
     static constexpr float kTurnEndDelay = 2.0f;
-    static constexpr float kWonRestartDelay = 7.0f;
-    static constexpr float kLostRestartDelay = 6.2f;
+    static constexpr float kWonRestartDelay = FightRules::kWonRestartDelay;
+    static constexpr float kLostRestartDelay = FightRules::kLostRestartDelay;
     static constexpr float kPoolRollSeconds = 0.5f;
     /// Names of the fighters' hit points in the record's state.
     static constexpr const char* kHeroState = "hero";
@@ -66,10 +68,10 @@ public:
     void restartFight();
     /// The record that receives a spin's winnings: the fight's while it runs, else 0 (the balance).
     long long getWinningsHolder() const;
-    bool isEnemyAttacking() const { return enemyAttacking; }
+    bool isEnemyAttacking() const { return rules.isRunning(); }
     bool isFightPending() const { return fightPending; }
     /// Coins in the pool.
-    float getPool() const { return pool; }
+    float getPool() const { return rules.getPool(); }
     /// The fight's record (id 0 between a fall and the restart).
     const SFeatureHold& getRecord() const { return record; }
     GameFighter* getHero() const { return hero; }
@@ -91,8 +93,7 @@ private:
     /// `attacker` strikes with `coins`: the pool grows, the target's kept hit points fall,
     /// the record is written, and the blow flies.
     void strike(GameFighter* attacker, float coins);
-    /// Hit points the record keeps for `fighter`.
-    float& keptHp(const GameFighter* fighter);
+    static FightRules::EFighter kindOf(const GameFighter* fighter);
     void endWon();
     void endLost();
     void sendFightEnd();
@@ -104,11 +105,9 @@ private:
     GameFighter* titan = nullptr;         // child
     ZKLabelNumber* poolLabel = nullptr;   // child of the pool frame, a child
     SFeatureHold record;
-    float pool = 0.0f;
-    float heroKept = kHitPoints;
-    float titanKept = kHitPoints;
+    // The hit points kept are those each fighter will have once the blows in flight land.
+    FightRules rules;
     bool fightPending = false;
-    bool enemyAttacking = false;
     // The flow's turn ended while the fight was over: it waits for the restart.
     bool turnAwaitsRestart = false;
 

@@ -24,6 +24,9 @@ TEST(SlotsimCommandLine, RefusesBadOptionsNamingTheOptionAndTheReason)
         {"--spins 10", "slotsim: --level is required"},
         {"--ball-odds 100 --level 1", "slotsim: --level excludes --ball-odds"},
         {"--ball-odds 0", "slotsim: --ball-odds: Value 0 not in range"},
+        {"--level 1 --spins 10 --boost 0", "slotsim: --boost: Value 0 not in range 1 to 5"},
+        {"--level 1 --spins 10 --boost 6", "slotsim: --boost: Value 6 not in range 1 to 5"},
+        {"--level 1 --spins 10 --boost 2.5", "slotsim: --boost: Value 2.5 not in range 1 to 5"},
     };
     for (const auto& [arguments, message] : cases) {
         const SimRun run = runSlotsim(arguments);
@@ -83,6 +86,75 @@ TEST(SlotsimCounts, NothingIsWonAndOnePackIsBoughtOnTheDrainingLevel)
     EXPECT_EQ(values["outside/level_up_rewards/coins"], "51500");
     EXPECT_EQ(values["outside/purchases/count"], "1");
     EXPECT_EQ(values["outside/purchases/coins"], "200000");
+}
+
+// A boost of 4 on the steady level: every spin's three bets become twelve (360 coins), and
+// each paid spin costs four gems.
+TEST(SlotsimBoost, MultipliesEveryWinAndCountsTheGems)
+{
+    const SimRun run = runSlotsim("--level 3 --spins 1000 --boost 4 --format csv --tables " + fixture("steady"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto values = readCsvReport(run.out);
+    EXPECT_EQ(values["run/boost/value"], "4");
+    EXPECT_EQ(values["return/won/coins"], "360000");
+    EXPECT_EQ(values["return/machine/percent"], "1200.000");
+    EXPECT_EQ(values["outside/gems_spent/count"], "4000");
+    const SimRun plain = runSlotsim("--level 3 --spins 1000 --format csv --tables " + fixture("steady"));
+    EXPECT_EQ(readCsvReport(plain.out)["outside/gems_spent/count"], "0");
+}
+
+// Level 4 of the "fight" fixture: symbols 1 to 8 pay for two, so the game's 3 × 3 grids (the
+// player's and the Titan's) are all 9s, and all 25 lines pay 10: every spin wins ten bets
+// (300 coins) and every Titan hit is ten bets. On the clock a spin shows its win 3.76 s
+// after it starts and ends there, or 5.79 s after it starts when the hero struck; the Titan
+// strikes at 4.5, 9, 13.5 … s while the fight runs; the next spin waits for a restart 7.0 s
+// after the Titan's fall or 6.2 s after the hero's. Ten spins:
+//  - boost 1 (hero 10 bets, Titan 10): spins at 0, 5.79, 11.58 strike at 3.76 and 9.55, the
+//    Titan at 4.5, 9 and 13.5 fells the hero, 50 bets lost; the third spin's win (15.34) is
+//    paid; the restart at 19.7 repeats this, twice more (falls at 31.5 and 49.5), and the
+//    tenth spin (from 55.7) leaves 20 bets in a running pool: 3 lost, 4500 coins in lost
+//    pools, 3 × 300 coins paid, 10 Titan hits (4.5 … 13.5, 22.5 … 31.5, 40.5 … 49.5, 58.5);
+//  - boost 2 (hero 20): the Titan falls on every second spin (9.55, 26.1, 42.65, 59.2, 75.75)
+//    after two Titan hits, each pool 20 + 10 + 10 + 20 = 60 bets: 5 won, 9000 coins;
+//  - boost 3 (hero 30): every spin fells the Titan; the first pool is 30 bets, and a pool
+//    holds 40 when a Titan hit falls between the restart and the win (all but the first and
+//    the ninth spin: 8 hits): 10 won, 380 bets = 11 400 coins.
+TEST(SlotsimFight, PoolsArePaidOrLostByTheFightsClock)
+{
+    struct Case {
+        const char* boost;
+        const char* won;
+        const char* lost;
+        const char* poolLost;
+        const char* paid;
+        const char* titanHits;
+        const char* gems;
+    };
+    const Case cases[] = {
+        {"1", "0", "3", "4500", "900", "10", "0"},
+        {"2", "5", "0", "0", "9000", "10", "20"},
+        {"3", "10", "0", "0", "11400", "8", "30"},
+    };
+    for (const Case& c : cases) {
+        const SimRun run =
+            runSlotsim(std::string("--level 4 --spins 10 --format csv --boost ") + c.boost + " --tables " + fixture("fight"));
+        ASSERT_EQ(run.status, 0) << run.err;
+        auto values = readCsvReport(run.out);
+        EXPECT_EQ(values["fight/won/count"], c.won) << "boost " << c.boost;
+        EXPECT_EQ(values["feature/fight/landed"], c.won) << "boost " << c.boost;
+        EXPECT_EQ(values["fight/lost/count"], c.lost) << "boost " << c.boost;
+        EXPECT_EQ(values["fight/pool_lost/coins"], c.poolLost) << "boost " << c.boost;
+        EXPECT_EQ(values["fight/titan_hits/count"], c.titanHits) << "boost " << c.boost;
+        EXPECT_EQ(values["return/won/coins"], c.paid) << "boost " << c.boost;
+        EXPECT_EQ(values["outside/gems_spent/count"], c.gems) << "boost " << c.boost;
+        // Wins paid while the fight is over are the base game's; won pools the features meter's.
+        EXPECT_EQ(values["meter/features/coins"], values["feature/fight/coins"]) << "boost " << c.boost;
+        EXPECT_EQ(values["meter/won/coins"], values["feature/base_game/coins"]) << "boost " << c.boost;
+    }
+    const SimRun text = runSlotsim("--level 4 --spins 10 --tables " + fixture("fight"));
+    EXPECT_NE(text.out.find("a spin takes 3.76 s, 5.79 s with a hero's strike; the Titan strikes every 4.50 s"),
+              std::string::npos)
+        << text.out;
 }
 
 // Level 2 of the fixture is a falling level that pays no line: every coin won comes from

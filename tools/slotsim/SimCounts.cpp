@@ -14,6 +14,10 @@ void SSimCounts::add(const SSimCounts& other)
     fragments += other.fragments;
     purchases += other.purchases;
     levelUps += other.levelUps;
+    gemsSpent += other.gemsSpent;
+    fightsLost += other.fightsLost;
+    titanHits += other.titanHits;
+    fightPoolLost += other.fightPoolLost;
     draws += other.draws;
     won += other.won;
     winBetsSquared += other.winBetsSquared;

@@ -23,6 +23,7 @@ enum class ESimFeature : int {
     Wheel,     ///< level 2's prize wheel, opened by the tenth sword piece
     Dig,       ///< level 3's chest dig, opened by the tenth map fragment
     BallGame,  ///< the normal levels' ball game, opened by a leading bonus run
+    Fight,     ///< level 4's duel: the fights won, each paying its pool
     Count
 };
 constexpr int kSimFeatureCount = static_cast<int>(ESimFeature::Count);
@@ -38,6 +39,7 @@ constexpr SSimFeatureInfo kSimFeatures[kSimFeatureCount] = {
     {"wheel", "prize wheel"},
     {"dig", "treasure dig"},
     {"ball_game", "ball game"},
+    {"fight", "fight pool"},
 };
 
 /// One feature's share of a run.
@@ -58,6 +60,10 @@ struct SSimCounts {
     uint64_t fragments = 0;       ///< map fragments awarded (level 3)
     uint64_t purchases = 0;       ///< coin packs bought because the bet was not covered
     uint64_t levelUps = 0;
+    uint64_t gemsSpent = 0;       ///< gems paid for the boost
+    uint64_t fightsLost = 0;      ///< level 4: fights whose hero fell (the won ones are a feature row)
+    uint64_t titanHits = 0;       ///< level 4: the Titan's hits that struck
+    double fightPoolLost = 0.0;   ///< level 4: coins in the pools the hero's falls lost
     uint64_t draws = 0;           ///< random draws taken, for the speed line's bound
     double won = 0.0;             ///< every coin the machine paid: the sum of the features
     double winBetsSquared = 0.0;  ///< Σ (win / bet)² over paid spins, for the volatility

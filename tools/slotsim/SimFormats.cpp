@@ -13,6 +13,10 @@ void writeText(std::FILE* out, const SSimSummary& s)
     std::fprintf(out, "%llu block%s of up to %llu spins, each a new player; tables %s\n",
                  static_cast<unsigned long long>(s.blocks), s.blocks == 1 ? "" : "s",
                  static_cast<unsigned long long>(s.blockSpins), s.tables.c_str());
+    if (s.boost > 1) {
+        std::fprintf(out, "boost x%d, %llu gems spent (the player always has them)\n", s.boost,
+                     static_cast<unsigned long long>(s.gemsSpent));
+    }
     std::fprintf(out, "return to player     %9s %%   (95 %% interval %s to %s %%)\n", formatPercent(s.returnPercent).c_str(),
                  formatPercent(s.returnLowPercent).c_str(), formatPercent(s.returnHighPercent).c_str());
     std::fprintf(out, "volatility           %9s bets (standard deviation of one spin's win)\n",
@@ -34,6 +38,14 @@ void writeText(std::FILE* out, const SSimSummary& s)
                  formatPercent(s.levelUpPercent).c_str());
     std::fprintf(out, "coin purchases       %llu packs, %s coins\n", static_cast<unsigned long long>(s.purchases),
                  formatCoins(s.purchased).c_str());
+    if (s.fightPlayed) {
+        std::fprintf(out, "fight                %llu won, %llu lost (%s coins in lost pools), %llu Titan hits\n",
+                     static_cast<unsigned long long>(s.fightsWon), static_cast<unsigned long long>(s.fightsLost),
+                     formatCoins(s.fightPoolLost).c_str(), static_cast<unsigned long long>(s.titanHits));
+        std::fprintf(out, "fight clock          a spin takes %s s, %s s with a hero's strike; the Titan strikes every %s s\n",
+                     formatSeconds(s.spinSeconds).c_str(), formatSeconds(s.struckSpinSeconds).c_str(),
+                     formatSeconds(s.titanIntervalSeconds).c_str());
+    }
     std::fprintf(out, "%-20s %15s\n", "coin meters", "coins");
     for (const SSimMeterRow& meter : s.meters) {
         std::fprintf(out, "  %-18s %15s\n", meter.name, formatCoins(meter.coins).c_str());
@@ -81,6 +93,7 @@ void writeCsv(std::FILE* out, const SSimSummary& s)
     row("run", "blocks", "count", count(s.blocks));
     row("run", "block_spins", "count", count(s.blockSpins));
     row("run", "tables", "path", s.tables);
+    row("run", "boost", "value", std::to_string(s.boost));
     row("return", "machine", "percent", formatPercent(s.returnPercent));
     row("return", "machine", "ci95_low_percent", formatPercent(s.returnLowPercent));
     row("return", "machine", "ci95_high_percent", formatPercent(s.returnHighPercent));
@@ -100,6 +113,16 @@ void writeCsv(std::FILE* out, const SSimSummary& s)
     row("outside", "level_up_rewards", "percent_of_stake", formatPercent(s.levelUpPercent));
     row("outside", "purchases", "count", count(s.purchases));
     row("outside", "purchases", "coins", formatCoins(s.purchased));
+    row("outside", "gems_spent", "count", count(s.gemsSpent));
+    if (s.fightPlayed) {
+        row("fight", "won", "count", count(s.fightsWon));
+        row("fight", "lost", "count", count(s.fightsLost));
+        row("fight", "pool_lost", "coins", formatCoins(s.fightPoolLost));
+        row("fight", "titan_hits", "count", count(s.titanHits));
+        row("fight", "spin", "seconds", formatSeconds(s.spinSeconds));
+        row("fight", "struck_spin", "seconds", formatSeconds(s.struckSpinSeconds));
+        row("fight", "titan_interval", "seconds", formatSeconds(s.titanIntervalSeconds));
+    }
     for (const SSimMeterRow& meter : s.meters) row("meter", meter.name, "coins", formatCoins(meter.coins));
     for (const SSimRate& rate : s.rates) {
         row("frequency", rate.key, "count", count(rate.count));
@@ -160,6 +183,7 @@ void writeJson(std::FILE* out, const SSimSummary& s)
     count("block_spins", s.blockSpins);
     json.Key("tables");
     json.String(s.tables.c_str());
+    count("boost", static_cast<uint64_t>(s.boost));
     json.EndObject();
     json.Key("return");
     json.StartObject();
@@ -194,7 +218,20 @@ void writeJson(std::FILE* out, const SSimSummary& s)
     number("level_up_percent_of_stake", s.levelUpPercent);
     count("purchases", s.purchases);
     number("purchased", s.purchased);
+    count("gems_spent", s.gemsSpent);
     json.EndObject();
+    if (s.fightPlayed) {
+        json.Key("fight");
+        json.StartObject();
+        count("won", s.fightsWon);
+        count("lost", s.fightsLost);
+        number("pool_lost", s.fightPoolLost);
+        count("titan_hits", s.titanHits);
+        number("spin_seconds", s.spinSeconds);
+        number("struck_spin_seconds", s.struckSpinSeconds);
+        number("titan_interval_seconds", s.titanIntervalSeconds);
+        json.EndObject();
+    }
     json.Key("meters");
     json.StartObject();
     for (const SSimMeterRow& meter : s.meters) number(meter.name, meter.coins);
@@ -238,6 +275,11 @@ std::string formatPercent(double percent)
 std::string formatBets(double bets)
 {
     return formatted("%.3f", bets);
+}
+
+std::string formatSeconds(double seconds)
+{
+    return formatted("%.2f", seconds);
 }
 
 void writeSimReport(std::FILE* out, const SSimSummary& summary, ESimFormat format)

@@ -18,3 +18,4 @@ void writeSimReport(std::FILE* out, const SSimSummary& summary, ESimFormat forma
 std::string formatCoins(double coins);
 std::string formatPercent(double percent);
 std::string formatBets(double bets);
+std::string formatSeconds(double seconds);

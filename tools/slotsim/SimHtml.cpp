@@ -58,7 +58,27 @@ std::string featureTable(const SSimSummary& s)
             " level-ups paid " + formatCoins(s.levelUpRewards) + " coins, " + formatPercent(s.levelUpPercent) +
             " % of the stake. Coin purchases: " + countText(s.purchases) + " packs, " + formatCoins(s.purchased) +
             " coins.</p>\n";
+    if (s.boost > 1) {
+        html += "<p class=\"note\">Boost x" + std::to_string(s.boost) + ": " + countText(s.gemsSpent) +
+                " gems spent (the player always has them).</p>\n";
+    }
     return html;
+}
+
+std::string fightTable(const SSimSummary& s)
+{
+    std::string html = "<h2>Fight</h2>\n<table>\n";
+    const auto row = [&html](const std::string& name, const std::string& value) {
+        html += "<tr>" + cell(name) + cell(value) + "</tr>\n";
+    };
+    row("fights won (pools paid)", countText(s.fightsWon));
+    row("fights lost (pools lost)", countText(s.fightsLost));
+    row("coins in the lost pools", formatCoins(s.fightPoolLost));
+    row("the Titan's hits", countText(s.titanHits));
+    row("a spin takes", formatSeconds(s.spinSeconds) + " s, " + formatSeconds(s.struckSpinSeconds) +
+                            " s with a hero's strike");
+    row("the Titan strikes every", formatSeconds(s.titanIntervalSeconds) + " s");
+    return html + "</table>\n";
 }
 
 std::string meterTable(const SSimSummary& s)
@@ -101,6 +121,7 @@ bool writeSimHtml(const std::string& path, const SSimSummary& s, const SSimRun& 
             " spins, each a new player. Tables: " + escapeXml(s.tables) + "</p>\n";
     html += keyFigures(s);
     html += featureTable(s);
+    if (s.fightPlayed) html += fightTable(s);
     html += meterTable(s);
     html += rateTable(s);
     html += countTable("Win size", "win (bets)", s.winBuckets);

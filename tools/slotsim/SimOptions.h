@@ -14,6 +14,7 @@ struct SSimOptions {
     uint64_t spins = 0;
     long seed = 1;
     int betIndex = 0;
+    int boost = 1;                 ///< win multiplier bought with gems, 1 (none) to 5
     int jobs = 1;
     uint64_t blockSpins = 100'000; ///< spins of one block: one fresh player with its own seed
     std::string tablesDir;         ///< the level tables played (the build's assets by default)

@@ -55,6 +55,7 @@ SimPlayer::SimPlayer(const SSimOptions& options, long seed)
     data->initData();
     data->getLevelData()->setLevel(options.level);
     data->getLevelData()->setBetIndex(options.betIndex);
+    data->getLevelData()->setBoost(options.boost);
     ZKTools::resetRandomKinds();
     srand48(seed);
     machine = data->getSlotMachineData();
@@ -66,6 +67,8 @@ SimPlayer::SimPlayer(const SSimOptions& options, long seed)
     awardsSwordPieces = falling && level->getCurLevel() == LevelData::kSwordLevel;
     playsBallGame = !falling;
     awardsFragments = falling && level->getCurLevel() == LevelData::kTreasureLevel;
+    boost = SlotPayout::isActiveBoost(options.boost) ? options.boost : 1;
+    if (level->getCurLevel() == LevelData::kFightLevel) fight.emplace(*machine, *user, bet);
     // The pieces and fragments of the new profile: none, and no dig under way.
     SwordGame::getInst()->loadPieces();
     TreasureGame::getInst()->show(nullptr);
@@ -188,6 +191,7 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
     for (uint64_t spin = 0; spin < spins; ++spin) {
         coverBet(counts);
         user->addCoins(-bet, ECoinSource::Stake);
+        if (boost > 1) counts.gemsSpent += static_cast<uint64_t>(boost);
         featureWin = 0.0f;
         if (user->addExp(bet)) {
             float coinsPerLevel = 0.0f;
@@ -199,9 +203,14 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
         }
         machine->genResult();
         ELeadingFeature leading = ELeadingFeature::None;
-        float win = settleGrid(level->getLineNumber(), true, counts, leading);
+        // On level 4 the fight decides what reaches the balance (it credits and counts that).
+        float win = settleGrid(level->getLineNumber(), !fight, counts, leading);
         ++baseGame.landed;
-        baseGame.won += win;
+        if (fight) {
+            win = fight->playSpin(win, counts);
+        } else {
+            baseGame.won += win;
+        }
         // The free-spin run belongs to the paid spin that won it; its total is credited once.
         if (leading == ELeadingFeature::FreeSpins) {
             const float total = playFreeSpins(kFreeSpinsGranted, counts);

@@ -21,17 +21,24 @@
 //    TreasureGame::openChest, which pays the points times the bet factor on the tenth;
 //  - free spins are played without stake, their wins go to the free-spin total, the last
 //    one is paid as the game pays it when the run ends (over 50 lines), and the total is
-//    credited once with source 3 on the features meter.
+//    credited once with source 3 on the features meter;
+//  - level 4 plays its fight (SimFight.h): the spin's win goes into the pool, and what the
+//    fight pays (a won pool, a win while it is over) is the spin's win;
+//  - a boost (--boost N) multiplies every line payout, free spins' included, as the game's
+//    payout does, and costs N gems per paid spin; the feature games' prizes stay as they
+//    are. The player always has the gems (a designer asks what the boost returns, not how
+//    long a stock of gems lasts); the gems spent are counted.
 // Not simulated: the lamps (so the falling levels' free spins), the extra balls a player
-// may buy with gems, double-up, boosts, and the fight of level 4 (its wins are credited
-// spin by spin). Each of them, once played here, adds its row to ESimFeature (SimCounts.h)
-// and credits its wins to it.
+// may buy with gems, and double-up. Each of them, once played here, adds its row to
+// ESimFeature (SimCounts.h) and credits its wins to it.
 #pragma once
 
 #include "SimCounts.h"
+#include "SimFight.h"
 #include "SimOptions.h"
 
 #include <functional>
+#include <optional>
 
 class SlotMachineData;
 class LevelData;
@@ -83,6 +90,8 @@ private:
     bool awardsSwordPieces = false;
     bool awardsFragments = false;
     bool playsBallGame = false; ///< the normal levels' flow opens the ball game
+    int boost = 1;              ///< an active boost, else 1
+    std::optional<SimFight> fight; ///< level 4's duel
     /// Coins the feature games paid by themselves during the current paid spin.
     float featureWin = 0.0f;
 };

@@ -1,6 +1,9 @@
 // Derived figures of a simulation.
 #include "SimSummary.h"
 
+#include "LevelData.h"
+#include "SimFight.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -43,6 +46,16 @@ SSimSummary summarise(const SSimOptions& options, double bet, bool falling, cons
     summary.blocks = run.blocks;
     summary.tables = options.tablesDir;
     summary.falling = falling;
+    summary.boost = options.boost;
+    summary.gemsSpent = total.gemsSpent;
+    summary.fightPlayed = options.level == LevelData::kFightLevel;
+    summary.fightsWon = total.feature(ESimFeature::Fight).landed;
+    summary.fightsLost = total.fightsLost;
+    summary.fightPoolLost = total.fightPoolLost;
+    summary.titanHits = total.titanHits;
+    summary.spinSeconds = SimFight::kSpinSeconds;
+    summary.struckSpinSeconds = SimFight::kStruckSpinSeconds;
+    summary.titanIntervalSeconds = FightRules::kEnemyInterval;
 
     const double spins = static_cast<double>(total.paidSpins);
     const double meanBets = spins > 0.0 && bet > 0.0 ? total.won / bet / spins : 0.0;

@@ -50,6 +50,8 @@ struct SSimSummary {
     uint64_t blocks = 0;
     std::string tables;
     bool falling = false;
+    int boost = 1;           ///< 1: none
+    uint64_t gemsSpent = 0;  ///< gems paid for the boost
 
     // The machine's return: the mean of win / bet over paid spins, its 95 % interval
     // (normal approximation, spins taken as independent) and the standard deviation of
@@ -73,6 +75,17 @@ struct SSimSummary {
     /// Every meter of the players' profiles: the stake, the purchases and the level-up
     /// rewards above are read from them.
     std::vector<SSimMeterRow> meters;
+
+    /// Level 4's fight: the fights won are its feature row ("fight pool"); the level's
+    /// return is what the fight paid.
+    bool fightPlayed = false;
+    uint64_t fightsWon = 0;
+    uint64_t fightsLost = 0;
+    double fightPoolLost = 0.0;  ///< coins in the pools the hero's falls lost
+    uint64_t titanHits = 0;
+    double spinSeconds = 0.0;        ///< the clock's spin without a hero's strike
+    double struckSpinSeconds = 0.0;  ///< and with one
+    double titanIntervalSeconds = 0.0;
 
     std::vector<SSimRate> rates;
     uint64_t freeSpinsPlayed = 0;

@@ -1,0 +1,36 @@
+// The duel's pool, hit points and two ends.
+#include "FightRules.h"
+
+#include <algorithm>
+
+void FightRules::takeUp(float keptPool, double keptHeroHp, double keptTitanHp)
+{
+    pool = keptPool;
+    heroHp = static_cast<float>(std::clamp(keptHeroHp, 0.0, double{kHitPoints}));
+    titanHp = static_cast<float>(std::clamp(keptTitanHp, 0.0, double{kHitPoints}));
+    running = true;
+}
+
+float FightRules::strike(EFighter attacker, float coins, float bet)
+{
+    const float power = bet > 0.0f ? coins / bet : 0.0f;
+    pool += coins;
+    float& targetHp = attacker == EFighter::Hero ? titanHp : heroHp;
+    targetHp = std::clamp(targetHp - power, 0.0f, kHitPoints);
+    return power;
+}
+
+FightRules::EFallen FightRules::fallen() const
+{
+    if (titanHp <= 0.0f) return EFallen::Titan;
+    if (heroHp <= 0.0f) return EFallen::Hero;
+    return EFallen::None;
+}
+
+void FightRules::restart(float carriedPool)
+{
+    pool = carriedPool;
+    heroHp = kHitPoints;
+    titanHp = kHitPoints;
+    running = true;
+}
