@@ -35,3 +35,18 @@ function(slots_add_test_executable name label)
     add_dependencies(${name} assets_all)
   endif()
 endfunction()
+
+# The command line that starts an executable target of this build, as a list: the target's
+# file, behind the emulator in a cross build. Tests that start a built program themselves
+# (through a shell or a CMake script) run it this way.
+function(slots_target_command out target)
+  set(${out} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}> PARENT_SCOPE)
+endfunction()
+
+# Defines NAME on a test executable as the shell command line that starts an executable
+# target of this build (behind the emulator in a cross build), for tests that run it.
+function(slots_define_target_command test_target name target)
+  slots_target_command(command ${target})
+  list(JOIN command " " shell_command)
+  target_compile_definitions(${test_target} PRIVATE ${name}="${shell_command}")
+endfunction()

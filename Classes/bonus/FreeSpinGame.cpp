@@ -5,6 +5,7 @@
 #include "DataCenter.h"
 #include "FreeSpinGameView.h"
 #include "PlayCounters.h"
+#include "ZKNumberFormat.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/store/SettingsStore.h"
@@ -87,7 +88,7 @@ void FreeSpinGame::addTotalWin(float coins)
 {
     totalWin += coins;
     saveRun();
-    if (view) view->setTotalWin(static_cast<int>(totalWin));
+    if (view) view->setTotalWin(truncateToInt32(totalWin));
 }
 
 float FreeSpinGame::settleRun()

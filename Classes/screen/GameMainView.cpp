@@ -23,6 +23,7 @@
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
 #include "ZKImage.h"
+#include "ZKNumberFormat.h"
 #include "ZKSimpleButton.h"
 #include "ZKTimer.h"
 
@@ -352,7 +353,7 @@ void GameMainView::onDoubleGameOver(int multiplier, float stake)
     // The double-up has paid its prize with its record; the screen shows the result.
     const float won = multiplier > 1 ? stake * static_cast<float>(multiplier) : 0.0f;
     DataCenter::getInst()->getLevelData()->setLastWin(won);
-    bottomView->setLastWin(static_cast<int>(won));
+    bottomView->setLastWin(truncateToInt32(won));
     if (won > 0.0f) {
         refreshCoin();
         refreshGem();

@@ -16,6 +16,7 @@
 #include "SwordGame.h"
 #include "SwordGameView.h"
 #include "TreasureGame.h"
+#include "ZKNumberFormat.h"
 #include "ZKSceneTools.h"
 #include "ZKSimpleButton.h"
 
@@ -89,9 +90,9 @@ void GameMainView::finishKeptRun()
     PlayCounters::getInst()->note(EPlayedFeature::FreeSpins);
     if (total <= 0.0f) return;
     refreshCoin();
-    refreshLastWin(static_cast<int>(total));
+    refreshLastWin(truncateToInt32(total));
     addCoinEffect(total);
     GameEffectMgr* effects = GameEffectMgr::getInst();
-    effects->playEffectFreeSpinWin(static_cast<int>(total));
+    effects->playEffectFreeSpinWin(truncateToInt32(total));
     effects->checkAndExecute();
 }

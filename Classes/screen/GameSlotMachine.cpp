@@ -19,6 +19,7 @@
 #include "TreasureGame.h"
 #include "ZKAudioTools.h"
 #include "ZKFlowMgr.h"
+#include "ZKNumberFormat.h"
 #include "ZKTools.h"
 
 #include "engine/actions/Actions.h"
@@ -315,7 +316,7 @@ void GameSlotMachine::displayWinEffect()
         SlotPayout::compute(slotData()->getResult(), bet, level->getLineNumber(), level->getBoost());
     GameEffectMgr* effects = GameEffectMgr::getInst();
     if (payout.fiveOfAKind) effects->playEffect5Kind();
-    if (payout.bigWin) effects->playEffectBigWin(static_cast<int>(payout.win));
+    if (payout.bigWin) effects->playEffectBigWin(truncateToInt32(payout.win));
     if (!slotData()->getResult().empty()) LightGame::getInst()->clearCombo();
     startLineCycle();
     creditWin(payout.win);
@@ -334,7 +335,7 @@ void GameSlotMachine::creditWin(float win)
                 view->fight(win);
                 journal->markPaid();
             }
-            view->refreshLastWin(static_cast<int>(win));
+            view->refreshLastWin(truncateToInt32(win));
             view->addCoinEffect(win);
         }
         return;
@@ -354,7 +355,7 @@ void GameSlotMachine::creditWin(float win)
     if (!view) return;
     if (win > 0.0f) {
         view->refreshCoin();
-        view->refreshLastWin(static_cast<int>(win));
+        view->refreshLastWin(truncateToInt32(win));
         view->addCoinEffect(win);
         if (level == LevelData::kWildLevel) {
             char name[16];
@@ -387,12 +388,12 @@ void GameSlotMachine::exitFreeSpinMode()
     GameMainView* view = mainView();
     if (view && total > 0.0f) {
         view->refreshCoin();
-        view->refreshLastWin(static_cast<int>(total));
+        view->refreshLastWin(truncateToInt32(total));
         view->addCoinEffect(total);
     } else if (view) {
         view->setCanDouble(false);
     }
-    if (total > 0.0f) GameEffectMgr::getInst()->playEffectFreeSpinWin(static_cast<int>(total));
+    if (total > 0.0f) GameEffectMgr::getInst()->playEffectFreeSpinWin(truncateToInt32(total));
     startLineCycle();
     freeSpins->hide();
     playLevelMusic("bgm.mp3");

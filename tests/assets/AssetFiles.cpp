@@ -14,7 +14,7 @@ std::filesystem::path assetDir() { return SLOTS_ASSET_DIR; }
 const std::vector<ManifestEntry>& manifest() {
   static const std::vector<ManifestEntry> entries = [] {
     std::vector<ManifestEntry> out;
-    const std::string command = std::string(ASSETGEN_PATH) + " --list --tables " + SLOTS_SOURCE_DIR + "/assets";
+    const std::string command = std::string(ASSETGEN_COMMAND) + " --list --tables " + SLOTS_SOURCE_DIR + "/assets";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
     if (!pipe) throw std::runtime_error("cannot run " + command);
     char line[512];

@@ -49,7 +49,7 @@ TEST(AssetManifest, CheckModeNamesMissingFiles) {
   // A folder of this test's own: build trees checking at the same time never share it.
   TempDir empty;
   ASSERT_FALSE(empty.path().empty());
-  const std::string base = std::string(ASSETGEN_PATH) + " --check ";
+  const std::string base = std::string(ASSETGEN_COMMAND) + " --check ";
   EXPECT_EQ(std::system((base + assetDir().string() + " > /dev/null").c_str()), 0);
   const std::string out = empty.file("report.txt");
   EXPECT_NE(std::system((base + empty.path() + " > " + out).c_str()), 0);

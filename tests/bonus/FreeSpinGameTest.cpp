@@ -126,6 +126,10 @@ TEST_F(FreeSpinGameTest, TheBarShowsTheTotalTruncatedWhileTheGameKeepsTheFractio
     freeSpins()->addTotalWin(0.6f);
     EXPECT_FLOAT_EQ(freeSpins()->getTotalWin(), 1.2f);
     EXPECT_EQ(shownTotal(), 1.0);
+    // Past the int range the bar shows the range's end on every processor (a plain
+    // conversion gives INT_MIN on x86-64 and INT_MAX on arm64).
+    freeSpins()->addTotalWin(3e9f);
+    EXPECT_EQ(shownTotal(), 2147483647.0);
 }
 
 TEST_F(FreeSpinGameTest, ARunStartedWhileTheLastBarStillSlidesOutKeepsTheBarOnScreen)

@@ -124,6 +124,42 @@ TEST(ExcelReaderCells, TypedReadsBehaveLikeStreamExtraction)
     EXPECT_STREQ(readerOf("\"5\"").getStringData(0, 0), " 5");
 }
 
+// Bytes above 127 (UTF-8 text, Latin-1 leftovers) are ordinary text wherever they stand, and
+// the look-alikes of the syntax bytes with the top bit set (0xAC ',', 0x8A '\n', 0xA2 '"')
+// split nothing. A reader that took them for signed values or masked them would differ
+// between processors whose char is signed (x86-64) and unsigned (arm64).
+TEST(ExcelReaderBytes, BytesAbove127AreOrdinaryText)
+{
+    const Rows expected = {{"caf\xC3\xA9", " \xE2\x82\xAC\"x", "\xFF"},
+                           {"a\xAC" "b\x8A" "c", "\xA2q\xA2", "\x80"}};
+    EXPECT_EQ(rowsOf(readerOf("caf\xC3\xA9,\"\xE2\x82\xAC\"\"x\",\xFF\n"
+                              "a\xAC" "b\x8A" "c,\xA2q\xA2,\x80\n")),
+              expected);
+
+    const CellCase cases[] = {
+        {"7\xE2\x82\xAC", 7, 7.0f}, // "7€": the number ends where the text starts
+        {"\xC2\xA0" "5", 0, 0.0f},   // a no-break space is no blank to skip
+        {"\xA0" "5", 0, 0.0f},        // nor is its Latin-1 byte
+        {"\xB9", 0, 0.0f},            // superscript one is no digit
+        {"\xFF", 0, 0.0f},            // the byte a signed char turns into -1, EOF
+    };
+    for (const CellCase& c : cases) {
+        ExcelReader reader = readerOf(std::string("x,") + c.text);
+        EXPECT_EQ(reader.getIntData(0, 1), c.asInt) << testing::PrintToString(c.text);
+        EXPECT_FLOAT_EQ(reader.getFloatData(0, 1), c.asFloat) << testing::PrintToString(c.text);
+    }
+
+    ExcelReader reader = readerOf("\xE9t\xE9,1\n\xC3\xA9t\xC3\xA9,2\n");
+    EXPECT_EQ(reader.findColsData(0, "\xC3\xA9t\xC3\xA9"), 1);
+    EXPECT_EQ(reader.findColsData(0, "\xE9t\xE9"), 0);
+
+    // A separator above 127 splits at that byte only, not at the ASCII byte it masks to.
+    ExcelReader split("\xA6", "\n");
+    std::vector<std::string> fields;
+    split.split(fields, "a\xA6" "b&c\xA7" "d");
+    EXPECT_EQ(fields, (std::vector<std::string>{"a", "b&c\xA7" "d"}));
+}
+
 TEST(ExcelReaderCells, OutsideTheGridAndPastShortRowsReadDefaults)
 {
     ExcelReader reader = readerOf("1,2,3\n4\n");

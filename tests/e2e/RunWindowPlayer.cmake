@@ -1,10 +1,11 @@
 # Runs slots-orvane in a window on a virtual X display for a few seconds of auto-spin and
 # checks that the window path drew frames, took its last-frame screenshot and exited cleanly.
-# Arguments: XVFB_RUN, PLAYER, ASSETS, WORKDIR, SHOT.
+# Arguments: XVFB_RUN, PLAYER (its command line, words joined by |), ASSETS, WORKDIR, SHOT.
+string(REPLACE "|" ";" player "${PLAYER}")
 set(profile ${WORKDIR}/window-profile.db)
 file(REMOVE ${profile} ${SHOT})
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${PLAYER} --assets ${ASSETS} --profile ${profile}
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${player} --assets ${ASSETS} --profile ${profile}
           --autoplay --seed 7 --seconds 10 --screenshot ${SHOT}
   WORKING_DIRECTORY ${WORKDIR}
   RESULT_VARIABLE status

@@ -71,7 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"f,line,spin,end,isWin,extra", "spin=justSpin / end="},
         RowCase{"g,Line,spin,end,isWin", "spin=justSpin / end="},
         RowCase{"h,line,spin,later,isWin\nlater", "spin=justSpin / end= / later="},
-        RowCase{"i,dashed,nowhere,end,go", "spin=justSpin / end="}));
+        RowCase{"i,dashed,nowhere,end,go", "spin=justSpin / end="},
+        // bytes above 127 are text: names, words and the look-alikes of ',' '|' '\n' (0xAC,
+        // 0xFC, 0x8A) split nothing; a kind or a priority written with them is no keyword
+        RowCase{"caf\xC3\xA9,setDisturb|\xE2\x9C\x93", "spin=justSpin / end= / caf\xC3\xA9=setDisturb \xE2\x9C\x93"},
+        RowCase{"n\xAC" "a,x\xFC" "y\x8A" "z", "spin=justSpin / end= / n\xAC" "a=x\xFC" "y\x8A" "z"},
+        RowCase{"\xFF,line,spin,end,[3\xC2\xB9]is\xFF", "spin=justSpin; if 3 is\xFF -> end / end="},
+        RowCase{"c,line,spin,end,[\xEF\xBC\x93]isWin", "spin=justSpin; if 0 isWin -> end / end="},
+        RowCase{"e,dashed,spin,end,spin\xE2\x80\x94" "End", "spin=justSpin; wait spin\xE2\x80\x94" "End -> end / end="},
+        RowCase{"g,line\xC2\xA0,spin,end,isWin", "spin=justSpin / end="}));
 
 TEST_F(FlowTest, LineEndsAndBlankLinesDoNotChangeTheGraph)
 {

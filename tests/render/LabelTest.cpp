@@ -13,14 +13,16 @@ using namespace rendertest;
 
 namespace {
 
-// Page 16 × 10: 'A' a red 8 × 10 block, 'B' a green one; line height 12, space advance 5.
+// Page 16 × 10: 'A' a red 8 × 10 block, 'B' a green one, and byte 233 ('é' in Latin-1) the
+// green block with a wider advance; line height 12, space advance 5.
 const char* kFnt = R"(info face="Test" size=12 bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1
 common lineHeight=12 base=10 scaleW=16 scaleH=10 pages=1 packed=0
 page id=0 file="%s"
-chars count=3
+chars count=4
 char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=5 page=0 chnl=15
 char id=65 x=0 y=0 width=8 height=10 xoffset=0 yoffset=2 xadvance=10 page=0 chnl=15
 char id=66 x=8 y=0 width=8 height=10 xoffset=0 yoffset=2 xadvance=10 page=0 chnl=15
+char id=233 x=8 y=0 width=8 height=10 xoffset=0 yoffset=2 xadvance=12 page=0 chnl=15
 kernings count=0
 )";
 
@@ -82,6 +84,15 @@ TEST_F(LabelTest, CharacterMapCellsFollowTheStartCharacter)
     EXPECT_EQ(label->getContentSize(), Size(10.f, 10.f));
     render();
     EXPECT_TRUE(near(at(105.f, 105.f), kWhite));
+    // A map may start above 127: cells are counted from the byte values, never sign-extended.
+    LabelAtlas* high = LabelAtlas::create("\xB2\xB0", "digits.png", 10, 10, 0xB0);
+    ASSERT_NE(high, nullptr);
+    high->setAnchorPoint(Vec2(0.f, 0.f));
+    high->setPosition(100.f, 200.f);
+    scene_->addChild(high);
+    render();
+    EXPECT_TRUE(near(at(105.f, 205.f), kBlue));
+    EXPECT_TRUE(near(at(115.f, 205.f), kRed));
     EXPECT_EQ(LabelAtlas::create("1", "absent.png", 10, 10, '0'), nullptr);
     EXPECT_EQ(LabelAtlas::create("1", "digits.png", 0, 10, '0'), nullptr);
 }
@@ -102,6 +113,7 @@ TEST_F(LabelTest, BitmapFontSizesAndWrapping)
         {"AB AB AB", 30.f, {30.f, 36.f}, 3},
         {"AB AB AB", 50.f, {50.f, 24.f}, 2},
         {"ABABAB", 30.f, {30.f, 12.f}, 1}, // one long word stays whole
+        {"A\xE9", 0.f, {22.f, 12.f}, 1},   // a byte above 127 is its glyph's code
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -64,6 +64,34 @@ TEST(PlistTest, GeometryStringsNeedExactlyTheirNumbers)
     EXPECT_FALSE(parseNumberList("{1e999,2}", v, 2));
 }
 
+// Bytes above 127 are text: in keys and strings as they stand, from character references
+// and from a Latin-1 file alike; next to a number they make it no number, and a geometry
+// string reads its numbers across them.
+TEST(PlistTest, BytesAbove127AreText)
+{
+    PlistValue root;
+    ASSERT_TRUE(parsePlist("<plist><dict><key>caf\xC3\xA9</key><string>\xE2\x82\xAC\xFF</string>"
+                           "<key>ref</key><string>&#233;&#x20AC;</string>"
+                           "<key>real</key><real>1.5\xC2\xA0</real><key>int</key><integer>\xEF\xBC\x91</integer>"
+                           "<key>size</key><string>{3\xE2\x80\x89,\xC2\xA0" "4}</string></dict></plist>",
+                           root));
+    EXPECT_EQ(root["caf\xC3\xA9"].asString(), "\xE2\x82\xAC\xFF");
+    EXPECT_TRUE(root["caf\xE9"].isNone());
+    EXPECT_EQ(root["ref"].asString(), "\xC3\xA9\xE2\x82\xAC");
+    EXPECT_EQ(root["real"].asNumber(-1.0), -1.0);
+    EXPECT_EQ(root["int"].asNumber(-1.0), -1.0); // a full-width digit is no digit
+    float size[2];
+    ASSERT_TRUE(parseNumberList(root["size"].asString(), size, 2));
+    EXPECT_EQ(size[0], 3.f);
+    EXPECT_EQ(size[1], 4.f);
+
+    PlistValue latin1;
+    ASSERT_TRUE(parsePlist("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                           "<plist><dict><key>\xE9t\xE9</key><string>\xFF</string></dict></plist>",
+                           latin1));
+    EXPECT_EQ(latin1["\xC3\xA9t\xC3\xA9"].asString(), "\xC3\xBF");
+}
+
 TEST(PlistTest, SpriteSheetDropsFramesOutsideTheSheet)
 {
     PlistValue root;
@@ -128,6 +156,32 @@ TEST(FntTest, ReadsGlyphsPagesAndKerning)
     EXPECT_EQ(font.glyph('Z'), nullptr);
 }
 
+// Glyph codes are the byte values 0 to 255 and beyond (never a sign-extended byte); text
+// above 127 in names and files is kept as it stands; a tag glued to a no-break space is no tag.
+TEST(FntTest, CodesAndTextAbove127)
+{
+    FntFile font;
+    ASSERT_TRUE(parseFnt("info face=\"Caf\xC3\xA9\" size=12\n"
+                         "common lineHeight=10 base=8\n"
+                         "page id=0 file=\"\xC3\xA9t\xC3\xA9.png\"\n"
+                         "char id=233 x=1 y=0 width=4 height=5 xadvance=6 page=0\n"
+                         "char id=255 x=5 y=0 width=4 height=5 xadvance=7 page=0\n"
+                         "char id=8364 x=9 y=0 width=4 height=5 xadvance=8 page=0\n"
+                         "char\xC2\xA0id=66 x=0 y=0 width=1 height=1 xadvance=1 page=0\n"
+                         "kerning first=233 second=255 amount=-2\n",
+                         font));
+    EXPECT_EQ(font.pages[0], "\xC3\xA9t\xC3\xA9.png");
+    ASSERT_EQ(font.glyphs.size(), 3u);
+    ASSERT_NE(font.glyph(233), nullptr);
+    EXPECT_EQ(font.glyph(233)->xAdvance, 6);
+    ASSERT_NE(font.glyph(255), nullptr);
+    EXPECT_EQ(font.glyph(255)->xAdvance, 7);
+    EXPECT_EQ(font.glyph(8364)->xAdvance, 8);
+    EXPECT_EQ(font.glyph(0xFFFFFFE9u), nullptr); // 233 read through a signed char
+    EXPECT_EQ(font.kerning(233, 255), -2);
+    EXPECT_EQ(font.kerning(255, 233), 0);
+}
+
 TEST(FntTest, RefusesBrokenDescriptions)
 {
     const char* common = "common lineHeight=10 base=8\npage id=0 file=\"p.png\"\n";
@@ -137,6 +191,7 @@ TEST(FntTest, RefusesBrokenDescriptions)
         std::string(common) + "char id=65 x=zero\n",                          // not a number
         std::string(common) + "char id=65 width=-4\n",                        // negative size
         std::string(common) + "char id=65 x=99999999999\n",                   // out of bounds
+        std::string(common) + "char id=65 x=1\xC2\xB2\n",                    // a superscript after the digit
         "common lineHeight=0\npage id=0 file=\"p.png\"\n",                    // no line height
         "common lineHeight=10\npage id=0\n",                                  // page without file
         "common lineHeight=10\n",                                             // no page at all

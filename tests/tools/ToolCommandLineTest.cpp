@@ -19,9 +19,11 @@ struct Case {
     std::string message; ///< a line, or the start of one, the program prints
 };
 
+/// The command line that starts a built tool (with its arguments, if any): behind the
+/// emulator in a cross build.
 std::string tool(const char* name)
 {
-    return std::string(SLOTS_BIN_DIR) + "/" + name;
+    return TOOL_LAUNCHER + std::string(SLOTS_BIN_DIR) + "/" + name;
 }
 
 int countOf(const std::string& text, const std::string& part)
@@ -57,7 +59,7 @@ TEST(ToolCommandLine, HelpGoesToStandardOutputWithStatusZero)
         {"assetgen --help", "Usage: assetgen [OPTIONS]"},
     };
     for (const auto& [command, usage] : cases) {
-        const CommandRun run = runCommand(std::string(SLOTS_BIN_DIR) + "/" + command, false);
+        const CommandRun run = runCommand(tool(command), false);
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_NE(run.output.find(usage), std::string::npos) << command << " said:\n" << run.output;
     }

@@ -1,8 +1,9 @@
 # Runs flowtool once and compares: exit status, optionally the whole standard output
 # with an expected file, optionally a pattern in a file the tool wrote.
-# -DTOOL= -DARGS=a|b|c -DWORKDIR= -DEXPECT_STATUS= [-DEXPECT_OUTPUT=] [-DEXPECT_FILE= -DEXPECT_FILE_MATCH=]
+# -DTOOL=command|words -DARGS=a|b|c -DWORKDIR= -DEXPECT_STATUS= [-DEXPECT_OUTPUT=] [-DEXPECT_FILE= -DEXPECT_FILE_MATCH=]
+string(REPLACE "|" ";" tool "${TOOL}")
 string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND ${TOOL} ${args} WORKING_DIRECTORY ${WORKDIR}
+execute_process(COMMAND ${tool} ${args} WORKING_DIRECTORY ${WORKDIR}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status STREQUAL EXPECT_STATUS)
   message(FATAL_ERROR "flowtool ${ARGS}: exit status ${status}, expected ${EXPECT_STATUS}\n${output}${errors}")
