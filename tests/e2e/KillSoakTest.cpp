@@ -85,10 +85,10 @@ KilledRun runAndKill(const std::string& profile, const std::string& outputFile, 
         if (out < 0) ::_exit(127);
         ::dup2(out, STDOUT_FILENO);
         ::dup2(out, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
+        // SLOTS_PLAYER is a shell command (an emulator may come first); exec keeps the pid.
+        std::string command = "exec";
+        for (const std::string& arg : args) command += " " + arg;
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(delay);
