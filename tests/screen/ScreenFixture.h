@@ -11,6 +11,7 @@
 #include "GameSlotMachine.h"
 #include "ViewMgr.h"
 #include "ZKAudioTools.h"
+#include "ZKTools.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -64,6 +65,8 @@ protected:
         eng::resetMessageBoxCount();
         eng::Scheduler::shared().setTimeScale(1.0f);
         ::srand48(9);
+        // Each test plays as a new process does: no event counter of an earlier test.
+        ZKTools::resetRandomKinds();
         missesBefore = eng::FileUtils::instance().missCount();
         app = GameApp::startGame(eng::Size(1136.0f, 640.0f));
         ASSERT_TRUE(app);
