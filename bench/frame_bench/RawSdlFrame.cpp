@@ -1,6 +1,7 @@
 // Conversion of recorded calls into SDL commands, and their replay.
 #include "RawSdlFrame.h"
 
+#include "engine/render/SdlTriangles.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -13,32 +14,6 @@ namespace {
 SDL_BlendMode sdlBlend(eng::BlendMode blend)
 {
     return blend == eng::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
-
-// True when the triangle's texture axes are swapped against the screen's (a quarter turn).
-bool swapsAxes(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c)
-{
-    const float e1x = b.position.x - a.position.x, e1y = b.position.y - a.position.y;
-    const float e2x = c.position.x - a.position.x, e2y = c.position.y - a.position.y;
-    if (std::abs(e1x * e2y - e1y * e2x) < 1e-6f) return false;
-    const float f1x = b.tex_coord.x - a.tex_coord.x, f1y = b.tex_coord.y - a.tex_coord.y;
-    const float f2x = c.tex_coord.x - a.tex_coord.x, f2y = c.tex_coord.y - a.tex_coord.y;
-    const float m00 = std::abs(f1x * e2y - f2x * e1y), m11 = std::abs(-f1y * e2x + f2y * e1x);
-    const float m01 = std::abs(-f1x * e2x + f2x * e1x), m10 = std::abs(f1y * e2y - f2y * e1y);
-    return m00 + m11 < 1e-3f * (m01 + m10);
-}
-
-void appendTriangle(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c)
-{
-    if (!swapsAxes(a, b, c)) {
-        out.insert(out.end(), {a, b, c});
-        return;
-    }
-    SDL_Vertex g = a;
-    g.position = {(a.position.x + b.position.x + c.position.x) / 3.f, (a.position.y + b.position.y + c.position.y) / 3.f};
-    g.tex_coord = {(a.tex_coord.x + b.tex_coord.x + c.tex_coord.x) / 3.f,
-                   (a.tex_coord.y + b.tex_coord.y + c.tex_coord.y) / 3.f};
-    out.insert(out.end(), {g, a, b, g, b, c, g, c, a});
 }
 
 } // namespace
@@ -152,7 +127,7 @@ void RawSdlFrame::addTextured(const RecordedCall& call)
             const eng::TexVertex& t = v[i + k];
             corner[k] = SDL_Vertex{{t.position.x, t.position.y}, color, {t.uv.x * invW, t.uv.y * invH}};
         }
-        appendTriangle(geometry.vertices, corner[0], corner[1], corner[2]);
+        eng::appendTriangle(geometry.vertices, corner[0], corner[1], corner[2]);
     }
     commands_.push_back(std::move(geometry));
 }
