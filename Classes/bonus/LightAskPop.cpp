@@ -45,15 +45,6 @@ const eng::Vec2 kCentred{0.5f, 0.5f};
 constexpr const char* kMessageFormat = "You have lit 3 lamps. Do you want to use %d gems to get one more spin? "
                                        "If you win, you will get %d free spins, or %d if all five lamps light up.";
 
-ZKLabel* addLabel(eng::Node* parent, const char* text, int size, const eng::Vec2& position)
-{
-    auto* label = new ZKLabel();
-    label->createView(text, kFont, size);
-    parent->addChild(label);
-    label->setPosition(position);
-    return label;
-}
-
 void placeCheckRow(ZKLabel* text, eng::Node* box)
 {
     const float textWidth = text->getBoundingBox().size.width;
@@ -69,10 +60,10 @@ void placeCheckRow(ZKLabel* text, eng::Node* box)
 void LightAskPop::setupRequestView()
 {
     setBgAndCloseBtn(kBackground, true);
-    addLabel(this, "Light Lamps", kTitleSize, kTitlePos);
-    message = addLabel(this, "...", kTextSize, kMessagePos);
+    UIFactory::getInst()->createLabel("Light Lamps", kFont, kTitleSize, this, kTitlePos);
+    message = UIFactory::getInst()->createLabel("...", kFont, kTextSize, this, kMessagePos);
     message->setWidth(kMessageWidth);
-    checkText = addLabel(this, "Don't ask within 15 minutes", kTextSize, eng::Vec2());
+    checkText = UIFactory::getInst()->createLabel("Don't ask within 15 minutes", kFont, kTextSize, this, eng::Vec2());
 
     checkBox = eng::MenuItemToggle::create({eng::MenuItemSprite::createWithFiles(kUnticked),
                                             eng::MenuItemSprite::createWithFiles(kTicked)},

@@ -25,24 +25,15 @@ const eng::Vec2 kBackPos{138.f, 56.f};
 const eng::Vec2 kRetryPos{380.f, 56.f};
 const eng::Vec2 kCentred{0.5f, 0.5f};
 
-ZKLabel* addLabel(eng::Node* parent, const char* text, int size, const eng::Vec2& position)
-{
-    auto* label = new ZKLabel();
-    label->createView(text, kFont, size);
-    parent->addChild(label);
-    label->setPosition(position);
-    return label;
-}
-
 } // namespace
 
 void LosePop::setupRequestView()
 {
     setBgAndCloseBtn(kBackground, false);
-    addLabel(this, "Good luck is waiting for you", kTitleSize, kTitlePos);
+    UIFactory::getInst()->createLabel("Good luck is waiting for you", kFont, kTitleSize, this, kTitlePos);
     char text[96];
     std::snprintf(text, sizeof text, "Do you want to use %d gems to try again?", DoubleGame::getInst()->retryPrice());
-    message = addLabel(this, text, kTextSize, kMessagePos);
+    message = UIFactory::getInst()->createLabel(text, kFont, kTextSize, this, kMessagePos);
     message->setWidth(kMessageWidth);
     message->setAlignment(eng::TextAlignment::Center);
     UIFactory* factory = UIFactory::getInst();

@@ -1,6 +1,7 @@
 // Message box layouts (big: 700-point dialog; small: 516-point dialog) and its clicks.
 #include "MessageBoxPopView.h"
 
+#include "UIFactory.h"
 #include "ZKLabel.h"
 #include "ZKSceneTools.h"
 #include "ZKSimpleButton.h"
@@ -27,15 +28,6 @@ const BoxLayout& layoutFor(bool big)
     return big ? kBigLayout : kSmallLayout;
 }
 
-ZKLabel* addLabel(eng::Node* parent, const char* text, int fontSize, const eng::Vec2& position)
-{
-    ZKLabel* label = new ZKLabel();
-    label->createView(text ? text : "", MessageBoxPopView::kFontName, fontSize);
-    label->setPosition(position);
-    parent->addChild(label);
-    return label;
-}
-
 } // namespace
 
 void MessageBoxPopView::createView(const char* title, const char* message, const char* okImage,
@@ -46,8 +38,8 @@ void MessageBoxPopView::createView(const char* title, const char* message, const
     BasePopView::createView(EPopEffect::PopIn, true);
     const BoxLayout& layout = layoutFor(big);
 
-    titleLabel = addLabel(this, title, kTitleFontSize, layout.title);
-    messageLabel = addLabel(this, message, fontSize, layout.message);
+    titleLabel = UIFactory::getInst()->createLabel(title, kFontName, kTitleFontSize, this, layout.title);
+    messageLabel = UIFactory::getInst()->createLabel(message, kFontName, fontSize, this, layout.message);
     messageLabel->setWidth(layout.messageWidth);
     // Only the small box centres its lines.
     if (!big) messageLabel->setAlignment(eng::TextAlignment::Center);

@@ -35,11 +35,8 @@ const eng::Vec2 kLeftMiddle{0.f, 0.5f};
 
 ZKLabel* addLabel(eng::Node* parent, const char* text, int size, const eng::Vec2& position, const eng::Vec2& anchor)
 {
-    auto* label = new ZKLabel();
-    label->createView(text, kFont, size);
-    parent->addChild(label);
+    ZKLabel* label = UIFactory::getInst()->createLabel(text, kFont, size, parent, position);
     label->setAnchorPoint(anchor);
-    label->setPosition(position);
     return label;
 }
 

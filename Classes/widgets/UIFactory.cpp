@@ -3,6 +3,7 @@
 
 #include "ZKAtlasNumber.h"
 #include "ZKImage.h"
+#include "ZKLabel.h"
 #include "ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
@@ -20,6 +21,16 @@ ZKImage* UIFactory::createImage(const char* path, eng::Node* parent, const eng::
     if (parent) parent->addChild(image);
     image->setPosition(position);
     return image;
+}
+
+ZKLabel* UIFactory::createLabel(const char* text, const char* font, int size, eng::Node* parent,
+                               const eng::Vec2& position)
+{
+    auto* label = new ZKLabel();
+    label->createView(text ? text : "", font, size);
+    parent->addChild(label);
+    label->setPosition(position);
+    return label;
 }
 
 ZKSimpleButton* UIFactory::createSimpleButton(const char* path, eng::Menu* menu, const eng::Vec2& position,

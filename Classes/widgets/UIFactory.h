@@ -14,6 +14,7 @@ class Node;
 
 class ZKAtlasNumber;
 class ZKImage;
+class ZKLabel;
 class ZKSimpleButton;
 
 /// Which number label createAtlasNumber builds; other values give the plain one.
@@ -27,6 +28,9 @@ public:
     /// A ZKImage of `path` at `position`, added to `parent` when there is one (else the
     /// caller adds it somewhere or lets the pool free it).
     ZKImage* createImage(const char* path, eng::Node* parent, const eng::Vec2& position);
+    /// A ZKLabel of `text` (none when null) in `font` at `size`, added to `parent`, at
+    /// `position`.
+    ZKLabel* createLabel(const char* text, const char* font, int size, eng::Node* parent, const eng::Vec2& position);
     /// A ZKSimpleButton of `path` without target, added to `menu`, at `position` / `anchor`;
     /// the caller sets the target afterwards.
     ZKSimpleButton* createSimpleButton(const char* path, eng::Menu* menu, const eng::Vec2& position,
