@@ -1,12 +1,13 @@
-// What the profile's disk writes cost the frames of a real game: 60 s of headless autoplay
-// on each level, booted like the player on a SQLite profile in a temporary folder, with the
-// store wrapped in a stopwatch. Reports, per level, the longest time one frame spent in the
-// store (sets, flushes, checkpoints and the commits of transactions), the total, the calls
-// and the spins played; each level runs five times and the median is the figure to read. fsyncs per spin come from running this (or the player) under
+// What the profile's disk writes cost the frames of a real game: 200,000 frames (55 minutes
+// of game time) of headless autoplay on each level, booted like the player on a SQLite
+// profile in a temporary folder. The player's own store, on the player's own connection, is
+// wrapped in a stopwatch once the game is up, so every commit and checkpoint the game's frames
+// pay is timed where it happens. Reports, per level, the longest time one frame spent in the
+// store, the frames that spent more than 4 ms (and more than 1 ms) there, the total, the calls
+// and the spins played. fsyncs per spin come from running this (or the player) under
 // `strace -f -c -e trace=fdatasync,fsync`.
 #include "AutoPlay.h"
 #include "GameSession.h"
-#include "SettingsKeys.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -100,6 +101,10 @@ private:
     long calls_ = 0;
 };
 
+// Frames each level plays: enough for the log to pass the checkpoint threshold several times on
+// every level (40,000 do not reach it on levels 1 and 5).
+constexpr int kFrames = 200000;
+
 void BM_AutoplayStoreWrites(benchmark::State& state)
 {
     eng::setLogLevel(eng::LogLevel::Warning);
@@ -122,30 +127,29 @@ void BM_AutoplayStoreWrites(benchmark::State& state)
             state.SkipWithError(error.c_str());
             break;
         }
-        // The booted game's values are all on disk already, so a second connection on the
-        // same file answers exactly as the first did. Closing the first one folds the log in
-        // and deletes it; one untimed write makes it again, which the game itself never
-        // has to do mid-run.
-        std::unique_ptr<eng::SettingsStore> inner = eng::SettingsStore::openFile(profile);
-        auto timed = std::make_unique<TimedStore>(std::move(inner));
+        // The game's own store goes into the stopwatch: same connection, same log.
+        auto timed = std::make_unique<TimedStore>(eng::SettingsStore::takeCurrent());
         TimedStore* store = timed.get();
         eng::SettingsStore::setCurrent(std::move(timed));
-        store->setFloat(SettingsKeys::kCoin, store->getFloat(SettingsKeys::kCoin, 0.0f));
-        store->takeFrameSeconds();
 
         AutoPlay autoPlay;
         double longest = 0.0, total = 0.0;
-        for (int frame = 0; frame < 60 * 60 && session->frame(); ++frame) {
+        int frames = 0, over4ms = 0, over1ms = 0;
+        for (; frames < kFrames && session->frame(); ++frames) {
             autoPlay.update(*session);
             const double spent = store->takeFrameSeconds();
             longest = std::max(longest, spent);
             total += spent;
+            over4ms += spent > 4e-3 ? 1 : 0;
+            over1ms += spent > 1e-3 ? 1 : 0;
         }
-        const double spins = static_cast<double>(session->spins().spins().size());
+        state.counters["frames"] = frames;
         state.counters["longest_frame_ms"] = longest * 1e3;
+        state.counters["frames_over_4ms"] = over4ms;
+        state.counters["frames_over_1ms"] = over1ms;
         state.counters["store_ms"] = total * 1e3;
         state.counters["store_calls"] = static_cast<double>(store->calls());
-        state.counters["spins"] = spins;
+        state.counters["spins"] = static_cast<double>(session->spins().spins().size());
         session.reset();
         std::filesystem::remove_all(folder + "/");
         std::filesystem::create_directory(folder);
@@ -155,11 +159,7 @@ void BM_AutoplayStoreWrites(benchmark::State& state)
 
 } // namespace
 
-// Five runs per level, reported as mean, median and spread: on a shared machine one run's
-// longest frame can be a moment the process was not scheduled at all.
-BENCHMARK(BM_AutoplayStoreWrites)
-    ->DenseRange(1, 5)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+// One run per level (about a minute and a half each); --benchmark_repetitions=N for more. On a
+// shared machine one frame's figure can be a moment the process was not scheduled at all, so
+// read the longest frame beside the count of slow ones.
+BENCHMARK(BM_AutoplayStoreWrites)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);

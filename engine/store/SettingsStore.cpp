@@ -70,4 +70,12 @@ void SettingsStore::setCurrent(std::unique_ptr<SettingsStore> store)
     g_current = std::move(store);
 }
 
+std::unique_ptr<SettingsStore> SettingsStore::takeCurrent()
+{
+    current();
+    std::unique_ptr<SettingsStore> taken = std::move(g_current);
+    g_current = createInMemory();
+    return taken;
+}
+
 } // namespace eng

@@ -87,6 +87,9 @@ public:
     static SettingsStore& current();
     /// Installs the store the game uses from now on; the previous one is destroyed.
     static void setCurrent(std::unique_ptr<SettingsStore> store);
+    /// Hands the store the game uses over to the caller (a benchmark wraps it in a
+    /// stopwatch and installs the wrapper); an in-memory store takes its place meanwhile.
+    static std::unique_ptr<SettingsStore> takeCurrent();
 
     /// Opens (or creates) the SQLite store at `path`. A file SQLite finds damaged is set
     /// aside under a unique name beside it (with its log files) and replaced by a fresh
