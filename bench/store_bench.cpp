@@ -6,6 +6,10 @@
 // store, the frames that spent more than 4 ms (and more than 1 ms) there, the total, the calls
 // and the spins played. fsyncs per spin come from running this (or the player) under
 // `strace -f -c -e trace=fdatasync,fsync`.
+//
+// Beside it, what opening a grown profile costs (the lock, the inspection with SQLite's quick
+// check, the set-up and the load), on a profile closed cleanly and on one a killed game left
+// with a long log, and the quick check alone on each.
 #include "AutoPlay.h"
 #include "GameSession.h"
 
@@ -13,6 +17,8 @@
 #include "engine/store/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -157,9 +163,101 @@ void BM_AutoplayStoreWrites(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 
+// A profile the size the game's grows to (its journal keeps the newest 50 spins and a few
+// feature records), in a folder of its own; with `logPages`, a copy of it as a game killed
+// with that much log beside the file leaves it.
+class GrownProfile {
+public:
+    explicit GrownProfile(int logPages)
+    {
+        folder_ = (std::filesystem::temp_directory_path() / "store-bench-XXXXXX").string();
+        if (!::mkdtemp(folder_.data())) folder_.clear();
+        const std::string grown = folder_ + "/grown.db";
+        auto store = eng::SettingsStore::openFile(grown);
+        if (!store) return;
+        for (int key = 0; key < 26; ++key) store->setFloat("key" + std::to_string(key), static_cast<float>(key));
+        for (int spin = 0; spin < 50; ++spin) store->appendRecord("spin", std::string(300, 's'));
+        for (int feature = 0; feature < 25; ++feature) store->appendRecord("feature", std::string(80, 'f'));
+        for (int page = 0; page < logPages; ++page) store->setString("filler", std::string(3000, static_cast<char>('a' + page % 26)));
+        path_ = folder_ + "/profile.db";
+        if (logPages == 0) return;
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::copy_file(grown + suffix, path_ + suffix);
+    }
+    ~GrownProfile() { std::filesystem::remove_all(folder_); }
+    /// The profile to open (closed cleanly, or as the killed game left it).
+    std::string path()
+    {
+        if (std::filesystem::exists(path_)) return path_;
+        std::filesystem::copy_file(folder_ + "/grown.db", path_);
+        return path_;
+    }
+    /// Puts the killed game's copy back as it was (an open folds its log in).
+    void restore()
+    {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code ignored;
+            std::filesystem::remove(path_ + suffix, ignored);
+            if (std::filesystem::exists(backup(suffix))) std::filesystem::copy_file(backup(suffix), path_ + suffix);
+        }
+    }
+    void keepBackup()
+    {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            if (std::filesystem::exists(path_ + suffix)) std::filesystem::copy_file(path_ + suffix, backup(suffix));
+        }
+    }
+
+private:
+    std::string backup(const char* suffix) const { return folder_ + "/backup.db" + suffix; }
+
+    std::string folder_;
+    std::string path_;
+};
+
+constexpr int kKilledLogPages = 900;
+
+void BM_OpenGrownProfile(benchmark::State& state)
+{
+    eng::setLogLevel(eng::LogLevel::Warning);
+    GrownProfile profile(static_cast<int>(state.range(0)));
+    const std::string path = profile.path();
+    profile.keepBackup();
+    auto kilobytes = [](const std::string& file) {
+        return std::filesystem::exists(file) ? static_cast<double>(std::filesystem::file_size(file)) / 1024.0 : 0.0;
+    };
+    state.counters["file_kb"] = kilobytes(path);
+    state.counters["log_kb"] = kilobytes(path + "-wal");
+    for (auto _ : state) {
+        state.PauseTiming();
+        profile.restore();
+        state.ResumeTiming();
+        std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::openFile(path);
+        if (!store) state.SkipWithError("the profile did not open");
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_QuickCheckGrownProfile(benchmark::State& state)
+{
+    GrownProfile profile(static_cast<int>(state.range(0)));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(profile.path().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (auto _ : state) {
+        if (sqlite3_exec(db, "PRAGMA quick_check(1);", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("no check");
+    }
+    sqlite3_close(db);
+}
+
 } // namespace
 
-// One run per level (about a minute and a half each); --benchmark_repetitions=N for more. On a
-// shared machine one frame's figure can be a moment the process was not scheduled at all, so
-// read the longest frame beside the count of slow ones.
+// One run per level (under a second each: these frames draw nothing); --benchmark_repetitions=N
+// for more. On a shared machine one frame's figure can be a moment the process was not
+// scheduled at all, so read the longest frame beside the count of slow ones.
 BENCHMARK(BM_AutoplayStoreWrites)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+// 0: closed cleanly; kKilledLogPages: killed with that much log.
+BENCHMARK(BM_OpenGrownProfile)->Arg(0)->Arg(kKilledLogPages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuickCheckGrownProfile)->Arg(0)->Arg(kKilledLogPages)->Unit(benchmark::kMicrosecond);
