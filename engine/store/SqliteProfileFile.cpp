@@ -116,6 +116,22 @@ Inspection setUp(sqlite3* db)
     return failed;
 }
 
+// The game's connection to a file inspected Ready, set up for writing in `db` (which the
+// caller closes whatever the verdict).
+Inspection connectForWriting(const std::string& path, sqlite3*& db)
+{
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return {Verdict::Refused, std::string("it cannot be opened: ") + sqlite3_errmsg(db)};
+    sqlite3_busy_timeout(db, 2000);
+    // Until the set-up landed, closing must not fold a log into the file.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // SQLite falls back to reading when the system refuses writes.
+    if (sqlite3_db_readonly(db, "main") == 1) return {Verdict::Refused, kReadOnlyReason};
+    const Inspection setUpDone = setUp(db);
+    if (setUpDone.verdict == Verdict::Ready) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return setUpDone;
+}
+
 std::string utcStamp()
 {
     const std::time_t now = Clock::now();
@@ -135,28 +151,17 @@ OpenedProfile openProfile(const std::string& path, const std::vector<std::string
     if (!opened.lock.held()) return opened;
     const FilesBeside before = FilesBeside::of(path);
     Inspection found = inspectFile(path, before, signatureKeys);
+    sqlite3* db = nullptr;
     if (found.verdict == Verdict::Ready) {
         if (found.beforeMark) logMessage(LogLevel::Info, "settings: \"%s\" is a profile from before the mark; marking it", path.c_str());
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, 2000);
-            // Until the set-up landed, closing must not fold a log into the file.
-            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            // SQLite falls back to reading when the system refuses writes.
-            found = sqlite3_db_readonly(db, "main") == 1
-                        ? Inspection{Verdict::Refused, kReadOnlyReason}
-                        : setUp(db);
-        } else {
-            found = {Verdict::Refused, std::string("it cannot be opened: ") + sqlite3_errmsg(db)};
-        }
-        if (found.verdict == Verdict::Ready) {
-            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-            opened.db = db;
-        } else {
-            sqlite3_close(db);
-        }
+        found = connectForWriting(path, db);
     }
-    if (found.verdict != Verdict::Ready) removeWhatThisOpenMade(path, before, opened.lock.createdFile(), found.verdict);
+    if (found.verdict == Verdict::Ready) {
+        opened.db = db;
+    } else {
+        sqlite3_close(db);
+        removeWhatThisOpenMade(path, before, opened.lock.createdFile(), found.verdict);
+    }
     opened.verdict = found.verdict;
     opened.reason = std::move(found.reason);
     return opened;

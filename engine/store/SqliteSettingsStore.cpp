@@ -106,7 +106,7 @@ bool SqliteSettingsStore::prepareStatements()
     return true;
 }
 
-LoadedProfile::LoadResult SqliteSettingsStore::load(std::string& whyNot)
+LoadedProfile::LoadResult SqliteSettingsStore::loadFile(std::string& whyNot)
 {
     LoadResult loaded = LoadedProfile::load(db_, path_, whyNot);
     if (loaded == LoadResult::Ready && !prepareStatements()) {
@@ -306,7 +306,7 @@ std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path, 
         std::unique_ptr<SqliteSettingsStore> store;
         if (verdict == Verdict::Ready) {
             store = std::make_unique<SqliteSettingsStore>(path, signatureKeys, std::move(opened));
-            const LoadedProfile::LoadResult loaded = store->load(reason);
+            const LoadedProfile::LoadResult loaded = store->loadFile(reason);
             if (loaded == LoadedProfile::LoadResult::Ready) {
                 for (DamagedFile& damaged : setAsideNow) store->noteSetAsideAtOpen(std::move(damaged));
                 return store;

@@ -36,7 +36,7 @@ public:
 
     /// Loads the file (LoadedProfile::load). When it fails, the file is closed as it was
     /// found, its lock still held until the store is destroyed (for setting it aside).
-    LoadResult load(std::string& whyNot);
+    LoadResult loadFile(std::string& whyNot);
     /// Records a damaged file that opening this store set aside (for damagedFiles()).
     void noteSetAsideAtOpen(DamagedFile file) { reportDamagedFile(std::move(file)); }
 
