@@ -178,7 +178,8 @@ public:
         for (int key = 0; key < 26; ++key) store->setFloat("key" + std::to_string(key), static_cast<float>(key));
         for (int spin = 0; spin < 50; ++spin) store->appendRecord("spin", std::string(300, 's'));
         for (int feature = 0; feature < 25; ++feature) store->appendRecord("feature", std::string(80, 'f'));
-        for (int page = 0; page < logPages; ++page) store->setString("filler", std::string(3000, static_cast<char>('a' + page % 26)));
+        for (int page = 0; page < logPages; ++page)
+            store->setString("filler", std::string(3000, static_cast<char>('a' + page % 26)));
         path_ = folder_ + "/profile.db";
         if (logPages == 0) return;
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::copy_file(grown + suffix, path_ + suffix);

@@ -35,12 +35,11 @@ void tellProgressCannotBeSaved(const std::string& reason)
 // game starts afresh (found at the start) or kept everything (found by a write).
 void tellProfileDamaged(const eng::DamagedFile& file)
 {
-    const std::string message =
-        file.atOpen ? "Your saved game could not be read: its file is damaged. A new game has been started; the damaged file is kept as \"" +
-                          file.keptAs + "\"."
-                    : "Your saved game's file was found damaged while saving. Everything you have is saved in a new file; the damaged one "
-                      "is kept as \"" +
-                          file.keptAs + "\".";
+    const std::string kept = "\"" + file.keptAs + "\"";
+    const std::string message = file.atOpen ? "Your saved game could not be read: its file is damaged. A new game has been "
+                                              "started; the damaged file is kept as " + kept + "."
+                                            : "Your saved game's file was found damaged while saving. Everything you have is "
+                                              "saved in a new file; the damaged one is kept as " + kept + ".";
     eng::showMessageBox(message.c_str(), "Damaged profile");
 }
 
@@ -69,7 +68,8 @@ void tellDamagedTables()
 bool GameApp::useGameFiles(const std::string& assetDir, const std::string& profilePath, std::string* whyNot)
 {
     std::string reason;
-    std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::openFile(profilePath, SettingsKeys::profileSignature(), reason);
+    std::unique_ptr<eng::SettingsStore> store =
+        eng::SettingsStore::openFile(profilePath, SettingsKeys::profileSignature(), reason);
     if (!store) {
         if (whyNot) *whyNot = reason;
         else eng::logMessage(eng::LogLevel::Error, "the profile \"%s\" cannot be used: %s", profilePath.c_str(), reason.c_str());

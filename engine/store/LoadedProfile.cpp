@@ -19,7 +19,8 @@ std::string text(sqlite3_stmt* statement, int column)
 bool hasJournal(sqlite3* db)
 {
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'journal';", -1, &select, nullptr) != SQLITE_OK)
+    const char* const sql = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'journal';";
+    if (sqlite3_prepare_v2(db, sql, -1, &select, nullptr) != SQLITE_OK)
         return true; // the read below reports what is wrong
     const bool found = sqlite3_step(select) != SQLITE_DONE;
     sqlite3_finalize(select);

@@ -42,7 +42,8 @@ std::vector<std::string> columnsOf(sqlite3* db, const std::string& table)
     if (sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info(?1) ORDER BY cid;", -1, &select, nullptr) != SQLITE_OK)
         return columns;
     sqlite3_bind_text(select, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(select) == SQLITE_ROW) columns.push_back(textColumn(select, 0) + (sqlite3_column_int(select, 1) == 1 ? "*" : ""));
+    while (sqlite3_step(select) == SQLITE_ROW)
+        columns.push_back(textColumn(select, 0) + (sqlite3_column_int(select, 1) == 1 ? "*" : ""));
     sqlite3_finalize(select);
     return columns;
 }
@@ -179,21 +180,18 @@ Inspection inspect(sqlite3* db, const std::vector<std::string>& signatureKeys)
     }
     char idText[16];
     std::snprintf(idText, sizeof idText, "0x%08x", static_cast<unsigned>(id));
-    if (id != 0)
-        return verdict(Verdict::Refused,
-                       std::string("it is another application's database (application id ") + idText + "); it was left untouched");
-    if (!schema.others.empty() || !schema.profileTablesMatch)
-        return verdict(Verdict::Refused,
-                       "it is another application's database (" +
-                           (schema.others.empty() ? std::string("its tables have other columns") : "it holds " + joined(schema.others)) +
-                           "); it was left untouched");
+    auto foreign = [](const std::string& why) {
+        return verdict(Verdict::Refused, "it is another application's database (" + why + "); it was left untouched");
+    };
+    if (id != 0) return foreign(std::string("application id ") + idText);
+    if (!schema.others.empty()) return foreign("it holds " + joined(schema.others));
+    if (!schema.profileTablesMatch) return foreign("its tables have other columns");
     if (schema.empty) return verdict(Verdict::Ready, {});
     // Unmarked, with a profile's tables: an old profile of this game holds the game's keys.
     const int held = schema.hasSettings ? keysHeld(db, signatureKeys) : 0;
     if (held < 0) return readFailure(db);
     if (signatureKeys.empty() || held < static_cast<int>(signatureKeys.size()))
-        return verdict(Verdict::Refused, "it is another application's database (unmarked, and without the keys every profile of "
-                                         "this game holds); it was left untouched");
+        return foreign("unmarked, and without the keys every profile of this game holds");
     Inspection checked = quickCheck(db);
     checked.beforeMark = true;
     return checked;

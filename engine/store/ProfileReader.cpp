@@ -74,8 +74,8 @@ struct Connection {
 
 } // namespace
 
-std::unique_ptr<SettingsStore> SettingsStore::openForReading(const std::string& path, const std::vector<std::string>& signatureKeys,
-                                                             std::string& whyNot)
+std::unique_ptr<SettingsStore> SettingsStore::openForReading(const std::string& path,
+                                                             const std::vector<std::string>& signatureKeys, std::string& whyNot)
 {
     if (!occupied(path)) {
         whyNot = "there is no such file";
@@ -91,7 +91,8 @@ std::unique_ptr<SettingsStore> SettingsStore::openForReading(const std::string& 
     if (gameRunning) {
         rc = sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr);
     } else if (!occupied(path + "-wal")) {
-        rc = sqlite3_open_v2(sqlitestore::immutableUri(path).c_str(), &connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const std::string uri = sqlitestore::immutableUri(path);
+        rc = sqlite3_open_v2(uri.c_str(), &connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     } else {
         if (!copy.make(path, whyNot)) return nullptr;
         rc = sqlite3_open_v2(copy.path().c_str(), &connection.db, SQLITE_OPEN_READWRITE, nullptr);

@@ -143,8 +143,12 @@ protected:
     void reportWriteFailure(const std::string& reason);
     /// A commit landed: logs the recovery when writes had been failing.
     void reportWritesLanding();
-    /// Forgets the handler (a store that is closing can no longer tell anyone).
-    void dropWriteFailureHandler() { writeFailureHandler_ = nullptr; }
+    /// Forgets the handlers (a store that is closing can no longer tell anyone).
+    void dropHandlers()
+    {
+        writeFailureHandler_ = nullptr;
+        damageHandler_ = nullptr;
+    }
     /// Records a damaged file set aside and tells the damage handler.
     void reportDamagedFile(DamagedFile file);
 

@@ -153,7 +153,8 @@ OpenedProfile openProfile(const std::string& path, const std::vector<std::string
     Inspection found = inspectFile(path, before, signatureKeys);
     sqlite3* db = nullptr;
     if (found.verdict == Verdict::Ready) {
-        if (found.beforeMark) logMessage(LogLevel::Info, "settings: \"%s\" is a profile from before the mark; marking it", path.c_str());
+        if (found.beforeMark)
+            logMessage(LogLevel::Info, "settings: \"%s\" is a profile from before the mark; marking it", path.c_str());
         found = connectForWriting(path, db);
     }
     if (found.verdict == Verdict::Ready) {

@@ -42,7 +42,7 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path, std::vector<std::stri
 SqliteSettingsStore::~SqliteSettingsStore()
 {
     // Nobody is left to tell at this point; the log still hears it.
-    dropWriteFailureHandler();
+    dropHandlers();
     transactionDepth_ = 0;
     // A store that never finished loading has nothing of its own to write.
     if (upsertValue_ || hasUnsavedChanges()) {
@@ -286,7 +286,9 @@ bool SqliteSettingsStore::replaceDamagedFile(const std::string& damage)
         failure_.message = whyNot;
         return false;
     }
-    logMessage(LogLevel::Error, "settings: \"%s\" is damaged (%s, found by a write); kept as \"%s\", and what the game holds goes into a fresh profile",
+    logMessage(LogLevel::Error,
+               "settings: \"%s\" is damaged (%s, found by a write); kept as \"%s\", and what the game holds goes into a "
+               "fresh profile",
                path_.c_str(), damage.c_str(), keptAs.c_str());
     reportDamagedFile({path_, damage, keptAs, false});
     return writeAgainFromCache();

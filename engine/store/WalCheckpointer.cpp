@@ -66,7 +66,8 @@ void WalCheckpointer::fold()
         // has read it.
         if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
             sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            logMessage(LogLevel::Warning, "settings: the log of \"%s\" cannot be folded in: %s", path_.c_str(), sqlite3_errmsg(db_));
+            logMessage(LogLevel::Warning, "settings: the log of \"%s\" cannot be folded in: %s", path_.c_str(),
+                       sqlite3_errmsg(db_));
             sqlite3_close(db_);
             db_ = nullptr;
             return;

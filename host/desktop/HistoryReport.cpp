@@ -63,7 +63,8 @@ int printHistory(const std::string& profilePath, int count)
     }
     // A report changes nothing: the profile is read as it is, even while a game plays on it.
     std::string whyNot;
-    std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::openForReading(profilePath, SettingsKeys::profileSignature(), whyNot);
+    std::unique_ptr<eng::SettingsStore> store =
+        eng::SettingsStore::openForReading(profilePath, SettingsKeys::profileSignature(), whyNot);
     if (!store) {
         std::fprintf(stderr, "slots-orvane: cannot read the profile %s: %s\n", profilePath.c_str(), whyNot.c_str());
         return cli::kExitFailure;

@@ -82,9 +82,10 @@ TEST(DamagedProfileRun, TheDamagedFileIsKeptAsFoundAndThePlayerIsToldWhere)
 
         const CommandRun run = play(profile, "--seed 7 --spins 2 --seconds 900");
         EXPECT_EQ(run.status, 1) << c.name << ": the player was told, and a headless run counts it\n" << run.output;
+        const std::regex healthLine(
+            "health: missing files 0, message boxes 1, [^\\n]*, damaged profile (\\S+) kept as (\\S+)\\n");
         std::smatch health;
-        ASSERT_TRUE(std::regex_search(run.output, health,
-                                      std::regex("health: missing files 0, message boxes 1, [^\\n]*, damaged profile (\\S+) kept as (\\S+)\\n")))
+        ASSERT_TRUE(std::regex_search(run.output, health, healthLine))
             << c.name << "\n"
             << run.output;
         EXPECT_EQ(health[1].str(), profile) << c.name;

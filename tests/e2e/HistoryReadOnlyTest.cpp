@@ -27,13 +27,19 @@ std::string playerOn(const TempDir& dir, const std::string& more)
            dir.file("profile.db") + " " + more;
 }
 
+CommandRun play(const TempDir& dir, const std::string& more)
+{
+    return runCommand(std::string(SLOTS_PLAYER) + " " + playerOn(dir, more));
+}
+
 // Every file of the folder with its bytes.
 std::map<std::string, std::string> folderContents(const std::string& folder)
 {
     std::map<std::string, std::string> contents;
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::ifstream in(entry.path(), std::ios::binary);
-        contents[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        contents[entry.path().filename().string()] = std::move(bytes);
     }
     return contents;
 }
@@ -60,7 +66,7 @@ TEST(HistoryReadOnly, AClosedAndAKilledProfileAreReadWithoutAByteOrAFileChanging
             game.kill();
             ASSERT_TRUE(fs::exists(dir.file("profile.db-wal"))) << "a killed game leaves its log";
         } else {
-            const CommandRun played = runCommand(std::string(SLOTS_PLAYER) + " " + playerOn(dir, "--seed 7 --spins 3 --seconds 900"));
+            const CommandRun played = play(dir, "--seed 7 --spins 3 --seconds 900");
             ASSERT_EQ(played.status, 0) << played.output;
         }
         const std::map<std::string, std::string> before = folderContents(dir.path());
@@ -85,7 +91,7 @@ TEST(HistoryReadOnly, AProfileAGameIsPlayingOnIsRead)
 TEST(HistoryReadOnly, AReadOnlyProfileInAReadOnlyFolderIsRead)
 {
     TempDir dir;
-    const CommandRun played = runCommand(std::string(SLOTS_PLAYER) + " " + playerOn(dir, "--seed 7 --spins 2 --seconds 900"));
+    const CommandRun played = play(dir, "--seed 7 --spins 2 --seconds 900");
     ASSERT_EQ(played.status, 0) << played.output;
     ASSERT_EQ(::chmod(dir.file("profile.db").c_str(), 0444), 0);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
@@ -101,7 +107,7 @@ TEST(HistoryReadOnly, AReadOnlyProfileInAReadOnlyFolderIsRead)
 TEST(HistoryReadOnly, ADamagedProfileIsReportedAndLeftInItsPlace)
 {
     TempDir dir;
-    const CommandRun played = runCommand(std::string(SLOTS_PLAYER) + " " + playerOn(dir, "--seed 7 --spins 2 --seconds 900"));
+    const CommandRun played = play(dir, "--seed 7 --spins 2 --seconds 900");
     ASSERT_EQ(played.status, 0) << played.output;
     fs::resize_file(dir.file("profile.db"), fs::file_size(dir.file("profile.db")) / 2 + 10);
     const std::map<std::string, std::string> before = folderContents(dir.path());

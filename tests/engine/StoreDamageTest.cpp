@@ -62,7 +62,8 @@ TEST(StoreDamage, DamageTheLoaderNeverReadsIsFoundAtOpenAndTheFileKeptAsFound)
         char fill;
     };
     const Case cases[] = {
-        {"the settings index page zeroed", [](const std::string& p) { return rootPageOf(p, "sqlite_autoindex_settings_1"); }, '\0'},
+        {"the settings index page zeroed",
+         [](const std::string& p) { return rootPageOf(p, "sqlite_autoindex_settings_1"); }, '\0'},
         {"the sequence table's page zeroed", [](const std::string& p) { return rootPageOf(p, "sqlite_sequence"); }, '\0'},
         {"a free-list page overwritten", freelistTrunkOf, '\xab'},
     };
