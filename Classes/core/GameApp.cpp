@@ -6,6 +6,7 @@
 #include "LevelData.h"
 #include "LoadingMainView.h"
 #include "MainMenuView.h"
+#include "SettingsKeys.h"
 #include "TableLint.h"
 #include "ViewMgr.h"
 
@@ -28,6 +29,18 @@ void tellProgressCannotBeSaved(const std::string& reason)
                                 "). The game keeps trying with every change; until one is saved, what you win "
                                 "may be lost when the game closes.";
     eng::showMessageBox(message.c_str(), "Progress not saved");
+}
+
+// A damaged profile was set aside: the player hears which copy is kept, and whether the
+// game starts afresh (found at the start) or kept everything (found by a write).
+void tellProfileDamaged(const eng::DamagedFile& file)
+{
+    const std::string kept = "\"" + file.keptAs + "\"";
+    const std::string message = file.atOpen ? "Your saved game could not be read: its file is damaged. A new game has been "
+                                              "started; the damaged file is kept as " + kept + "."
+                                            : "Your saved game's file was found damaged while saving. Everything you have is "
+                                              "saved in a new file; the damaged one is kept as " + kept + ".";
+    eng::showMessageBox(message.c_str(), "Damaged profile");
 }
 
 // The tables are checked as the designer's tools check them before the game reads them: a
@@ -55,7 +68,8 @@ void tellDamagedTables()
 bool GameApp::useGameFiles(const std::string& assetDir, const std::string& profilePath, std::string* whyNot)
 {
     std::string reason;
-    std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::openFile(profilePath, reason);
+    std::unique_ptr<eng::SettingsStore> store =
+        eng::SettingsStore::openFile(profilePath, SettingsKeys::profileSignature(), reason);
     if (!store) {
         if (whyNot) *whyNot = reason;
         else eng::logMessage(eng::LogLevel::Error, "the profile \"%s\" cannot be used: %s", profilePath.c_str(), reason.c_str());
@@ -91,6 +105,8 @@ bool GameApp::applicationDidFinishLaunching()
     // The surface the host handed over is already this App's frame: nothing else to attach.
     setAnimationInterval(kFrameInterval);
     setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ExactFit);
+    // A profile found damaged at the start is told on this first screen.
+    eng::SettingsStore::current().setDamageHandler(tellProfileDamaged);
     tellDamagedTables();
     DataCenter::getInst()->initData();
     auto* loading = new LoadingMainView();

@@ -25,8 +25,10 @@ public:
     /// `profilePath` the settings store that holds the player's profile. False, with nothing
     /// changed and the reason in `whyNot`, when the profile cannot be used there (a folder,
     /// no folder to hold it, another application's database, a file that cannot be written,
-    /// a damaged file that cannot be set aside). Once the game runs, the first change the
-    /// profile cannot save is told to the player in a message box.
+    /// a damaged file that cannot be set aside, a file another game holds). Once the game
+    /// runs, the first change the profile cannot save is told to the player in a message
+    /// box, and so is a damaged profile set aside (on the first screen when it was found at
+    /// the start).
     static bool useGameFiles(const std::string& assetDir, const std::string& profilePath, std::string* whyNot = nullptr);
 
     /// Creates the process's GameApp for a surface of `frameSize` pixels and runs its launch.
@@ -37,7 +39,8 @@ public:
     /// state changes.
     void restoreContext();
 
-    /// Frame rate, design resolution, game data, loading screen; always true.
+    /// Frame rate, design resolution, the notices of a damaged profile or table, game data,
+    /// loading screen; always true.
     bool applicationDidFinishLaunching() override;
     /// Stops the frame loop, freezes time, pauses the music, and makes the profile's changes
     /// survive a power loss too (the process may not come back).
