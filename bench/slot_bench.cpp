@@ -1,8 +1,8 @@
 // Speed of one spin's outcome: genResult plus the payout, for each grid shape of the
 // shipped levels (four-row 4 × 5, three-row 3 × 5, the 3 × 3 fight grid). The capital
 // statistics stay as a fresh profile leaves them, so the generator takes its usual paths.
-#include "DataCenter.h"
-#include "SlotPayout.h"
+#include "data/DataCenter.h"
+#include "slot/SlotPayout.h"
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"

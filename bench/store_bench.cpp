@@ -6,7 +6,7 @@
 // `strace -f -c -e trace=fdatasync,fsync`.
 #include "AutoPlay.h"
 #include "GameSession.h"
-#include "SettingsKeys.h"
+#include "data/SettingsKeys.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"

@@ -3,7 +3,7 @@
 // and flow), which is the screen on show except while one screen fades into the next.
 #pragma once
 
-#include "GameMainView.h"
+#include "screen/GameMainView.h"
 
 /// The game screen holding `node`, or null when it is not (or no longer) on one.
 inline GameMainView* gameScreenOf(eng::Node* node)

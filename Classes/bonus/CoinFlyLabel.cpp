@@ -1,11 +1,11 @@
 // The prize banner of the bonus games and its coin flight.
-#include "CoinFlyLabel.h"
+#include "bonus/CoinFlyLabel.h"
 
-#include "CurrentGameScreen.h"
-#include "UIFactory.h"
-#include "ZKImage.h"
-#include "ZKLabel.h"
-#include "ZKLabelNumber.h"
+#include "screen/CurrentGameScreen.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/actions/Actions.h"
 

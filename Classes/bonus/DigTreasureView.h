@@ -9,7 +9,7 @@
 // layer (tag kTag) and reused for later digs.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 // The double-up's rules, its record in the profile and the table's comings and goings.
-#include "DoubleGame.h"
+#include "bonus/DoubleGame.h"
 
-#include "BonusScreen.h"
-#include "DataCenter.h"
-#include "DoubleGameView.h"
-#include "MessageBoxPopView.h"
-#include "PlayCounters.h"
-#include "ZKSceneTools.h"
+#include "base/PlayCounters.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/BonusScreen.h"
+#include "bonus/DoubleGameView.h"
+#include "core/MessageBoxPopView.h"
+#include "data/DataCenter.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"

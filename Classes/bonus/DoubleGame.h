@@ -14,8 +14,8 @@
 // object only points at it and forgets it when it goes.
 #pragma once
 
-#include "FeatureHold.h"
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
+#include "data/FeatureHold.h"
 
 #include <bitset>
 #include <cstdint>

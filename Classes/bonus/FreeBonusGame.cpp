@@ -1,14 +1,14 @@
 // The ball game's start, its record in the profile, its end and its payment.
-#include "FreeBonusGame.h"
+#include "bonus/FreeBonusGame.h"
 
-#include "CoinFlyLabel.h"
-#include "CurrentGameScreen.h"
-#include "DataCenter.h"
-#include "FreeBonusGameView.h"
-#include "GameFlow.h"
-#include "PlayCounters.h"
-#include "ZKFlowMgr.h"
-#include "ZKSceneTools.h"
+#include "base/PlayCounters.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/CoinFlyLabel.h"
+#include "bonus/FreeBonusGameView.h"
+#include "data/DataCenter.h"
+#include "flow/ZKFlowMgr.h"
+#include "screen/CurrentGameScreen.h"
+#include "screen/GameFlow.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"

@@ -12,8 +12,8 @@
 // Process-wide; the view is built once per game screen into its pop layer.
 #pragma once
 
-#include "FeatureHold.h"
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
+#include "data/FeatureHold.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 // The free-spin counters, their record in the profile and the slides of the bar.
-#include "FreeSpinGame.h"
+#include "bonus/FreeSpinGame.h"
 
-#include "BonusScreen.h"
-#include "DataCenter.h"
-#include "FreeSpinGameView.h"
-#include "PlayCounters.h"
-#include "ZKNumberFormat.h"
+#include "base/PlayCounters.h"
+#include "bonus/BonusScreen.h"
+#include "bonus/FreeSpinGameView.h"
+#include "data/DataCenter.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/store/SettingsStore.h"

@@ -11,8 +11,8 @@
 // and forgets it when it goes.
 #pragma once
 
-#include "FeatureHold.h"
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
+#include "data/FeatureHold.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 // Ownership: a child of the game screen's pop layer; removes itself once answered.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 class ZKLabel;
 class ZKSimpleButton;

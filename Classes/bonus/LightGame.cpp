@@ -1,11 +1,11 @@
 // The lamp count, the lamp sounds, the silent period and opening the question.
-#include "LightGame.h"
+#include "bonus/LightGame.h"
 
-#include "CurrentGameScreen.h"
-#include "LightAskPop.h"
-#include "LightGameView.h"
-#include "PlayCounters.h"
-#include "ZKSceneTools.h"
+#include "base/PlayCounters.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/LightAskPop.h"
+#include "bonus/LightGameView.h"
+#include "screen/CurrentGameScreen.h"
 
 #include "engine/audio/AudioEngine.h"
 

@@ -8,7 +8,7 @@
 // screen; this object only points at them and forgets them when they go.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include <cstdint>
 

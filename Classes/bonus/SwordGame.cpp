@@ -1,13 +1,13 @@
 // The sword pieces' count, its place in the profile, and the award of a piece.
-#include "SwordGame.h"
+#include "bonus/SwordGame.h"
 
-#include "CurrentGameScreen.h"
-#include "PlayCounters.h"
-#include "SettingsKeys.h"
-#include "SwordGameView.h"
-#include "WheelGame.h"
-#include "ZKTools.h"
-#include "ZKSceneTools.h"
+#include "base/PlayCounters.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/SwordGameView.h"
+#include "bonus/WheelGame.h"
+#include "data/SettingsKeys.h"
+#include "screen/CurrentGameScreen.h"
+#include "slot/ZKTools.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"

@@ -9,7 +9,7 @@
 // game screen's node tree, this object only points at it and forgets it when it goes.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include <cstdint>
 

@@ -1,14 +1,14 @@
 // The sword outline: its layout and a piece's flight into its slot.
-#include "SwordGameView.h"
+#include "bonus/SwordGameView.h"
 
-#include "CurrentGameScreen.h"
-#include "GameFlow.h"
-#include "SwordGame.h"
-#include "UIFactory.h"
-#include "WheelGame.h"
-#include "ZKFlowMgr.h"
-#include "ZKImage.h"
-#include "ZKLabelNumber.h"
+#include "bonus/SwordGame.h"
+#include "bonus/WheelGame.h"
+#include "flow/ZKFlowMgr.h"
+#include "screen/CurrentGameScreen.h"
+#include "screen/GameFlow.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"

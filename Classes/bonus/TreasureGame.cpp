@@ -1,17 +1,17 @@
 // The treasure hunt's fragments, their place in the profile, and the dig's value: its
 // start, its saved progress, its payout and its return after a kill.
-#include "TreasureGame.h"
+#include "bonus/TreasureGame.h"
 
-#include "BonusScreen.h"
-#include "DataCenter.h"
-#include "DigTreasureView.h"
-#include "GameFlow.h"
-#include "PlayCounters.h"
-#include "SettingsKeys.h"
-#include "TreasureMapView.h"
-#include "ZKFlowMgr.h"
-#include "ZKSceneTools.h"
-#include "ZKTools.h"
+#include "base/PlayCounters.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/BonusScreen.h"
+#include "bonus/DigTreasureView.h"
+#include "bonus/TreasureMapView.h"
+#include "data/DataCenter.h"
+#include "data/SettingsKeys.h"
+#include "flow/ZKFlowMgr.h"
+#include "screen/GameFlow.h"
+#include "slot/ZKTools.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"

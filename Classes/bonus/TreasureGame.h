@@ -16,9 +16,9 @@
 // points at them and forgets them when they go.
 #pragma once
 
-#include "FeatureHold.h"
-#include "SingletonTemplate.h"
-#include "TreasureDig.h"
+#include "base/SingletonTemplate.h"
+#include "bonus/TreasureDig.h"
+#include "data/FeatureHold.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
 // The treasure map: its layout, its slides and a fragment's flight into its slot.
-#include "TreasureMapView.h"
+#include "bonus/TreasureMapView.h"
 
-#include "BonusScreen.h"
-#include "GameFlow.h"
-#include "TreasureGame.h"
-#include "UIFactory.h"
-#include "ZKFlowMgr.h"
-#include "ZKImage.h"
+#include "bonus/BonusScreen.h"
+#include "bonus/TreasureGame.h"
+#include "flow/ZKFlowMgr.h"
+#include "screen/GameFlow.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKImage.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"

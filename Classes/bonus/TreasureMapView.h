@@ -8,8 +8,8 @@
 // Ownership: a child of the game screen; its pictures are its children.
 #pragma once
 
-#include "BasePopView.h"
-#include "ZKLabelNumber.h"
+#include "core/BasePopView.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include <array>
 

@@ -1,13 +1,13 @@
 // The wheel's game: its start, the decision of the prize and its payment, its end.
-#include "WheelGame.h"
+#include "bonus/WheelGame.h"
 
-#include "CurrentGameScreen.h"
-#include "DataCenter.h"
-#include "GameFlow.h"
-#include "PlayCounters.h"
-#include "SwordGame.h"
-#include "WheelGameView.h"
-#include "ZKFlowMgr.h"
+#include "base/PlayCounters.h"
+#include "bonus/SwordGame.h"
+#include "bonus/WheelGameView.h"
+#include "data/DataCenter.h"
+#include "flow/ZKFlowMgr.h"
+#include "screen/CurrentGameScreen.h"
+#include "screen/GameFlow.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"

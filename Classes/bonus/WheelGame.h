@@ -10,8 +10,8 @@
 // Process-wide; each game builds its own view on the game screen.
 #pragma once
 
-#include "FeatureHold.h"
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
+#include "data/FeatureHold.h"
 
 #include <array>
 #include <cstdint>

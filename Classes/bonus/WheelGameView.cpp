@@ -1,10 +1,10 @@
 // The wheel's layout, entrance, turn and exit.
-#include "WheelGameView.h"
+#include "bonus/WheelGameView.h"
 
-#include "UIFactory.h"
-#include "WheelGame.h"
-#include "ZKImage.h"
-#include "ZKSimpleButton.h"
+#include "bonus/WheelGame.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"

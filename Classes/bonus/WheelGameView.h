@@ -5,8 +5,8 @@
 // Ownership: a child of the game screen (tag WheelGame::kTag); removes itself once gone.
 #pragma once
 
-#include "BasePopView.h"
-#include "CoinFlyLabel.h"
+#include "bonus/CoinFlyLabel.h"
+#include "core/BasePopView.h"
 
 class ZKImage;
 

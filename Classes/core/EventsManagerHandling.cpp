@@ -1,11 +1,11 @@
 // The event manager as the first handler of every event: the events that become host
 // messages, the purchases that switch the ads off, and the rating prompt's states and
 // dialogs. One table, searched in order; every other event passes through untouched.
-#include "EventsManager.h"
+#include "base/EventsManager.h"
 
-#include "DataCenter.h"
-#include "HostBridge.h"
-#include "RatePopView.h"
+#include "core/HostBridge.h"
+#include "data/DataCenter.h"
+#include "dialogs/RatePopView.h"
 
 #include <cstring>
 

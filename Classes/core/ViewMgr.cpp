@@ -1,10 +1,10 @@
 // Scene switching for full-screen views. The new view becomes current as soon as it is
 // requested, while a fade still shows the old one, so "main_view_changed" handlers that ask
 // for the current view see the new screen.
-#include "ViewMgr.h"
+#include "core/ViewMgr.h"
 
-#include "BaseView.h"
-#include "EventsManager.h"
+#include "base/EventsManager.h"
+#include "core/BaseView.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"

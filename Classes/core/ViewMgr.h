@@ -3,7 +3,7 @@
 // the views, so a current view that is destroyed is forgotten.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include <string>
 

@@ -3,14 +3,14 @@
 // every other part of the game reaches data through it.
 #pragma once
 
-#include "CommonData.h"
-#include "JournalRecovery.h"
-#include "LevelData.h"
-#include "LineData.h"
-#include "SingletonTemplate.h"
-#include "SlotMachineData.h"
-#include "StatisticsData.h"
-#include "UserInfo.h"
+#include "base/SingletonTemplate.h"
+#include "data/CommonData.h"
+#include "data/JournalRecovery.h"
+#include "data/LevelData.h"
+#include "data/LineData.h"
+#include "data/StatisticsData.h"
+#include "data/UserInfo.h"
+#include "slot/SlotMachineData.h"
 
 class DataCenter : public SingletonTemplate<DataCenter> {
 public:

@@ -3,7 +3,7 @@
 // state of play (boost bought with gems, the win of the current spin, the chosen bet).
 #pragma once
 
-#include "LineData.h"
+#include "data/LineData.h"
 
 #include <cstdint>
 

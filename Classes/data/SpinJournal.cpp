@@ -1,9 +1,9 @@
 // Spin records: their JSON body, the stake transaction and the decisions of each spin.
-#include "SpinJournal.h"
+#include "data/SpinJournal.h"
 
-#include "DataCenter.h"
-#include "RQJson.h"
-#include "SlotPayout.h"
+#include "base/RQJson.h"
+#include "data/DataCenter.h"
+#include "slot/SlotPayout.h"
 
 #include "engine/base/Clock.h"
 #include "engine/store/SettingsStore.h"

@@ -2,8 +2,8 @@
 // rather than on a screen they were handed.
 #pragma once
 
-#include "GameMainView.h"
-#include "ViewMgr.h"
+#include "core/ViewMgr.h"
+#include "screen/GameMainView.h"
 
 /// The current main view when it is a game screen; null otherwise (the level map, a bar
 /// shown on its own).

@@ -1,17 +1,17 @@
 // Level 4's duel: the fighters and the pool on the screen, the turns, the two ends and the
 // restart, and the fight's record in the profile.
-#include "FightMode.h"
+#include "screen/FightMode.h"
 
-#include "BonusScreen.h"
-#include "DataCenter.h"
-#include "GameEffectMgr.h"
-#include "GameFighter.h"
-#include "GameFlow.h"
-#include "PlayCounters.h"
-#include "SpinJournal.h"
-#include "ZKFlowMgr.h"
-#include "ZKImage.h"
-#include "ZKLabelNumber.h"
+#include "base/PlayCounters.h"
+#include "bonus/BonusScreen.h"
+#include "data/DataCenter.h"
+#include "data/SpinJournal.h"
+#include "flow/ZKFlowMgr.h"
+#include "screen/GameEffectMgr.h"
+#include "screen/GameFighter.h"
+#include "screen/GameFlow.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"

@@ -17,8 +17,8 @@
 // acts: a screen that has been replaced strikes no more and writes nothing.
 #pragma once
 
-#include "FeatureHold.h"
-#include "FightRules.h"
+#include "bonus/FightRules.h"
+#include "data/FeatureHold.h"
 
 #include "engine/scene/Node.h"
 

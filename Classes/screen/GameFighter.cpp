@@ -1,10 +1,10 @@
 // A fighter of level 4: its bar, its attacks in flight and the hits it takes.
-#include "GameFighter.h"
+#include "screen/GameFighter.h"
 
-#include "BonusScreen.h"
-#include "ZKImage.h"
-#include "ZKLabelNumber.h"
-#include "ZKTools.h"
+#include "bonus/BonusScreen.h"
+#include "slot/ZKTools.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"

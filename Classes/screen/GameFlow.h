@@ -9,8 +9,8 @@
 // One instance per game screen, owned by the screen; the flow manager only points at it.
 #pragma once
 
-#include "ZKFlowDelegate.h"
-#include "ZKFlowVocabulary.h"
+#include "flow/ZKFlowDelegate.h"
+#include "flow/ZKFlowVocabulary.h"
 
 #include <cstdint>
 #include <string>

@@ -10,9 +10,9 @@
 // (the flow is unlisted when the view leaves the scene).
 #pragma once
 
-#include "BaseView.h"
-#include "EventsManager.h"
-#include "LocalLevelName.h"
+#include "base/EventsManager.h"
+#include "core/BaseView.h"
+#include "screen/LocalLevelName.h"
 
 #include "engine/base/Geometry.h"
 

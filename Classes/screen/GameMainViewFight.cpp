@@ -1,11 +1,11 @@
 // The game screen's side of level 4's fight: it places the fight between the background
 // and the reel frame and forwards the fight operations of the reels and the flow to it.
 // On the other levels there is no fight: no turn waits, nobody is down, wins are the reels'.
-#include "GameMainView.h"
+#include "screen/GameMainView.h"
 
-#include "FightMode.h"
-#include "GameFlow.h"
-#include "ZKFlowMgr.h"
+#include "flow/ZKFlowMgr.h"
+#include "screen/FightMode.h"
+#include "screen/GameFlow.h"
 
 void GameMainView::addFightMode()
 {

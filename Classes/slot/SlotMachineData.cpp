@@ -1,8 +1,8 @@
 // Reel model set-up, line evaluation, the grid dump and the Titan's hit.
-#include "SlotMachineData.h"
+#include "slot/SlotMachineData.h"
 
-#include "DataCenter.h"
-#include "ZKTools.h"
+#include "data/DataCenter.h"
+#include "slot/ZKTools.h"
 
 #include "engine/base/Log.h"
 

@@ -5,9 +5,9 @@
 // the pay lines and the capital statistics from there.
 #pragma once
 
-#include "LevelData.h"
-#include "LineData.h"
-#include "SlotTypes.h"
+#include "data/LevelData.h"
+#include "data/LineData.h"
+#include "slot/SlotTypes.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,10 +1,10 @@
 // Grid changes after generation: the cascade of falling levels (remove the winning runs,
 // let the rest fall, feed new symbols in at the top), amazing-mode steps and wild grow.
-#include "SlotMachineData.h"
+#include "slot/SlotMachineData.h"
 
-#include "DataCenter.h"
-#include "SlotRage.h"
-#include "ZKTools.h"
+#include "data/DataCenter.h"
+#include "slot/SlotRage.h"
+#include "slot/ZKTools.h"
 
 #include <cstring>
 

@@ -1,12 +1,12 @@
 // Result generation: the fixed decision order of one spin and the generators it calls.
 // Process-wide event counters fire free spins, the bonus game and amazing mode; the capital
 // ratio (rage) tilts the chances of losing, poor and big winning grids.
-#include "SlotMachineData.h"
+#include "slot/SlotMachineData.h"
 
-#include "DataCenter.h"
-#include "SlotPayout.h"
-#include "SlotRage.h"
-#include "ZKTools.h"
+#include "data/DataCenter.h"
+#include "slot/SlotPayout.h"
+#include "slot/SlotRage.h"
+#include "slot/ZKTools.h"
 
 #include "engine/base/Log.h"
 

@@ -1,7 +1,7 @@
 // Spin payout: the summed multipliers of the winning lines turned into coins.
-#include "SlotPayout.h"
+#include "slot/SlotPayout.h"
 
-#include "DataCenter.h"
+#include "data/DataCenter.h"
 
 #include "engine/base/Log.h"
 

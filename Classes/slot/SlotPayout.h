@@ -4,7 +4,7 @@
 // five-of-a-kind and big-win celebrations.
 #pragma once
 
-#include "SlotTypes.h"
+#include "slot/SlotTypes.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Random draws, event counters and grid fillers of the slot logic.
-#include "ZKTools.h"
+#include "slot/ZKTools.h"
 
-#include "DataCenter.h"
+#include "data/DataCenter.h"
 
 #include <climits>
 #include <cstdlib>

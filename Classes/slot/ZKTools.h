@@ -5,7 +5,7 @@
 // the whole process, across levels.
 #pragma once
 
-#include "SlotTypes.h"
+#include "slot/SlotTypes.h"
 
 #include <cstdint>
 #include <cstdlib>

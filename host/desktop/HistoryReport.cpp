@@ -2,7 +2,7 @@
 #include "HistoryReport.h"
 
 #include "ExitStatus.h"
-#include "SpinJournal.h"
+#include "data/SpinJournal.h"
 
 #include "engine/store/SettingsStore.h"
 

@@ -2,9 +2,9 @@
 // the counter while the amount rolls down, and its end.
 #include "BonusFixture.h"
 
-#include "CoinFlyLabel.h"
-#include "ZKImage.h"
-#include "ZKLabelNumber.h"
+#include "bonus/CoinFlyLabel.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/render/OffscreenRenderer.h"
 

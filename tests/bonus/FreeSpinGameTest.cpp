@@ -2,7 +2,7 @@
 // its slides, the counts and the truncated total, and the spin button during a run.
 #include "BonusFixture.h"
 
-#include "ZKAtlasNumber.h"
+#include "widgets/ZKAtlasNumber.h"
 
 using bonustest::BonusTest;
 

@@ -2,11 +2,11 @@
 // the don't-ask period, and the question with its price, check box and gems.
 #include "BonusFixture.h"
 
-#include "LightAskPop.h"
-#include "LightView.h"
-#include "ZKLabel.h"
-#include "ZKSceneTools.h"
-#include "ZKSimpleButton.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/LightAskPop.h"
+#include "bonus/LightView.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/MenuItem.h"
 

@@ -1,4 +1,4 @@
-#include "EventsManager.h"
+#include "base/EventsManager.h"
 
 #include "engine/time/Scheduler.h"
 

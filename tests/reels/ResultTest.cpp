@@ -3,8 +3,8 @@
 // trigger, and the pinned pictures and frames of amazing mode.
 #include "ReelsFixture.h"
 
-#include "FreeSpinGame.h"
-#include "SlotPayout.h"
+#include "bonus/FreeSpinGame.h"
+#include "slot/SlotPayout.h"
 
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/DrawNode.h"

@@ -1,8 +1,8 @@
 // Result generation: the capital ratio, every branch of genResult in its documented draw
 // order (checked against a spin replayed from the generators, draw for draw), and the
 // generators on their own.
-#include "SlotPayout.h"
-#include "SlotRage.h"
+#include "slot/SlotPayout.h"
+#include "slot/SlotRage.h"
 #include "SlotTestSupport.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
 // The spin payout rule: multipliers per line, boosts 2 to 5, five-of-a-kind and big win.
-#include "SlotPayout.h"
+#include "slot/SlotPayout.h"
 #include "SlotTestSupport.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // Event dispatch: immediate, delayed by frame time, re-entrant, and safe against the
 // handler list changing in the middle of a walk.
-#include "EventsManager.h"
+#include "base/EventsManager.h"
 
 #include "engine/time/Scheduler.h"
 

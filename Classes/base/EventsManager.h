@@ -4,7 +4,7 @@
 // advances its delayed queue once per frame.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // The rating prompt, the thank-you, and when the event manager opens them.
-#include "RatePopView.h"
+#include "dialogs/RatePopView.h"
 
-#include "CurrentGameScreen.h"
-#include "DataCenter.h"
-#include "EventsManager.h"
-#include "UIFactory.h"
-#include "ZKSimpleButton.h"
+#include "base/EventsManager.h"
+#include "data/DataCenter.h"
+#include "screen/CurrentGameScreen.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
 #include "engine/scene/Layer.h"

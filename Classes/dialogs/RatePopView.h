@@ -9,7 +9,7 @@
 // Ownership: children of the game screen's pop layer; each closes itself when answered.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 class ZKSimpleButton;
 

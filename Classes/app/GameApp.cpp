@@ -1,13 +1,13 @@
 // The application object's three callbacks, and the file set-up and start every host shares.
-#include "GameApp.h"
+#include "app/GameApp.h"
 
-#include "DataCenter.h"
-#include "EventsManager.h"
-#include "LevelData.h"
-#include "LoadingMainView.h"
-#include "MainMenuView.h"
-#include "TableLint.h"
-#include "ViewMgr.h"
+#include "base/EventsManager.h"
+#include "core/ViewMgr.h"
+#include "data/DataCenter.h"
+#include "data/LevelData.h"
+#include "data/TableLint.h"
+#include "lobby/LoadingMainView.h"
+#include "lobby/MainMenuView.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
