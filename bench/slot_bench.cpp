@@ -36,7 +36,7 @@ void BM_GenResultAndPayout(benchmark::State& state)
     srand48(1);
     for (auto _ : state) {
         machine->genResult();
-        const SSpinPayout payout = SlotPayout::compute(machine->getResult(), level->getBet(), level->getLineNumber(), 1);
+        const SSpinPayout payout = SlotPayout::compute(data->getSlotLevel(), machine->getResult(), level->getBet(), level->getLineNumber(), 1);
         benchmark::DoNotOptimize(payout.win);
     }
     state.SetItemsProcessed(state.iterations());

@@ -299,7 +299,7 @@ void SpinJournal::decide()
     step.lines = slot->getResult();
     bool fiveOfAKind = false;
     for (const Str_SlotResult& line : step.lines) fiveOfAKind = fiveOfAKind || line.count == kReelCount;
-    step.win = SlotPayout::settle(SlotPayout::sumMultipliers(step.lines), fiveOfAKind, entry.bet, entry.lineCount,
+    step.win = SlotPayout::settle(SlotPayout::sumMultipliers(DataCenter::getInst()->getSlotLevel(), step.lines), fiveOfAKind, entry.bet, entry.lineCount,
                                   entry.boost)
                    .win;
     if (static_cast<int>(entry.steps.size()) > entry.paidSteps) {

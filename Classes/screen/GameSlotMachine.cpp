@@ -313,7 +313,7 @@ void GameSlotMachine::displayWinEffect()
     const LevelData* level = levelData();
     const float bet = level->getBet();
     const SSpinPayout payout =
-        SlotPayout::compute(slotData()->getResult(), bet, level->getLineNumber(), level->getBoost());
+        SlotPayout::compute(DataCenter::getInst()->getSlotLevel(), slotData()->getResult(), bet, level->getLineNumber(), level->getBoost());
     GameEffectMgr* effects = GameEffectMgr::getInst();
     if (payout.fiveOfAKind) effects->playEffect5Kind();
     if (payout.bigWin) effects->playEffectBigWin(truncateToInt32(payout.win));
@@ -375,7 +375,7 @@ void GameSlotMachine::exitFreeSpinMode()
     const LevelData* level = levelData();
     // The last spin of a run is not shown by the flow: its lines are added here, priced
     // over the level's own line count like every other spin.
-    const SSpinPayout last = SlotPayout::settle(SlotPayout::sumMultipliers(slotData()->getResult()), false,
+    const SSpinPayout last = SlotPayout::settle(SlotPayout::sumMultipliers(DataCenter::getInst()->getSlotLevel(), slotData()->getResult()), false,
                                                 level->getBet(), level->getLineNumber(), level->getBoost());
     FreeSpinGame* freeSpins = FreeSpinGame::getInst();
     float total = 0.0f;

@@ -74,7 +74,7 @@ TEST_F(ResultTest, ThreeLinesCycleEveryOneAndAHalfSecondsWithWinEffectOverAfterT
     setThreeLineGrid();
     const auto results = slotData()->getResult();
     const LevelData* level = levelData();
-    const SSpinPayout expected = SlotPayout::settle(SlotPayout::sumMultipliers(results), false, level->getBet(),
+    const SSpinPayout expected = SlotPayout::settle(SlotPayout::sumMultipliers(DataCenter::getInst()->getSlotLevel(), results), false, level->getBet(),
                                                     level->getLineNumber(), level->getBoost());
     const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
 

@@ -32,6 +32,7 @@ protected:
 
     SlotMachineData& machine() { return *DataCenter::getInst()->getSlotMachineData(); }
     LevelData& level() { return *DataCenter::getInst()->getLevelData(); }
+    const SlotLevel& slotLevel() { return DataCenter::getInst()->getSlotLevel(); }
 
     void loadLevel(int number) { level().setLevel(number); }
 

@@ -96,7 +96,7 @@ float SimPlayer::settleGrid(int divisor, bool credit, SSimCounts& counts, ELeadi
     for (;;) {
         // A grid without winning lines pays nothing; most grids are such, so skip the pricing.
         const std::vector<Str_SlotResult>& lines = machine->getResult();
-        const SSpinPayout payout = lines.empty() ? SSpinPayout{} : SlotPayout::compute(lines, bet, divisor, level->getBoost());
+        const SSpinPayout payout = lines.empty() ? SSpinPayout{} : SlotPayout::compute(DataCenter::getInst()->getSlotLevel(), lines, bet, divisor, level->getBoost());
         win += payout.win;
         // Each payout is credited as it is shown, before a cascade reads the capital ratio.
         if (credit && payout.win > 0.0f) user->addCoins(payout.win, ECoinSource::GameWin);
