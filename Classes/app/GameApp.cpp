@@ -2,10 +2,12 @@
 #include "app/GameApp.h"
 
 #include "base/EventsManager.h"
+#include "core/GameEventHandling.h"
 #include "core/ViewMgr.h"
 #include "data/DataCenter.h"
 #include "data/LevelData.h"
 #include "data/TableLint.h"
+#include "dialogs/RatePopView.h"
 #include "lobby/LoadingMainView.h"
 #include "lobby/MainMenuView.h"
 
@@ -89,6 +91,10 @@ void GameApp::restoreContext()
 bool GameApp::applicationDidFinishLaunching()
 {
     // The surface the host handed over is already this App's frame: nothing else to attach.
+    // The layers below hand their event handling and the way back to the map over first.
+    addGameEventHandling();
+    addRatePromptHandling();
+    ViewMgr::getInst()->setLevelMapOpener(&MainMenuView::show);
     setAnimationInterval(kFrameInterval);
     setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ExactFit);
     tellDamagedTables();

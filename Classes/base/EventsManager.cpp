@@ -75,6 +75,27 @@ void CEventsManager::removeEventHandler(IEventsHandler* handler)
         if (cursor > index) --cursor;
 }
 
+void CEventsManager::addOwnHandling(std::span<const SOwnHandling> table)
+{
+    for (const std::span<const SOwnHandling>& known : ownHandling)
+        if (known.data() == table.data()) return;
+    ownHandling.push_back(table);
+}
+
+void CEventsManager::onEvent(const char* name, const SEventParameters* params)
+{
+    // Every event passes these tables (a few per spin): the first letter rules out most
+    // rows before a comparison is called.
+    for (const std::span<const SOwnHandling>& table : ownHandling) {
+        for (const SOwnHandling& own : table) {
+            if (own.name[0] == name[0] && std::strcmp(own.name, name) == 0) {
+                own.handle(params);
+                return;
+            }
+        }
+    }
+}
+
 void CEventsManager::dispatchNow(const char* name, const SEventParameters* params)
 {
     cursors.push_back(0);

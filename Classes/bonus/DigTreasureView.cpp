@@ -161,7 +161,7 @@ void DigTreasureView::exitGame()
 
 void DigTreasureView::resetGame(float)
 {
-    CoinFlyLabel::showOnGameScreen(finishedPrize);
+    CoinFlyLabel::showOnGameScreen(screen, finishedPrize);
     removeChildByTag(kResultTag);
     hideTreasure();
 }

@@ -52,7 +52,7 @@ WheelGameView::~WheelGameView()
     WheelGame::getInst()->forgetView(this);
 }
 
-void WheelGameView::initView()
+void WheelGameView::initView(GameScreenServices& screen)
 {
     autorelease();
     effect = EPopEffect::None;
@@ -68,7 +68,7 @@ void WheelGameView::initView()
     spinButton = factory->createSimpleButton("wheel/wheel_spin.png", menu, kDiscPos, kCentred);
     spinButton->setTarget(this, ENG_MENU_HANDLER(WheelGameView::onClick));
     banner = new WheelGameLabel();
-    banner->initView();
+    banner->initView(screen);
     addChild(banner);
     banner->placeAt(kBannerPos);
     banner->setVisible(false);

@@ -22,9 +22,9 @@ protected:
 
 class WheelGameView : public BasePopView {
 public:
-    /// Hands the view to the autorelease pool and builds its parts (not a pop-up set-up:
-    /// no shield, no pop-in; the wheel's own entrance is showEffect()).
-    void initView();
+    /// Hands the view to the autorelease pool and builds its parts for a place on `screen`
+    /// (not a pop-up set-up: no shield, no pop-in; the wheel's own entrance is showEffect()).
+    void initView(GameScreenServices& screen);
     /// The entrance, 1.2 s: frame, ring, disc and button arrive one after the other.
     void showEffect();
     /// The spin button: one spin per game.

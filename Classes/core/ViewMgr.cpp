@@ -63,3 +63,12 @@ void ViewMgr::forgetMainView(BaseMainView* view)
 {
     if (currentMainView == view) currentMainView = nullptr;
 }
+
+void ViewMgr::openLevelMap()
+{
+    if (!levelMapOpener) {
+        eng::logMessage(eng::LogLevel::Error, "no level map to open: none was registered");
+        return;
+    }
+    levelMapOpener();
+}

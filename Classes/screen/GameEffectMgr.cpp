@@ -3,8 +3,8 @@
 #include "screen/GameEffectMgr.h"
 
 #include "base/ZKSceneTools.h"
+#include "core/GameScreenServices.h"
 #include "data/DataCenter.h"
-#include "screen/CurrentGameScreen.h"
 #include "screen/GameEffectBoard.h"
 #include "widgets/ZKAtlasNumber.h"
 #include "widgets/ZKAudioTools.h"
@@ -179,7 +179,7 @@ void GameEffectMgr::effectOver()
 {
     busy = false;
     if (effectsOnScreen > 0) --effectsOnScreen;
-    if (GameMainView* screen = currentGameScreen()) screen->refreshCoin();
+    if (GameScreenServices* screen = GameScreenServices::current()) screen->refreshCoin();
     if (dimLayer) dimLayer->setVisible(false);
     checkAndExecute();
     // Told a frame later: the action that ended this effect may start the next one itself.

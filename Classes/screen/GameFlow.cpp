@@ -6,6 +6,7 @@
 #include "bonus/FreeSpinGame.h"
 #include "bonus/FreeSpinGrants.h"
 #include "bonus/LightGame.h"
+#include "core/FlowTriggers.h"
 #include "data/DataCenter.h"
 #include "data/SpinJournal.h"
 #include "dialogs/StorePopView.h"
@@ -133,14 +134,14 @@ const ZKFlowVocabulary& GameFlow::vocabulary()
         // The commands answered by a trigger of the reels, the cascades, the sword pieces,
         // the lamps question, the ball game, the fight and the effects queue.
         built.waits = {
-            {"justSpin", {"spinEnd"}},
-            {"fallSpin", {"spinEnd"}},
-            {"supplementSpin", {"supplementSpinEnd"}},
-            {"judgeSword", {"releaseWait"}},
-            {"popAskKeepLamps", {"chooseYes", "chooseNo"}},
-            {"showBunosGame", {"bonusOver"}},
-            {"checkFightEnd", {"fightEnd"}},
-            {"waitEffectsIdle", {kEffectsIdle}},
+            {"justSpin", {FlowTrigger::kSpinEnd}},
+            {"fallSpin", {FlowTrigger::kSpinEnd}},
+            {"supplementSpin", {FlowTrigger::kSupplementSpinEnd}},
+            {"judgeSword", {FlowTrigger::kReleaseWait}},
+            {"popAskKeepLamps", {FlowTrigger::kChooseYes, FlowTrigger::kChooseNo}},
+            {"showBunosGame", {FlowTrigger::kBonusOver}},
+            {"checkFightEnd", {FlowTrigger::kFightEnd}},
+            {"waitEffectsIdle", {FlowTrigger::kEffectsIdle}},
         };
         // The reels read the grid when they start; an amazing-mode step re-rolls the grid it
         // keeps in part, which decides it too.
@@ -442,7 +443,7 @@ void GameFlow::waitEffectsIdle(const std::vector<std::string>&)
     const char* flowName = GameMainView::levelFlowName();
     ZKFlowDelegate* delegate = this;
     GameEffectMgr::getInst()->whenIdle([flowName, delegate] {
-        if (flowName) ZKFlowMgr::getInst()->sendMsg(flowName, kEffectsIdle, delegate);
+        if (flowName) ZKFlowMgr::getInst()->sendMsg(flowName, FlowTrigger::kEffectsIdle, delegate);
     });
 }
 

@@ -26,8 +26,6 @@ public:
     static constexpr const char* kSlotFlow = "SlotFlow.flow";
     /// The flow file of falling-symbol levels (slot type 1).
     static constexpr const char* kFallSlotFlow = "FallSlotFlow.flow";
-    /// The trigger that answers "waitEffectsIdle": the celebrations are over.
-    static constexpr const char* kEffectsIdle = "effectsIdle";
 
     GameFlow() = default;
     ~GameFlow() = default;

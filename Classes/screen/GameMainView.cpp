@@ -11,6 +11,7 @@
 #include "bonus/SwordGame.h"
 #include "bonus/TreasureGame.h"
 #include "core/ExitDialog.h"
+#include "core/FlowTriggers.h"
 #include "data/DataCenter.h"
 #include "dialogs/MainMenuHourBonus.h"
 #include "flow/ZKFlowMgr.h"
@@ -124,7 +125,7 @@ void GameMainView::setupRequestView()
     hourBonus->setPosition(MainMenuHourBonus::kGameScreenX, MainMenuHourBonus::kGameScreenY);
 
     slotMachine = new GameSlotMachine();
-    slotMachine->createView();
+    slotMachine->createView(this);
     addChild(slotMachine);
     slotMachine->setPosition(level == LevelData::kFightLevel ? kFightReelsPos : kReelsPos);
 
@@ -137,9 +138,9 @@ void GameMainView::setupRequestView()
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kTreasureLevel) TreasureGame::getInst()->show(this);
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
-    DoubleGame::getInst()->createView(popLayer);
-    FreeSpinGame::getInst()->createView(popLayer);
-    FreeBonusGame::getInst()->createView(popLayer);
+    DoubleGame::getInst()->createView(this);
+    FreeSpinGame::getInst()->createView(this);
+    FreeBonusGame::getInst()->createView(this);
 
     notDisturb = false;
     playBGM();
@@ -240,7 +241,12 @@ void GameMainView::onClick(eng::Ref* sender)
     FreeSpinGame::getInst()->show();
     playLevelMusic("freespin.mp3");
     touchBonusButton->setVisible(false);
-    if (flowName) ZKFlowMgr::getInst()->sendMsg(flowName, "onClickFreeSpinStart", flowDelegate.get());
+    sendTrigger(FlowTrigger::kFreeSpinStart);
+}
+
+void GameMainView::sendTrigger(const char* trigger)
+{
+    if (flowName) ZKFlowMgr::getInst()->sendMsg(flowName, trigger, flowDelegate.get());
 }
 
 void GameMainView::enableSpinBtn(bool enable)

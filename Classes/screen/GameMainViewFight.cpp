@@ -3,14 +3,13 @@
 // On the other levels there is no fight: no turn waits, nobody is down, wins are the reels'.
 #include "screen/GameMainView.h"
 
-#include "flow/ZKFlowMgr.h"
+#include "core/FlowTriggers.h"
 #include "screen/FightMode.h"
-#include "screen/GameFlow.h"
 
 void GameMainView::addFightMode()
 {
     fightMode = new FightMode();
-    fightMode->createView();
+    fightMode->createView(*this);
     addChild(fightMode);
     fightMode->setPosition(0.0f, 0.0f);
 }
@@ -24,9 +23,9 @@ void GameMainView::checkFightEnd()
 {
     if (fightMode) {
         fightMode->checkFightEnd();
-    } else if (flowName) {
+    } else {
         // No fight on this level: the turn is over at once.
-        ZKFlowMgr::getInst()->sendMsg(flowName, "fightEnd", flowDelegate.get());
+        sendTrigger(FlowTrigger::kFightEnd);
     }
 }
 

@@ -32,7 +32,7 @@ void GameMainView::takeUpKeptGames()
 {
     showRecoveryNotice();
     // A dig comes first: a free-spin run it interrupted goes on once the dig is over.
-    if (TreasureGame::getInst()->takeUpKeptDig(this)) return;
+    if (TreasureGame::getInst()->takeUpKeptDig(*this)) return;
     takeUpKeptRuns();
 }
 

@@ -2,10 +2,10 @@
 #include "screen/GameTopView.h"
 
 #include "base/PlayCounters.h"
+#include "core/ViewMgr.h"
 #include "data/DataCenter.h"
 #include "dialogs/MoreGamesPopView.h"
 #include "dialogs/StorePopView.h"
-#include "lobby/MainMenuView.h"
 #include "screen/CurrentGameScreen.h"
 #include "screen/ExpBar.h"
 #include "screen/PayTablePanel.h"
@@ -140,7 +140,7 @@ void GameTopView::onClick(eng::Ref* sender)
 
 void GameTopView::backToMainMenu()
 {
-    MainMenuView::show();
+    ViewMgr::getInst()->openLevelMap();
     PlayCounters::getInst()->note(EPlayedFeature::MapVisits);
     CEventsManager::getInst()->dispatchEvent("show_inter_ads");
 }

@@ -2,7 +2,7 @@
 #include "screen/SpinHistoryPopView.h"
 
 #include "base/ZKSceneTools.h"
-#include "screen/CurrentGameScreen.h"
+#include "core/GameScreenServices.h"
 #include "widgets/UIFactory.h"
 #include "widgets/ZKImage.h"
 #include "widgets/ZKLabel.h"
@@ -61,7 +61,7 @@ std::string clockTime(long long seconds)
 
 SpinHistoryPopView* SpinHistoryPopView::showOnGameScreen()
 {
-    GameMainView* screen = currentGameScreen();
+    GameScreenServices* screen = GameScreenServices::current();
     if (!screen || !screen->getPopLayer()) return nullptr;
     auto* pop = new SpinHistoryPopView();
     pop->createView(EPopEffect::PopIn, true);

@@ -3,6 +3,7 @@
 
 #include "app/GameApp.h"
 #include "core/GameLock.h"
+#include "core/ViewMgr.h"
 #include "dialogs/RatePopView.h"
 #include "flow/ZKFlowMgr.h"
 #include "lobby/LoadingMainView.h"

@@ -185,4 +185,18 @@ TEST_F(LightGameTest, TheCloseButtonAnswersNoWithoutTakingGems)
     EXPECT_EQ(findPop<LightAskPop>(view), nullptr);
 }
 
+// The next screen of a falling level is built before the one on show is replaced: from then
+// on the lamps, and the question they ask, are that screen's.
+TEST_F(LightGameTest, TheQuestionOpensOnTheScreenHoldingTheLampsNotOnTheOneOnShow)
+{
+    auto* next = new GameMainView();
+    next->createView();
+    next->retain();
+    ASSERT_EQ(lamps()->getView()->getParent(), next->getSlotMachine());
+    lamps()->popAskMenu();
+    EXPECT_NE(findPop<LightAskPop>(next), nullptr);
+    EXPECT_EQ(findPop<LightAskPop>(view), nullptr) << "the screen on show holds no lamps any more";
+    next->release();
+}
+
 } // namespace
