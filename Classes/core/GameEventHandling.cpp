@@ -7,8 +7,6 @@
 #include "core/HostBridge.h"
 #include "data/DataCenter.h"
 
-#include <cstring>
-
 namespace {
 
 UserInfo* user()

@@ -56,8 +56,9 @@ constexpr float kAmazingFrameBorder = 2.0f;
 constexpr eng::Color4F kAmazingFrameColour(0.9f, 0.9f, 0.1f, 1.0f);
 
 constexpr const char* kLoopDrawKey = "loopDraw";
-constexpr const char* kSpinEndKey = "spinEnd";
-constexpr const char* kSupplementEndKey = "supplementSpinEnd";
+// The timers that send the two triggers are named after them.
+constexpr const char* kSpinEndKey = FlowTrigger::kSpinEnd;
+constexpr const char* kSupplementEndKey = FlowTrigger::kSupplementSpinEnd;
 
 constexpr eng::Color4F lineColour(int r, int g, int b)
 {
