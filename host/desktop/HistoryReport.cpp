@@ -2,8 +2,8 @@
 #include "HistoryReport.h"
 
 #include "ExitStatus.h"
-#include "SettingsKeys.h"
-#include "SpinJournal.h"
+#include "data/SettingsKeys.h"
+#include "data/SpinJournal.h"
 
 #include "engine/store/SettingsStore.h"
 

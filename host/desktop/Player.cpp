@@ -3,12 +3,12 @@
 
 #include "AutoPlay.h"
 #include "BoostChoice.h"
-#include "GameApp.h"
+#include "app/GameApp.h"
 #include "GameSession.h"
 #include "MapTour.h"
 
-#include "DataCenter.h"
-#include "PlayCounters.h"
+#include "base/PlayCounters.h"
+#include "data/DataCenter.h"
 
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/files/FileUtils.h"

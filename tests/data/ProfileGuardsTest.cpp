@@ -3,7 +3,7 @@
 #include "DataFixture.h"
 
 #include "FaultyVfs.h"
-#include "SettingsKeys.h"
+#include "data/SettingsKeys.h"
 
 #include <cmath>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // coin, gem and experience changes with the events they post.
 #include "DataFixture.h"
 
-#include "SettingsKeys.h"
+#include "data/SettingsKeys.h"
 
 #include "engine/audio/AudioEngine.h"
 

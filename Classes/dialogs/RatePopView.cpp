@@ -1,11 +1,11 @@
 // The rating prompt, the thank-you, and when the event manager opens them.
-#include "RatePopView.h"
+#include "dialogs/RatePopView.h"
 
-#include "CurrentGameScreen.h"
-#include "DataCenter.h"
-#include "EventsManager.h"
-#include "UIFactory.h"
-#include "ZKSimpleButton.h"
+#include "base/EventsManager.h"
+#include "core/GameScreenServices.h"
+#include "data/DataCenter.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
 #include "engine/scene/Layer.h"
@@ -27,6 +27,15 @@ UserInfo* user()
 {
     return DataCenter::getInst()->getUserInfo();
 }
+
+void ratePromptsOnTick(const SEventParameters* params)
+{
+    if (params) offerRatePrompts(params->value);
+}
+
+constexpr SOwnHandling kRatePromptHandling[] = {
+    {"on_tick", ratePromptsOnTick},
+};
 
 ZKSimpleButton* addButton(BasePopView* pop, eng::Menu* menu, const char* image, const eng::Vec2& position)
 {
@@ -77,7 +86,7 @@ void RateFinishPopView::onClick(eng::Ref* sender)
         user()->setRateState(ERateState::Finished);
     }
     eng::Node* layer = getParent();
-    if (GameMainView* screen = currentGameScreen()) {
+    if (GameScreenServices* screen = GameScreenServices::current()) {
         screen->addCoinEffect(static_cast<float>(kReward));
         layer = screen->getPopLayer();
     }
@@ -96,10 +105,15 @@ void forgetRatePromptsShown()
     RateFinishPopView::m_shown = false;
 }
 
+void addRatePromptHandling()
+{
+    CEventsManager::getInst()->addOwnHandling(kRatePromptHandling);
+}
+
 void offerRatePrompts(int secondsOnScreen)
 {
     if (secondsOnScreen < 1) return;
-    GameMainView* screen = currentGameScreen();
+    GameScreenServices* screen = GameScreenServices::current();
     if (!screen || !screen->getPopLayer()) return;
     if (user()->getRateState() == ERateState::Due && !RatePopView::m_shown) {
         RatePopView::m_shown = true;

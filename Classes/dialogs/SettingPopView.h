@@ -5,7 +5,7 @@
 // Ownership: a child of the screen's pop layer; closes itself with its close button.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 class ZKSimpleButton;
 

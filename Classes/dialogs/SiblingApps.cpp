@@ -1,5 +1,5 @@
 // The publisher's catalogue of promoted apps.
-#include "SiblingApps.h"
+#include "dialogs/SiblingApps.h"
 
 #include <cstring>
 

@@ -7,9 +7,9 @@
 // Ownership: a child of the screen's pop layer; closes itself with its close button.
 #pragma once
 
-#include "BasePopView.h"
-#include "EventsManager.h"
-#include "ZKRadioBtn.h"
+#include "base/EventsManager.h"
+#include "core/BasePopView.h"
+#include "widgets/ZKRadioBtn.h"
 
 class ZKSimpleButton;
 

@@ -1,5 +1,5 @@
 // Feature counts of the running process and their summary text.
-#include "PlayCounters.h"
+#include "base/PlayCounters.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // Ownership: a child of the screen itself (not its pop layer); closes itself when taken.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 class ZKSimpleButton;
 

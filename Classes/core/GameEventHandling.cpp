@@ -1,13 +1,11 @@
-// The event manager as the first handler of every event: the events that become host
-// messages, the purchases that switch the ads off, and the rating prompt's states and
-// dialogs. One table, searched in order; every other event passes through untouched.
-#include "EventsManager.h"
+// The game's first handling of every event: the events that become host messages, the
+// purchases that switch the ads off, and the rating prompt's thank-you becoming due. One
+// table, searched in order; every other event passes through untouched.
+#include "core/GameEventHandling.h"
 
-#include "DataCenter.h"
-#include "HostBridge.h"
-#include "RatePopView.h"
-
-#include <cstring>
+#include "base/EventsManager.h"
+#include "core/HostBridge.h"
+#include "data/DataCenter.h"
 
 namespace {
 
@@ -33,21 +31,10 @@ void purchaseSucceeded(const SEventParameters*)
     user()->setNeedShowAds(-1);
 }
 
-void ratePromptsOnTick(const SEventParameters* params)
-{
-    if (params) offerRatePrompts(params->value);
-}
-
-struct SOwnHandling {
-    const char* name;
-    void (*handle)(const SEventParameters* params);
-};
-
 constexpr SOwnHandling kOwnHandling[] = {
     {"active", thankYouDue},
     {"main_view_changed", thankYouDue},
     {"enter_main_menu", [](const SEventParameters*) { onEnterMainMenu(); }},
-    {"on_tick", ratePromptsOnTick},
     {"show_inter_ads", [](const SEventParameters*) { onShowInterAds(); }},
     {"on_buy_coins", [](const SEventParameters* params) { onBuyCoins(valueOf(params)); }},
     {"on_buy_gems", [](const SEventParameters* params) { onBuyGems(valueOf(params)); }},
@@ -60,14 +47,7 @@ constexpr SOwnHandling kOwnHandling[] = {
 
 } // namespace
 
-void CEventsManager::onEvent(const char* name, const SEventParameters* params)
+void addGameEventHandling()
 {
-    // Every event passes this table (a few per spin): the first letter rules out most rows
-    // before a comparison is called.
-    for (const SOwnHandling& own : kOwnHandling) {
-        if (own.name[0] == name[0] && std::strcmp(own.name, name) == 0) {
-            own.handle(params);
-            return;
-        }
-    }
+    CEventsManager::getInst()->addOwnHandling(kOwnHandling);
 }

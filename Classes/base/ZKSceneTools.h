@@ -1,7 +1,7 @@
 // Scene helpers shared by the whole game. One half saves and loads single profile values
 // in the settings store: every save is committed at once (or with the transaction it is
 // part of), so a killed process loses nothing.
-// The other half (bodies in Classes/widgets/ZKSceneToolsNodes.cpp) centres, hides, shows,
+// The other half (bodies in ZKSceneToolsNodes.cpp) centres, hides, shows,
 // destroys and enumerates nodes; hide, show and destroy take the engine's object-callback
 // argument so that call-back actions can name them directly.
 #pragma once

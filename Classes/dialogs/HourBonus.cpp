@@ -1,10 +1,10 @@
 // The hour bonus's start time, its coins and its collection.
-#include "HourBonus.h"
+#include "dialogs/HourBonus.h"
 
-#include "DataCenter.h"
-#include "PlayCounters.h"
-#include "SettingsKeys.h"
-#include "ZKSceneTools.h"
+#include "base/PlayCounters.h"
+#include "base/ZKSceneTools.h"
+#include "data/DataCenter.h"
+#include "data/SettingsKeys.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"

@@ -1,10 +1,10 @@
 // The hour-bonus widget: its layout, the countdown and the collect button.
-#include "MainMenuHourBonus.h"
+#include "dialogs/MainMenuHourBonus.h"
 
-#include "HourBonus.h"
-#include "UIFactory.h"
-#include "ZKAtlasNumber.h"
-#include "ZKSimpleButton.h"
+#include "dialogs/HourBonus.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/base/Clock.h"
 #include "engine/input/Menu.h"

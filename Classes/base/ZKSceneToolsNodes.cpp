@@ -1,6 +1,6 @@
 // ZKSceneTools, node half: centring in the window, hide / show / destroy in the shape of
 // call-back actions, and depth-first enumeration of a subtree.
-#include "ZKSceneTools.h"
+#include "base/ZKSceneTools.h"
 
 #include "engine/scene/Sprite.h"
 #include "engine/time/App.h"

@@ -1,6 +1,6 @@
 // Profile values in the settings store, written through and flushed one by one (a flush
 // costs nothing unless an earlier write failed: the store commits every set).
-#include "ZKSceneTools.h"
+#include "base/ZKSceneTools.h"
 
 #include "engine/store/SettingsStore.h"
 

@@ -3,13 +3,14 @@
 // finishes the prompt for good. Once the agreed player is back (the application returned
 // to the foreground or the screen changed), the thank-you pays 50000 coins.
 //
-// The event manager offers both on the game screen (offerRatePrompts, from "on_tick"), each
-// at most once per process; a prompt left unanswered is offered again in the next run.
+// The event manager offers both on the game screen (offerRatePrompts, from "on_tick", in the
+// table addRatePromptHandling hands it at launch), each at most once per process; a prompt
+// left unanswered is offered again in the next run.
 //
 // Ownership: children of the game screen's pop layer; each closes itself when answered.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 class ZKSimpleButton;
 
@@ -61,6 +62,10 @@ private:
 /// Forgets that the prompts were shown, as a new process would: for a host that plays more
 /// than one game in one process (the desktop harness).
 void forgetRatePromptsShown();
+
+/// Hands the event manager its "on_tick" step (offerRatePrompts); called at launch, again is
+/// harmless.
+void addRatePromptHandling();
 
 /// The event manager's "on_tick" step: `secondsOnScreen` whole seconds after the game screen
 /// started counting (at least 1) and with the game screen current, opens the prompt when it

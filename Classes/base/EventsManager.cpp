@@ -1,6 +1,6 @@
 // Event dispatch: immediate, delayed by frame time, re-entrant, and safe against the
 // handler list changing in the middle of a walk.
-#include "EventsManager.h"
+#include "base/EventsManager.h"
 
 #include "engine/time/Scheduler.h"
 
@@ -73,6 +73,27 @@ void CEventsManager::removeEventHandler(IEventsHandler* handler)
     // A walk whose next handler sits after the removed one moves back by one slot.
     for (size_t& cursor : cursors)
         if (cursor > index) --cursor;
+}
+
+void CEventsManager::addOwnHandling(std::span<const SOwnHandling> table)
+{
+    for (const std::span<const SOwnHandling>& known : ownHandling)
+        if (known.data() == table.data()) return;
+    ownHandling.push_back(table);
+}
+
+void CEventsManager::onEvent(const char* name, const SEventParameters* params)
+{
+    // Every event passes these tables (a few per spin): the first letter rules out most
+    // rows before a comparison is called.
+    for (const std::span<const SOwnHandling>& table : ownHandling) {
+        for (const SOwnHandling& own : table) {
+            if (own.name[0] == name[0] && std::strcmp(own.name, name) == 0) {
+                own.handle(params);
+                return;
+            }
+        }
+    }
 }
 
 void CEventsManager::dispatchNow(const char* name, const SEventParameters* params)

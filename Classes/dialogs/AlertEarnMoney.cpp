@@ -1,12 +1,12 @@
 // The earned-coins alert's text and its one button.
-#include "AlertEarnMoney.h"
+#include "dialogs/AlertEarnMoney.h"
 
-#include "DataCenter.h"
-#include "SettingsKeys.h"
-#include "SiblingApps.h"
-#include "UIFactory.h"
-#include "ZKLabel.h"
-#include "ZKSimpleButton.h"
+#include "data/DataCenter.h"
+#include "data/SettingsKeys.h"
+#include "dialogs/SiblingApps.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/base/Clock.h"
 #include "engine/input/Menu.h"

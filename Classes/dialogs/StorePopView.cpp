@@ -1,9 +1,9 @@
 // The two stores' layout and their buy button.
-#include "StorePopView.h"
+#include "dialogs/StorePopView.h"
 
-#include "PlayCounters.h"
-#include "UIFactory.h"
-#include "ZKSimpleButton.h"
+#include "base/PlayCounters.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/base/Log.h"
 #include "engine/input/Menu.h"

@@ -11,7 +11,7 @@
 // it owns it.
 #pragma once
 
-#include "EventsManager.h"
+#include "base/EventsManager.h"
 
 #include "engine/scene/Layer.h"
 

@@ -1,14 +1,16 @@
 // The application object's three callbacks, and the file set-up and start every host shares.
-#include "GameApp.h"
+#include "app/GameApp.h"
 
-#include "DataCenter.h"
-#include "EventsManager.h"
-#include "LevelData.h"
-#include "LoadingMainView.h"
-#include "MainMenuView.h"
-#include "SettingsKeys.h"
-#include "TableLint.h"
-#include "ViewMgr.h"
+#include "base/EventsManager.h"
+#include "core/GameEventHandling.h"
+#include "core/ViewMgr.h"
+#include "data/DataCenter.h"
+#include "data/LevelData.h"
+#include "data/SettingsKeys.h"
+#include "data/TableLint.h"
+#include "dialogs/RatePopView.h"
+#include "lobby/LoadingMainView.h"
+#include "lobby/MainMenuView.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -103,6 +105,10 @@ void GameApp::restoreContext()
 bool GameApp::applicationDidFinishLaunching()
 {
     // The surface the host handed over is already this App's frame: nothing else to attach.
+    // The layers below hand their event handling and the way back to the map over first.
+    addGameEventHandling();
+    addRatePromptHandling();
+    ViewMgr::getInst()->setLevelMapOpener(&MainMenuView::show);
     setAnimationInterval(kFrameInterval);
     setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ExactFit);
     // A profile found damaged at the start is told on this first screen.

@@ -1,13 +1,15 @@
 // Named events between game objects: a poster names the event, optionally attaches a
 // small parameter record and a delay; every registered handler sees every event.
-// CEventsManager is the one dispatcher and its own first handler; the engine scheduler
-// advances its delayed queue once per frame.
+// CEventsManager is the one dispatcher and its own first handler, running the tables of
+// events the game hands it at start; the engine scheduler advances its delayed queue once
+// per frame.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 /// Parameters of one event, copied by value when the event is queued.
@@ -26,6 +28,12 @@ struct SDelayEventParameters {
     SEventParameters params;
     float delay = 0.0f;
     char name[128] = {};
+};
+
+/// One event the manager handles itself, before any registered handler sees it.
+struct SOwnHandling {
+    const char* name;
+    void (*handle)(const SEventParameters* params);
 };
 
 /// Receives every event; registered from construction to destruction when built with true.
@@ -52,8 +60,11 @@ public:
     /// delay queues copies of the name and parameters for a later frame.
     void dispatchEvent(const char* name, const SEventParameters* params = nullptr, float delay = -1.0f);
 
-    /// The manager's own handling (EventsManagerHandling.cpp): host messages, the ads flag
-    /// and the rating prompts.
+    /// Adds a table of events the manager handles itself, before every registered handler
+    /// (the game's at start: host messages, the ads flag, the rating prompts). A table
+    /// already added is ignored; it must outlive the manager.
+    void addOwnHandling(std::span<const SOwnHandling> table);
+    /// The manager's own handling: the first row of its tables named `name`, if any.
     void onEvent(const char* name, const SEventParameters* params) override;
     /// Advances the delayed queue by the scaled frame time.
     virtual void update(float dt);
@@ -67,6 +78,7 @@ private:
 
     void dispatchNow(const char* name, const SEventParameters* params);
 
+    std::vector<std::span<const SOwnHandling>> ownHandling;
     std::vector<IEventsHandler*> handlers;
     std::vector<SDelayEventParameters> delayed;
     // Dispatch cursors of the walks in progress (outermost first), so a handler removed

@@ -1,11 +1,11 @@
 // The settings dialog's toggles and feedback button.
-#include "SettingPopView.h"
+#include "dialogs/SettingPopView.h"
 
-#include "EventsManager.h"
-#include "SettingsKeys.h"
-#include "UIFactory.h"
-#include "ZKSceneTools.h"
-#include "ZKSimpleButton.h"
+#include "base/EventsManager.h"
+#include "base/ZKSceneTools.h"
+#include "data/SettingsKeys.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/Menu.h"

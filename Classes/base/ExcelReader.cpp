@@ -1,5 +1,5 @@
 // Table parsing: lines, fields, quoted fields, and the typed cell reads.
-#include "ExcelReader.h"
+#include "base/ExcelReader.h"
 
 #include "engine/files/FileUtils.h"
 

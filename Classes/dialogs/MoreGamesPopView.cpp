@@ -1,12 +1,12 @@
 // The more-games panel's rows, the installed queries and the 7-day rule.
-#include "MoreGamesPopView.h"
+#include "dialogs/MoreGamesPopView.h"
 
-#include "EventsManager.h"
-#include "HostBridge.h"
-#include "SettingsKeys.h"
-#include "SiblingApps.h"
-#include "UIFactory.h"
-#include "ZKLabel.h"
+#include "base/EventsManager.h"
+#include "core/HostBridge.h"
+#include "data/SettingsKeys.h"
+#include "dialogs/SiblingApps.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKLabel.h"
 
 #include "engine/base/Clock.h"
 #include "engine/input/Menu.h"

@@ -4,7 +4,7 @@
 // player and the tests. Counts live in memory only; the profile keeps the value, not these.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include <array>
 #include <cstdint>

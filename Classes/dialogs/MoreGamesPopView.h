@@ -7,7 +7,7 @@
 // Ownership: a child of the screen's pop layer; closes itself.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 #include <vector>
 

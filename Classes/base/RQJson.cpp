@@ -1,5 +1,5 @@
 // Member additions and the compact writer of host messages.
-#include "RQJson.h"
+#include "base/RQJson.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
