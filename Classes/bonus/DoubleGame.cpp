@@ -14,26 +14,12 @@
 #include "engine/store/SettingsStore.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <limits>
 
 namespace {
 
-constexpr const char* kStake = "stake";
-constexpr const char* kMulti = "multi";
-constexpr const char* kSaves = "saves";
-// The most a single success multiplies by (a card of the row of four).
-constexpr double kBestFactor = 4.0;
 constexpr int kNoticeFontSize = 26;
 
 } // namespace
-
-int DoubleGame::groupOf(int index)
-{
-    if (index < 2) return 0;
-    if (index > 4) return 2;
-    return 1;
-}
 
 void DoubleGame::createView(GameScreenServices* holder)
 {
@@ -52,7 +38,7 @@ void DoubleGame::createView(GameScreenServices* holder)
         view = dynamic_cast<DoubleGameView*>(parent->getChildByTag(kViewTag));
         screen = view ? holder : nullptr;
     }
-    cards.reset();
+    rules.clearDeal();
 }
 
 void DoubleGame::leftWithScreen()
@@ -83,10 +69,8 @@ bool DoubleGame::enter()
         eng::SettingsStore::Transaction together;
         taken = user->addCoins(-lastWin, ECoinSource::GameWin, ECoinMeter::Features);
         if (taken) {
-            stake = lastWin;
-            multi = 1;
-            saveCount = 0;
-            hold = FeatureHold::open(FeatureHold::kDoubleUp, level->getCurLevel(), stake, counters());
+            rules.start(lastWin);
+            hold = FeatureHold::open(FeatureHold::kDoubleUp, level->getCurLevel(), rules.owed(), rules.counters());
         }
     }
     if (!taken) {
@@ -94,7 +78,7 @@ bool DoubleGame::enter()
         refuseStake(lastWin);
         return false;
     }
-    ENG_LOG("double-up: stake %.0f", static_cast<double>(stake));
+    ENG_LOG("double-up: stake %.0f", static_cast<double>(rules.getStake()));
     screen->refreshCoin();
     show();
     eng::AudioEngine::instance().playBackgroundMusic(kMusic, true);
@@ -120,7 +104,6 @@ void DoubleGame::show()
 {
     if (!view) return;
     view->setVisible(true);
-    multi = 1;
     genData();
     view->stopActionByTag(kSlideActionTag);
     eng::Action* slide = eng::MoveTo::create(kShowSeconds, eng::Vec2(0.f, 0.f));
@@ -128,7 +111,6 @@ void DoubleGame::show()
     view->runAction(slide);
     view->resetView();
     view->showData();
-    saveCount = 0;
 }
 
 void DoubleGame::hide()
@@ -143,12 +125,12 @@ void DoubleGame::hide()
         slide->setTag(kSlideActionTag);
         view->runAction(slide);
     }
-    const int32_t result = multi;
+    const int32_t result = rules.getMulti();
     const float paid = settle();
     PlayCounters::getInst()->note(EPlayedFeature::DoubleUps);
     ENG_LOG("double-up: over at multiplier %d, paid %.0f", static_cast<int>(result), static_cast<double>(paid));
     if (screen) {
-        screen->onDoubleGameOver(result, stake);
+        screen->onDoubleGameOver(result, rules.getStake());
         screen->refreshGem();
     }
 }
@@ -173,30 +155,22 @@ float DoubleGame::settle()
 
 void DoubleGame::genData()
 {
-    cards.reset();
-    const long r1 = lrand48();
-    const long r2 = lrand48();
-    const long r3 = lrand48();
-    cards.set(static_cast<size_t>(r1 % 2));
-    cards.set(static_cast<size_t>(r2 % 3 + 2));
-    cards.set(static_cast<size_t>(r3 % 4 + 5));
+    rules.deal();
 }
 
 void DoubleGame::onPick(int index)
 {
     if (index < 0 || index >= kCardCount) return;
-    lastPick = index;
-    const bool marked = cards.test(static_cast<size_t>(index));
-    if (marked) multi *= groupOf(index) + 2;
-    if (isPlaying()) saveHold(marked ? stake * static_cast<float>(multi) : 0.f);
-    ENG_LOG("double-up: card %d %s, multiplier %d", index, marked ? "marked" : "missed", static_cast<int>(multi));
+    const bool marked = rules.pick(index);
+    if (isPlaying()) saveHold();
+    ENG_LOG("double-up: card %d %s, multiplier %d", index, marked ? "marked" : "missed",
+            static_cast<int>(rules.getMulti()));
 }
 
 void DoubleGame::onSaved()
 {
-    saveCount += 1;
-    if (isPlaying()) saveHold(stake * static_cast<float>(multi));
-    genData();
+    rules.retry();
+    if (isPlaying()) saveHold();
     if (!view) return;
     view->resetView();
     view->showData();
@@ -204,8 +178,8 @@ void DoubleGame::onSaved()
 
 void DoubleGame::onGiveUp()
 {
-    multi = 1;
-    if (isPlaying()) saveHold(0.f);
+    rules.giveUp();
+    if (isPlaying()) saveHold();
 }
 
 bool DoubleGame::buyRetry()
@@ -223,26 +197,10 @@ bool DoubleGame::buyRetry()
     return true;
 }
 
-bool DoubleGame::canDealAgain() const
+void DoubleGame::saveHold()
 {
-    const double nextMulti = static_cast<double>(multi) * kBestFactor;
-    return nextMulti <= std::numeric_limits<int32_t>::max() &&
-           static_cast<double>(stake) * nextMulti <= static_cast<double>(UserInfo::kBalanceLimit);
-}
-
-FeatureState DoubleGame::counters() const
-{
-    FeatureState state;
-    state.setNumber(kStake, static_cast<double>(stake));
-    state.setInt(kMulti, multi);
-    state.setInt(kSaves, saveCount);
-    return state;
-}
-
-void DoubleGame::saveHold(float held)
-{
-    hold.held = held;
-    hold.state = counters();
+    hold.held = rules.owed();
+    hold.state = rules.counters();
     FeatureHold::save(hold);
 }
 

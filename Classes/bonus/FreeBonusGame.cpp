@@ -29,6 +29,11 @@ LevelData* level()
 
 } // namespace
 
+float FreeBonusGame::slotPrize(int slot, float bet)
+{
+    return bet / static_cast<float>(kSlotDivisors[static_cast<size_t>(slot)]);
+}
+
 void FreeBonusGame::createView(GameScreenServices* holder)
 {
     eng::Node* parent = holder ? holder->getPopLayer() : nullptr;

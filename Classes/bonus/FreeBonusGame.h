@@ -14,8 +14,10 @@
 #pragma once
 
 #include "base/SingletonTemplate.h"
+#include "bonus/BallBoard.h"
 #include "data/FeatureHold.h"
 
+#include <array>
 #include <cstdint>
 
 class FreeBonusGameView;
@@ -27,6 +29,11 @@ public:
     static constexpr int kTag = 105;
     static constexpr int kBallsPerGame = 10;
     static constexpr float kRetryGems = 10.f;
+    /// Each slot's share of the bet: a fifth, a tenth, all of it, a tenth, a fifth.
+    static constexpr std::array<int, BallBoard::kSlotCount> kSlotDivisors = {5, 10, 1, 10, 5};
+
+    /// The prize a ball landing in `slot` adds at `bet`: the exact share (float division).
+    static float slotPrize(int slot, float bet);
 
     /// Builds the hidden view into the pop layer of `screen` unless it holds one already.
     /// Null: no screen, no view.

@@ -38,8 +38,6 @@ constexpr std::array<float, BallBoard::kSlotCount> kSlotPictureX = {114.f, 340.f
 constexpr std::array<float, BallBoard::kSlotCount> kSlotLabelX = {107.f, 336.f, 564.f, 793.f, 1021.f};
 constexpr float kSlotPictureY = 26.f;
 constexpr float kSlotLabelY = 40.f;
-// Each slot's share of the bet: a fifth, a tenth, all of it, a tenth, a fifth.
-constexpr std::array<int, BallBoard::kSlotCount> kSlotDivisor = {5, 10, 1, 10, 5};
 const eng::Vec2 kScorePos{216.f, 610.f};
 const eng::Vec2 kLivesPos{556.f, 610.f};
 
@@ -50,11 +48,6 @@ eng::Size windowSize()
 }
 
 } // namespace
-
-float FreeBonusGameView::slotPrize(int slot, float bet)
-{
-    return bet / static_cast<float>(kSlotDivisor[static_cast<size_t>(slot)]);
-}
 
 float FreeBonusGameView::slotLabelValue(int slot) const
 {
@@ -102,7 +95,7 @@ void FreeBonusGameView::showSlotPrizes(float bet)
     // exact share (a bet of 25 reads 2 on the second slot and pays 2.5).
     const int wholeBet = static_cast<int>(bet);
     for (int slot = 0; slot < BallBoard::kSlotCount; ++slot) {
-        slotLabels[static_cast<size_t>(slot)]->setValue(static_cast<float>(wholeBet / kSlotDivisor[static_cast<size_t>(slot)]));
+        slotLabels[static_cast<size_t>(slot)]->setValue(static_cast<float>(wholeBet / FreeBonusGame::kSlotDivisors[static_cast<size_t>(slot)]));
     }
 }
 
@@ -211,7 +204,7 @@ void FreeBonusGameView::scoreLanding(const BallBoard::Landing& landing)
         eng::FadeOut::create(kLabelFadeSeconds),
         eng::RemoveSelf::create(),
     }));
-    score += slotPrize(slot, FreeBonusGame::getInst()->getBet());
+    score += FreeBonusGame::slotPrize(slot, FreeBonusGame::getInst()->getBet());
     refreshScore();
     if (auto* ball = static_cast<RigidSprite*>(landing.owner)) {
         ball->removeRigidBody();

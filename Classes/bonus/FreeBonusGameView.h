@@ -56,8 +56,6 @@ public:
     BallBoard& getBoard() { return *board; }
     /// The prize of slot `slot` for the view's bet, as its label shows it.
     float slotLabelValue(int slot) const;
-    /// The prize a ball landing in `slot` adds, for `bet` (float division).
-    static float slotPrize(int slot, float bet);
 
 protected:
     ~FreeBonusGameView() override;

@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -37,9 +36,9 @@ void WheelGame::startGame(GameScreenServices& holder, bool fromKeptSword)
 
 void WheelGame::startWheel()
 {
-    resultIndex = static_cast<int32_t>(lrand48() % kSegmentCount);
+    resultIndex = WheelRules::drawSegment();
     DataCenter* data = DataCenter::getInst();
-    const float coins = static_cast<float>(getResult()) * data->getLevelData()->getBet();
+    const float coins = WheelRules::prizeOf(resultIndex, data->getLevelData()->getBet());
     {
         // The decided prize replaces the complete sword in the profile, in one step.
         eng::SettingsStore::Transaction together;

@@ -4,6 +4,7 @@
 #include "base/RQJson.h"
 #include "data/DataCenter.h"
 #include "data/LevelData.h"
+#include "data/SpinSettlement.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -117,9 +118,7 @@ bool FeatureHold::payOut(SFeatureHold& hold)
 {
     eng::SettingsStore::Transaction together;
     const float coins = hold.held;
-    if (coins > 0.0f &&
-        !DataCenter::getInst()->getUserInfo()->addCoins(coins, ECoinSource::GameWin, ECoinMeter::Features))
-        return false;
+    if (coins > 0.0f && !SpinSettlement::payFeature(coins)) return false;
     close(hold);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "base/PlayCounters.h"
 #include "data/DataCenter.h"
 #include "data/FeatureHold.h"
+#include "data/FreeSpinRun.h"
 #include "data/SpinJournal.h"
 
 #include "engine/base/Log.h"
@@ -22,11 +23,9 @@ UserInfo* user()
 void refund(SSpinEntry& spin, SRecoveryReport& report)
 {
     if (spin.freeSpin) {
-        if (std::optional<SFeatureHold> run = FeatureHold::findOpen(FeatureHold::kFreeSpins);
-            run && run->id == spin.holder) {
-            run->state.setInt("left", run->state.getInt("left", 0, 0, 1 << 20) + 1);
-            FeatureHold::save(*run);
-        }
+        FreeSpinRun run;
+        run.takeUp(spin.level);
+        if (run.hasRecord() && run.getRecordId() == spin.holder) run.returnSpin();
     } else {
         user()->addCoins(spin.bet, ECoinSource::Stake, ECoinMeter::Refunds);
         report.coinsToBalance += spin.bet;

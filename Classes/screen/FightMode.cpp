@@ -5,7 +5,7 @@
 #include "base/PlayCounters.h"
 #include "core/FlowTriggers.h"
 #include "data/DataCenter.h"
-#include "data/SpinJournal.h"
+#include "data/SpinSettlement.h"
 #include "screen/GameEffectMgr.h"
 #include "screen/GameFighter.h"
 #include "screen/GameMainView.h"
@@ -129,9 +129,9 @@ bool FightMode::holdsFight() const
     return m_current == this;
 }
 
-long long FightMode::getWinningsHolder() const
+bool FightMode::takesWinnings() const
 {
-    return holdsFight() && rules.isRunning() ? record.id : 0;
+    return holdsFight() && rules.isRunning();
 }
 
 FightRules::EFighter FightMode::kindOf(const GameFighter* fighter)
@@ -144,15 +144,15 @@ FightRules::EFighter FightMode::kindOf(const GameFighter* fighter)
 void FightMode::fight(float win)
 {
     fightPending = false;
+    const SWinningsHolders holders{this, nullptr};
+    if (SpinSettlement::game().creditWin(win, holders) == EWinCredit::Balance && win > 0.0f && screen)
+        screen->refreshCoin();
+}
+
+void FightMode::takeWinnings(float win)
+{
+    fightPending = false;
     if (win <= 0.0f) return;
-    // The spin's record says where its win went, whatever the fight was at its stake.
-    if (!holdsFight() || !rules.isRunning()) {
-        data()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
-        SpinJournal::getInst()->noteHolder(0);
-        if (screen) screen->refreshCoin();
-        return;
-    }
-    SpinJournal::getInst()->noteHolder(record.id);
     strike(hero, win);
     fightPending = true;
 }

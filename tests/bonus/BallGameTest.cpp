@@ -55,9 +55,9 @@ TEST_F(BallGameTest, TheSlotsReadTheGamesBetAndABallPaysItsShareOfIt)
     board()->resetView(25.f);
     const float quarter[] = {5.f, 2.f, 25.f, 2.f, 5.f};
     for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(board()->slotLabelValue(slot), quarter[slot]) << slot;
-    EXPECT_FLOAT_EQ(FreeBonusGameView::slotPrize(1, 25.f), 2.5f) << "the label cuts the fraction, the prize does not";
-    EXPECT_FLOAT_EQ(FreeBonusGameView::slotPrize(2, 100.f), 100.f);
-    EXPECT_FLOAT_EQ(FreeBonusGameView::slotPrize(0, 100.f), 20.f);
+    EXPECT_FLOAT_EQ(FreeBonusGame::slotPrize(1, 25.f), 2.5f) << "the label cuts the fraction, the prize does not";
+    EXPECT_FLOAT_EQ(FreeBonusGame::slotPrize(2, 100.f), 100.f);
+    EXPECT_FLOAT_EQ(FreeBonusGame::slotPrize(0, 100.f), 20.f);
     board()->onHide();
 }
 

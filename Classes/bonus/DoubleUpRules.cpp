@@ -1,0 +1,81 @@
+// The double-up's deal, picks, retry and limit.
+#include "bonus/DoubleUpRules.h"
+
+#include "data/FeatureState.h"
+#include "data/UserInfo.h"
+
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// The most a single success multiplies by (a card of the row of four).
+constexpr double kBestFactor = 4.0;
+
+} // namespace
+
+int DoubleUpRules::groupOf(int index)
+{
+    if (index < 2) return 0;
+    if (index > 4) return 2;
+    return 1;
+}
+
+void DoubleUpRules::start(float gameStake)
+{
+    stake = gameStake;
+    multi = 1;
+    retries = 0;
+    missed = false;
+    cards.reset();
+}
+
+void DoubleUpRules::deal()
+{
+    cards.reset();
+    const long r1 = lrand48();
+    const long r2 = lrand48();
+    const long r3 = lrand48();
+    cards.set(static_cast<size_t>(r1 % 2));
+    cards.set(static_cast<size_t>(r2 % 3 + 2));
+    cards.set(static_cast<size_t>(r3 % 4 + 5));
+}
+
+bool DoubleUpRules::pick(int index)
+{
+    if (index < 0 || index >= kCardCount) return false;
+    lastPick = index;
+    const bool marked = cards.test(static_cast<size_t>(index));
+    if (marked) multi *= groupOf(index) + 2;
+    missed = !marked;
+    return marked;
+}
+
+void DoubleUpRules::retry()
+{
+    retries += 1;
+    missed = false;
+    deal();
+}
+
+void DoubleUpRules::giveUp()
+{
+    multi = 1;
+    missed = true;
+}
+
+bool DoubleUpRules::canDealAgain() const
+{
+    const double nextMulti = static_cast<double>(multi) * kBestFactor;
+    return nextMulti <= std::numeric_limits<int32_t>::max() &&
+           static_cast<double>(stake) * nextMulti <= static_cast<double>(UserInfo::kBalanceLimit);
+}
+
+FeatureState DoubleUpRules::counters() const
+{
+    FeatureState state;
+    state.setNumber("stake", static_cast<double>(stake));
+    state.setInt("multi", multi);
+    state.setInt("saves", retries);
+    return state;
+}

@@ -1,0 +1,80 @@
+// The run's counters and their record in the profile.
+#include "data/FreeSpinRun.h"
+
+void FreeSpinRun::takeUp(int runLevel)
+{
+    level = runLevel;
+    lastGrant = 0;
+    if (std::optional<SFeatureHold> kept = FeatureHold::findOpen(FeatureHold::kFreeSpins, level)) {
+        record = *kept;
+        spinsLeft = record.state.getInt(kLeftKey, 0, 0, kMostSpins);
+        totalWin = record.held;
+        started = record.state.getInt(kStartedKey, 0, 0, 1) != 0;
+        return;
+    }
+    record = SFeatureHold{};
+    clear();
+}
+
+void FreeSpinRun::save()
+{
+    if (record.id == 0) return;
+    record.held = totalWin;
+    record.state.setInt(kLeftKey, spinsLeft);
+    record.state.setInt(kStartedKey, started ? 1 : 0);
+    FeatureHold::save(record);
+}
+
+void FreeSpinRun::grant(int32_t spins)
+{
+    spinsLeft += spins;
+    lastGrant = spins;
+    if (record.id != 0) {
+        save();
+        return;
+    }
+    FeatureState state;
+    state.setInt(kLeftKey, spinsLeft);
+    state.setInt(kStartedKey, started ? 1 : 0);
+    record = FeatureHold::open(FeatureHold::kFreeSpins, level, totalWin, state);
+}
+
+void FreeSpinRun::useSpin()
+{
+    spinsLeft -= 1;
+    save();
+}
+
+void FreeSpinRun::returnSpin()
+{
+    spinsLeft += 1;
+    save();
+}
+
+void FreeSpinRun::markStarted()
+{
+    started = true;
+    save();
+}
+
+void FreeSpinRun::addWin(float coins)
+{
+    totalWin += coins;
+    save();
+}
+
+float FreeSpinRun::payOut()
+{
+    const float total = totalWin;
+    if (record.id == 0) return 0.0f;
+    record.held = total;
+    if (!FeatureHold::payOut(record)) return 0.0f;
+    return total;
+}
+
+void FreeSpinRun::clear()
+{
+    spinsLeft = 0;
+    totalWin = 0.0f;
+    started = false;
+}

@@ -1,0 +1,93 @@
+// The reels' results: a spin's payout settled where it belongs (SpinSettlement) and shown,
+// and the end of a free-spin run.
+#include "screen/GameSlotMachine.h"
+
+#include "bonus/FreeSpinGame.h"
+#include "bonus/LightGame.h"
+#include "data/SpinSettlement.h"
+#include "screen/GameEffectMgr.h"
+#include "screen/GameMainView.h"
+#include "screen/GameSlotMachineLevel.h"
+#include "slot/SlotPayout.h"
+#include "widgets/ZKNumberFormat.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+using reels::levelData;
+using reels::slotData;
+
+void GameSlotMachine::displayWinEffect()
+{
+    const LevelData* level = levelData();
+    const SSpinPayout payout = SlotPayout::compute(DataCenter::getInst()->getSlotLevel(), slotData()->getResult(),
+                                                   level->getBet(), level->getLineNumber(), level->getBoost());
+    GameEffectMgr* effects = GameEffectMgr::getInst();
+    if (payout.fiveOfAKind) effects->playEffect5Kind();
+    if (payout.bigWin) effects->playEffectBigWin(truncateToInt32(payout.win));
+    if (!slotData()->getResult().empty()) LightGame::getInst()->clearCombo();
+    startLineCycle();
+    creditWin(payout.win);
+    effects->checkAndExecute();
+}
+
+void GameSlotMachine::creditWin(float win)
+{
+    // Reels on their own have no fight.
+    const SWinningsHolders holders =
+        screen ? screen->getWinningsHolders() : SWinningsHolders{nullptr, FreeSpinGame::getInst()->runUnderWay()};
+    showCredit(win, SpinSettlement::game().creditWin(win, holders));
+}
+
+void GameSlotMachine::showCredit(float win, EWinCredit credit)
+{
+    if (credit == EWinCredit::FreeSpinRun) {
+        FreeSpinGame::getInst()->refreshTotalWin();
+        return;
+    }
+    if (!screen) return;
+    if (levelData()->getCurLevel() == LevelData::kFightLevel) {
+        // The blow (or, between fights, the coins) is the fight's to show.
+        if (credit == EWinCredit::Balance && win > 0.0f) screen->refreshCoin();
+        screen->refreshLastWin(truncateToInt32(win));
+        screen->addCoinEffect(win);
+        return;
+    }
+    if (win > 0.0f) {
+        screen->refreshCoin();
+        screen->refreshLastWin(truncateToInt32(win));
+        screen->addCoinEffect(win);
+        if (levelData()->getCurLevel() == LevelData::kWildLevel) {
+            char name[16];
+            std::snprintf(name, sizeof name, "win%ld.mp3", 1 + lrand48() % 3);
+            reels::playLevelEffectNow(name);
+        }
+    } else {
+        screen->refreshLastWin(0);
+        // A falling spin's chain ends in a step without a win; the bottom bar's
+        // chain total decides.
+        if (levelData()->getSlotType() != LevelData::kSlotFall) screen->setCanDouble(false);
+    }
+}
+
+void GameSlotMachine::exitFreeSpinMode()
+{
+    // The last spin of a run is not shown by the flow: the settlement prices its lines and
+    // pays the run.
+    FreeSpinGame* freeSpins = FreeSpinGame::getInst();
+    const SRunSettlement settled = SpinSettlement::game().settleFreeSpinRun(freeSpins->getRun());
+    freeSpins->refreshTotalWin();
+    const float total = settled.paid;
+    if (screen && total > 0.0f) {
+        screen->refreshCoin();
+        screen->refreshLastWin(truncateToInt32(total));
+        screen->addCoinEffect(total);
+    } else if (screen) {
+        screen->setCanDouble(false);
+    }
+    if (total > 0.0f) GameEffectMgr::getInst()->playEffectFreeSpinWin(truncateToInt32(total));
+    startLineCycle();
+    freeSpins->hide();
+    playLevelMusic("bgm.mp3");
+    GameEffectMgr::getInst()->checkAndExecute();
+}
