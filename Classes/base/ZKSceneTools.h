@@ -32,10 +32,14 @@ public:
     static void saveInt(const char* key, int value);
     /// Writes a float and flushes the store.
     static void saveFloat(const char* key, float value);
+    /// Writes a double and flushes the store (a stored float reads back as the same double).
+    static void saveDouble(const char* key, double value);
     /// The stored integer, 0 when the key is missing; a stored value beyond int's range
     /// reads as the nearest int.
     static int loadInt(const char* key);
     /// The stored float, 0.0 when the key is missing; a stored value beyond float's range
     /// reads as the largest float of its sign.
     static float loadFloat(const char* key);
+    /// The stored number in double precision, 0.0 when the key is missing.
+    static double loadDouble(const char* key);
 };

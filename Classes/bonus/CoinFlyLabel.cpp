@@ -28,7 +28,7 @@ const eng::Vec2 kCoinStart{160.f, 120.f};
 
 } // namespace
 
-CoinFlyLabel* CoinFlyLabel::showOnGameScreen(GameScreenServices& screen, float prize)
+CoinFlyLabel* CoinFlyLabel::showOnGameScreen(GameScreenServices& screen, double prize)
 {
     eng::Node* layer = screen.getPopLayer();
     if (!layer) return nullptr;
@@ -69,7 +69,7 @@ void CoinFlyLabel::placeAt(const eng::Vec2& place)
     setPosition(place);
 }
 
-void CoinFlyLabel::showEffect(float prize)
+void CoinFlyLabel::showEffect(double prize)
 {
     setVisible(true);
     // From its own place, not from wherever an earlier rise left it: shown twice in a row it

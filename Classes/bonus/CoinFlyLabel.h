@@ -29,7 +29,7 @@ public:
 
     /// The banner of the pop layer of `screen`, built there first when it is missing,
     /// showing `amount`; null when the screen has no pop layer.
-    static CoinFlyLabel* showOnGameScreen(GameScreenServices& screen, float amount);
+    static CoinFlyLabel* showOnGameScreen(GameScreenServices& screen, double amount);
 
     /// Hands the banner to the autorelease pool and builds the plate, the two labels and the
     /// hidden coins, for a place on `screen`.
@@ -37,7 +37,7 @@ public:
     /// Puts the banner at `home`, the place it rises to whenever it shows.
     void placeAt(const eng::Vec2& home);
     /// Rises into view with `amount`, then the coins fly and the amount rolls to 0.
-    void showEffect(float amount);
+    void showEffect(double amount);
     /// The five coins fly to the coin counter; the counter refreshes and the banner hides.
     void coinFly();
     /// The end of the show: the banner hides.

@@ -50,17 +50,17 @@ void DoubleGame::leftWithScreen()
         hold = SFeatureHold{};
         return;
     }
-    const float paid = settle();
+    const double paid = settle();
     PlayCounters::getInst()->note(EPlayedFeature::DoubleUps);
-    ENG_LOG("double-up: left with its screen, paid %.0f", static_cast<double>(paid));
+    ENG_LOG("double-up: left with its screen, paid %.0f", paid);
 }
 
 bool DoubleGame::enter()
 {
     if (!screen || isPlaying()) return false;
     LevelData* level = DataCenter::getInst()->getLevelData();
-    const float lastWin = level->getLastWin();
-    if (lastWin <= 0.f) return false;
+    const double lastWin = level->getLastWin();
+    if (lastWin <= 0.0) return false;
     UserInfo* user = DataCenter::getInst()->getUserInfo();
     // A balance short of the win is told so before anything is asked of the profile: a
     // refused coin change would also reset the capital statistics as for a broke player.
@@ -78,20 +78,20 @@ bool DoubleGame::enter()
         refuseStake(lastWin);
         return false;
     }
-    ENG_LOG("double-up: stake %.0f", static_cast<double>(rules.getStake()));
+    ENG_LOG("double-up: stake %.0f", rules.getStake());
     screen->refreshCoin();
     show();
     eng::AudioEngine::instance().playBackgroundMusic(kMusic, true);
     return true;
 }
 
-void DoubleGame::refuseStake(float lastWin) const
+void DoubleGame::refuseStake(double lastWin) const
 {
     char message[200];
     std::snprintf(message, sizeof message,
                   "Your coins no longer hold the last win of %.0f, so it cannot be doubled. Win again to play.",
-                  static_cast<double>(lastWin));
-    eng::logMessage(eng::LogLevel::Warning, "double-up: the stake of %.0f was refused", static_cast<double>(lastWin));
+                  lastWin);
+    eng::logMessage(eng::LogLevel::Warning, "double-up: the stake of %.0f was refused", lastWin);
     if (!screen) return;
     auto* box = new MessageBoxPopView();
     box->createView("Double up", message, "common/ok.png", nullptr, nullptr, nullptr, nullptr, nullptr, false,
@@ -126,19 +126,19 @@ void DoubleGame::hide()
         view->runAction(slide);
     }
     const int32_t result = rules.getMulti();
-    const float paid = settle();
+    const double paid = settle();
     PlayCounters::getInst()->note(EPlayedFeature::DoubleUps);
-    ENG_LOG("double-up: over at multiplier %d, paid %.0f", static_cast<int>(result), static_cast<double>(paid));
+    ENG_LOG("double-up: over at multiplier %d, paid %.0f", static_cast<int>(result), paid);
     if (screen) {
         screen->onDoubleGameOver(result, rules.getStake());
         screen->refreshGem();
     }
 }
 
-float DoubleGame::settle()
+double DoubleGame::settle()
 {
     if (!isPlaying()) return 0.f;
-    const float owed = hold.held;
+    const double owed = hold.held;
     if (owed <= 0.f) {
         FeatureHold::close(hold);
         return 0.f;
@@ -146,7 +146,7 @@ float DoubleGame::settle()
     if (!FeatureHold::payOut(hold)) {
         // The record stays open in the profile; the next start pays it.
         eng::logMessage(eng::LogLevel::Error, "double-up: the prize of %.0f was refused; it is paid at the next start",
-                        static_cast<double>(owed));
+                        owed);
         hold = SFeatureHold{};
         return 0.f;
     }
@@ -186,11 +186,11 @@ bool DoubleGame::buyRetry()
 {
     const int price = retryPrice();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
-    if (!canSave() || user->getGems() < static_cast<float>(price)) return false;
+    if (!canSave() || user->getGems() < price) return false;
     {
         // The gems and the prize they bring back land together.
         eng::SettingsStore::Transaction together;
-        if (!user->addGems(-static_cast<float>(price))) return false;
+        if (!user->addGems(-price)) return false;
         onSaved();
     }
     ENG_LOG("double-up: retry bought for %d gems", price);

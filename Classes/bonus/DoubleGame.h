@@ -63,7 +63,7 @@ public:
     /// The row of the card picked last.
     int getPickGroup() const { return groupOf(rules.getLastPick()); }
     int getMulti() const { return rules.getMulti(); }
-    float getStake() const { return rules.getStake(); }
+    double getStake() const { return rules.getStake(); }
     /// The card `index` is turned: a marked one multiplies the multiplier by its row + 2.
     /// The record holds the new prize, or nothing after a miss.
     void onPick(int index);
@@ -98,9 +98,9 @@ private:
     /// game had reached is paid, as a restart would pay it.
     void leftWithScreen();
     /// Pays the prize reached (or closes the record of a lost game); returns the coins paid.
-    float settle();
+    double settle();
     /// Tells the player the stake could not be taken.
-    void refuseStake(float lastWin) const;
+    void refuseStake(double lastWin) const;
 
     DoubleGameView* view = nullptr;       // owned by the pop layer of its game screen
     GameScreenServices* screen = nullptr; // the screen holding the table

@@ -21,7 +21,7 @@ int DoubleUpRules::groupOf(int index)
     return 1;
 }
 
-void DoubleUpRules::start(float gameStake)
+void DoubleUpRules::start(double gameStake)
 {
     stake = gameStake;
     multi = 1;
@@ -68,13 +68,13 @@ bool DoubleUpRules::canDealAgain() const
 {
     const double nextMulti = static_cast<double>(multi) * kBestFactor;
     return nextMulti <= std::numeric_limits<int32_t>::max() &&
-           static_cast<double>(stake) * nextMulti <= static_cast<double>(UserInfo::kBalanceLimit);
+           stake * nextMulti <= UserInfo::kBalanceLimit;
 }
 
 FeatureState DoubleUpRules::counters() const
 {
     FeatureState state;
-    state.setNumber("stake", static_cast<double>(stake));
+    state.setNumber("stake", stake);
     state.setInt("multi", multi);
     state.setInt("saves", retries);
     return state;

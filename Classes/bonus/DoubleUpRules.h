@@ -22,7 +22,7 @@ public:
     static int groupOf(int index);
 
     /// A new game on `stake`: multiplier 1, no retry bought, nothing missed; no deal yet.
-    void start(float stake);
+    void start(double stake);
     /// Deals: three draws of the generator mark one card of each row.
     void deal();
     /// No card is marked (a table not dealt yet).
@@ -36,7 +36,7 @@ public:
     void giveUp();
 
     /// What the player is owed now: stake × multiplier, 0 after a miss.
-    float owed() const { return missed ? 0.0f : stake * static_cast<float>(multi); }
+    double owed() const { return missed ? 0.0 : stake * multi; }
     /// No retry bought in this game yet.
     bool canRetry() const { return retries == 0; }
     /// Gems a retry costs after the last pick: its row + 2.
@@ -49,7 +49,7 @@ public:
     int getLastPick() const { return lastPick; }
     int32_t getMulti() const { return multi; }
     int32_t getRetries() const { return retries; }
-    float getStake() const { return stake; }
+    double getStake() const { return stake; }
 
     /// The stake, the multiplier and the retries bought: "stake", "multi", "saves".
     FeatureState counters() const;
@@ -59,6 +59,6 @@ private:
     int32_t lastPick = 0;
     int32_t multi = 1;
     int32_t retries = 0;
-    float stake = 0.0f;
+    double stake = 0.0;
     bool missed = false;
 };

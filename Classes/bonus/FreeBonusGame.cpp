@@ -29,9 +29,9 @@ LevelData* level()
 
 } // namespace
 
-float FreeBonusGame::slotPrize(int slot, float bet)
+double FreeBonusGame::slotPrize(int slot, double bet)
 {
-    return bet / static_cast<float>(kSlotDivisors[static_cast<size_t>(slot)]);
+    return bet / kSlotDivisors[static_cast<size_t>(slot)];
 }
 
 void FreeBonusGame::createView(GameScreenServices* holder)
@@ -95,7 +95,7 @@ void FreeBonusGame::reset()
     if (view) view->reset();
 }
 
-void FreeBonusGame::saveProgress(int32_t ballsOwed, float prize)
+void FreeBonusGame::saveProgress(int32_t ballsOwed, double prize)
 {
     if (game.id == 0) return;
     game.held = prize;
@@ -113,7 +113,7 @@ void FreeBonusGame::hide()
         eng::CallFunc::create([shown] { ZKSceneTools::hide(shown); }),
     }));
     shown->onHide();
-    const float prize = shown->getScore();
+    const double prize = shown->getScore();
     if (game.id != 0) {
         game.held = prize;
         FeatureHold::payOut(game);

@@ -49,7 +49,7 @@ eng::Size windowSize()
 
 } // namespace
 
-float FreeBonusGameView::slotLabelValue(int slot) const
+double FreeBonusGameView::slotLabelValue(int slot) const
 {
     return slotLabels[static_cast<size_t>(slot)]->getValue();
 }
@@ -124,7 +124,7 @@ void FreeBonusGameView::resetView(float bet)
     resume(FreeBonusGame::kBallsPerGame, 0.f, bet);
 }
 
-void FreeBonusGameView::resume(int balls, float prize, float bet)
+void FreeBonusGameView::resume(int balls, double prize, float bet)
 {
     // The bet of this game, not the one when the screen was built: the labels tell the truth.
     showSlotPrizes(bet);

@@ -48,16 +48,16 @@ void FreeSpinGame::refreshTimes()
 
 void FreeSpinGame::refreshTotalWin()
 {
-    if (view) view->setTotalWin(truncateToInt32(run.getTotalWin()));
+    if (view) view->setTotalWin(wholeCoins32(run.getTotalWin()));
 }
 
-void FreeSpinGame::addTotalWin(float coins)
+void FreeSpinGame::addTotalWin(double coins)
 {
     run.addWin(coins);
     refreshTotalWin();
 }
 
-float FreeSpinGame::settleRun()
+double FreeSpinGame::settleRun()
 {
     return run.payOut();
 }

@@ -41,12 +41,12 @@ public:
     void refreshTotalWin();
     /// Free spins left, and the coins the run has won so far.
     int32_t getFreeSpinTimes() const { return run.getSpinsLeft(); }
-    float getTotalWin() const { return run.getTotalWin(); }
+    double getTotalWin() const { return run.getTotalWin(); }
     /// Adds a spin's win to the run's total; the bar shows it truncated.
-    void addTotalWin(float coins);
+    void addTotalWin(double coins);
     /// Pays the run's total into the balance and closes its record, in one transaction;
     /// returns the coins paid. The bar stays as it is.
-    float settleRun();
+    double settleRun();
     /// The run begins: the bar slides in and the spin button is disabled. Once only.
     void show();
     /// The run is over: a total not settled yet is paid, the total is cleared, the bar

@@ -39,7 +39,7 @@ constexpr std::array<eng::Vec2, TreasureMapView::kFragmentCount> kSlots = {{
 
 } // namespace
 
-void TreasureNumber::formatValue(char* buffer, float value)
+void TreasureNumber::formatValue(char* buffer, double value)
 {
     std::snprintf(buffer, kNumberTextSize, "%d/10", static_cast<int>(value));
 }

@@ -38,7 +38,7 @@ void WheelGame::startWheel()
 {
     resultIndex = WheelRules::drawSegment();
     DataCenter* data = DataCenter::getInst();
-    const float coins = WheelRules::prizeOf(resultIndex, data->getLevelData()->getBet());
+    const double coins = WheelRules::prizeOf(resultIndex, data->getLevelData()->getBet());
     {
         // The decided prize replaces the complete sword in the profile, in one step.
         eng::SettingsStore::Transaction together;
@@ -51,10 +51,10 @@ void WheelGame::startWheel()
     if (view) view->wheel(resultIndex);
 }
 
-float WheelGame::payPrize()
+double WheelGame::payPrize()
 {
     if (prize.id == 0) return 0.f;
-    const float coins = prize.held;
+    const double coins = prize.held;
     if (!FeatureHold::payOut(prize)) return 0.f;
     return coins;
 }

@@ -37,7 +37,7 @@ public:
     int32_t getResult() const { return WheelRules::kSegments[static_cast<size_t>(resultIndex)]; }
     int32_t getResultIndex() const { return resultIndex; }
     /// Pays the decided prize (once) and returns it.
-    float payPrize();
+    double payPrize();
     /// The banner is over: the wheel slides away and the flow goes on.
     void endGame();
 

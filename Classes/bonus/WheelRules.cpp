@@ -8,7 +8,7 @@ int32_t WheelRules::drawSegment()
     return static_cast<int32_t>(lrand48() % kSegmentCount);
 }
 
-float WheelRules::prizeOf(int32_t index, float bet)
+double WheelRules::prizeOf(int32_t index, double bet)
 {
-    return static_cast<float>(kSegments[static_cast<size_t>(index)]) * bet;
+    return kSegments[static_cast<size_t>(index)] * bet;
 }

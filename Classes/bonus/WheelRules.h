@@ -14,6 +14,6 @@ inline constexpr std::array<int32_t, kSegmentCount> kSegments = {2, 5, 10, 15, 2
 /// The segment the wheel stops on (one lrand48 draw).
 int32_t drawSegment();
 /// The coins segment `index` pays at `bet`.
-float prizeOf(int32_t index, float bet);
+double prizeOf(int32_t index, double bet);
 
 } // namespace WheelRules

@@ -65,6 +65,14 @@ void CommonData::getLevelUpReward(int level, float& coins, int& maxBetNumber) co
     maxBetNumber = record.maxBetNumber;
 }
 
+double CommonData::getLevelUpCoins(int level) const
+{
+    float coinsPerLevel = 0.0f;
+    int openBets = 0;
+    getLevelUpReward(level, coinsPerLevel, openBets);
+    return level * static_cast<double>(coinsPerLevel);
+}
+
 int CommonData::getMaxBetNumber() const
 {
     float coins = 0.0f;

@@ -63,7 +63,7 @@ std::string FeatureHold::encode(const SFeatureHold& hold)
     writer.Key("level");
     writer.Int(hold.level);
     writer.Key("held");
-    writer.Double(static_cast<double>(hold.held));
+    writer.Double(hold.held);
     writer.Key("state");
     const std::string state = hold.state.toJson();
     writer.RawValue(state.c_str(), state.size(), rapidjson::kObjectType);
@@ -86,11 +86,11 @@ bool FeatureHold::decode(const eng::StoredRecord& record, SFeatureHold& hold)
     hold.id = record.id;
     hold.kind = record.kind;
     hold.level = level->GetInt();
-    hold.held = static_cast<float>(held->GetDouble());
+    hold.held = held->GetDouble();
     return hold.state.fromJson(RQJson::write(*state));
 }
 
-SFeatureHold FeatureHold::open(const char* kind, int level, float held, const FeatureState& state)
+SFeatureHold FeatureHold::open(const char* kind, int level, double held, const FeatureState& state)
 {
     SFeatureHold hold;
     hold.kind = kind;
@@ -117,8 +117,8 @@ void FeatureHold::close(SFeatureHold& hold)
 bool FeatureHold::payOut(SFeatureHold& hold)
 {
     eng::SettingsStore::Transaction together;
-    const float coins = hold.held;
-    if (coins > 0.0f && !SpinSettlement::payFeature(coins)) return false;
+    const double coins = hold.held;
+    if (coins > 0.0 && !SpinSettlement::payFeature(coins)) return false;
     close(hold);
     return true;
 }
@@ -139,7 +139,7 @@ std::optional<SFeatureHold> FeatureHold::findOpen(const char* kind, int level)
     return std::nullopt;
 }
 
-bool FeatureHold::addHeld(long long id, float coins)
+bool FeatureHold::addHeld(long long id, double coins)
 {
     for (const eng::StoredRecord& record : store().openRecords()) {
         if (record.id != id) continue;

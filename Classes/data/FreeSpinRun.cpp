@@ -57,24 +57,24 @@ void FreeSpinRun::markStarted()
     save();
 }
 
-void FreeSpinRun::addWin(float coins)
+void FreeSpinRun::addWin(double coins)
 {
     totalWin += coins;
     save();
 }
 
-float FreeSpinRun::payOut()
+double FreeSpinRun::payOut()
 {
-    const float total = totalWin;
-    if (record.id == 0) return 0.0f;
+    const double total = totalWin;
+    if (record.id == 0) return 0.0;
     record.held = total;
-    if (!FeatureHold::payOut(record)) return 0.0f;
+    if (!FeatureHold::payOut(record)) return 0.0;
     return total;
 }
 
 void FreeSpinRun::clear()
 {
     spinsLeft = 0;
-    totalWin = 0.0f;
+    totalWin = 0.0;
     started = false;
 }

@@ -32,18 +32,18 @@ public:
     /// The player started the run.
     void markStarted();
     /// Adds a spin's win to the total.
-    void addWin(float coins);
+    void addWin(double coins);
     /// Pays the total into the balance and closes the record, in one transaction; returns
     /// the coins paid: 0 without a record, or when the balance refused them (the record then
     /// stays open). The counters stay as they are.
-    float payOut();
+    double payOut();
     /// The run is over: no spins, no total, not started (the record is not touched).
     void clear();
 
     int32_t getSpinsLeft() const { return spinsLeft; }
     /// The spins the latest grant added (0 before the first).
     int32_t getLastGrant() const { return lastGrant; }
-    float getTotalWin() const { return totalWin; }
+    double getTotalWin() const { return totalWin; }
     bool wasStarted() const { return started; }
     /// The profile holds this run's record.
     bool hasRecord() const { return record.id != 0; }
@@ -51,7 +51,7 @@ public:
 
     long long holderRecord() const override { return record.id; }
     bool takesWinnings() const override { return true; }
-    void takeWinnings(float coins) override { addWin(coins); }
+    void takeWinnings(double coins) override { addWin(coins); }
 
 private:
     /// Writes the counters into the record, when there is one.
@@ -61,6 +61,6 @@ private:
     int level = 0;
     int32_t spinsLeft = 0;
     int32_t lastGrant = 0;
-    float totalWin = 0.0f;
+    double totalWin = 0.0;
     bool started = false;
 };

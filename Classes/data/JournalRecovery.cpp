@@ -6,11 +6,11 @@
 #include "data/FeatureHold.h"
 #include "data/FreeSpinRun.h"
 #include "data/SpinJournal.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 
-#include <cmath>
 
 namespace {
 
@@ -30,7 +30,7 @@ void refund(SSpinEntry& spin, SRecoveryReport& report)
         user()->addCoins(spin.bet, ECoinSource::Stake, ECoinMeter::Refunds);
         report.coinsToBalance += spin.bet;
     }
-    if (spin.gems > 0 && user()->addGems(static_cast<float>(spin.gems))) report.gemsToBalance += spin.gems;
+    if (spin.gems > 0 && user()->addGems(spin.gems)) report.gemsToBalance += spin.gems;
     spin.refunded = true;
     report.spinsRefunded += 1;
 }
@@ -39,8 +39,8 @@ void refund(SSpinEntry& spin, SRecoveryReport& report)
 // the spin's winnings when it is still open, else to the balance.
 void complete(SSpinEntry& spin, SRecoveryReport& report)
 {
-    const float owed = spin.unpaidWin();
-    if (owed > 0.0f) {
+    const double owed = spin.unpaidWin();
+    if (owed > 0.0) {
         if (spin.holder != 0 && FeatureHold::addHeld(spin.holder, owed)) {
             report.coinsToFeatures += owed;
         } else {
@@ -72,7 +72,7 @@ void settleSpin(const eng::StoredRecord& record, SRecoveryReport& report)
     PlayCounters::getInst()->note(EPlayedFeature::RecoveredSpins);
     eng::logMessage(eng::LogLevel::Warning, "journal: spin %lld of level %d completed at start: %s %.0f", spin.id,
                     spin.level, spin.refunded ? "refunded" : "paid",
-                    static_cast<double>(spin.refunded ? spin.bet : spin.decidedWin()));
+                    spin.refunded ? spin.bet : spin.decidedWin());
 }
 
 void settleFeature(const eng::StoredRecord& record, SRecoveryReport& report)
@@ -85,12 +85,12 @@ void settleFeature(const eng::StoredRecord& record, SRecoveryReport& report)
         return;
     }
     if (FeatureHold::recoveryOf(hold.kind) != EHoldRecovery::PayAtStart) return;
-    const float coins = hold.held;
+    const double coins = hold.held;
     if (!FeatureHold::payOut(hold)) return;
     report.featuresPaid += 1;
     report.coinsToBalance += coins;
     eng::logMessage(eng::LogLevel::Warning, "journal: %s of level %d paid at start: %.0f", record.kind.c_str(),
-                    hold.level, static_cast<double>(coins));
+                    hold.level, coins);
 }
 
 } // namespace
@@ -98,7 +98,7 @@ void settleFeature(const eng::StoredRecord& record, SRecoveryReport& report)
 std::string SRecoveryReport::notice() const
 {
     if (spinsCompleted + spinsRefunded + featuresPaid == 0) return {};
-    const long long coins = static_cast<long long>(std::floor(coinsToBalance + coinsToFeatures));
+    const long long coins = wholeCoins(coinsToBalance + coinsToFeatures);
     std::string text = "Your last game was interrupted and has been completed for you: ";
     if (coins > 0) {
         text += std::to_string(coins) + " coins paid";

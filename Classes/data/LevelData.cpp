@@ -129,7 +129,7 @@ float LevelData::getReward(unsigned char kind, int count) const
     return reward[kind - 1][count - 2];
 }
 
-float LevelData::addLastWin(float amount)
+double LevelData::addLastWin(double amount)
 {
     lastWin += amount;
     return lastWin;

@@ -1,10 +1,11 @@
-// The spin's money: stake, experience and reward, the credit of a win, the end of a run.
+// The spin's money: stake, boost, experience and reward, the credit of a win, the end of a run.
 #include "data/SpinSettlement.h"
 
 #include "data/DataCenter.h"
 #include "data/FreeSpinRun.h"
 #include "data/SpinJournal.h"
 #include "slot/SlotPayout.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/store/SettingsStore.h"
 
@@ -13,6 +14,11 @@ namespace {
 DataCenter* data()
 {
     return DataCenter::getInst();
+}
+
+long long shownBalance()
+{
+    return wholeCoins(data()->getUserInfo()->getCoins());
 }
 
 } // namespace
@@ -29,7 +35,7 @@ WinningsHolder* SpinSettlement::holderOf(const SWinningsHolders& holders)
     return holders.freeSpinRun;
 }
 
-bool SpinSettlement::stake(float bet, const SWinningsHolders& holders)
+bool SpinSettlement::stake(double bet, const SWinningsHolders& holders)
 {
     const WinningsHolder* holder = holderOf(holders);
     const long long holderRecord = holder ? holder->holderRecord() : 0;
@@ -44,7 +50,16 @@ void SpinSettlement::takeFreeSpin(FreeSpinRun& run)
     if (journal == EJournal::Kept) SpinJournal::getInst()->takeFreeSpin(run.getRecordId());
 }
 
-SLevelUp SpinSettlement::gainExperience(float bet)
+EBoostCharge SpinSettlement::chargeBoost(int boost)
+{
+    if (!SlotPayout::isActiveBoost(boost)) return EBoostCharge::None;
+    eng::SettingsStore::Transaction together;
+    const bool charged = data()->getUserInfo()->addGems(-boost);
+    SpinJournal::getInst()->noteBoost(charged ? boost : 1, charged ? boost : 0);
+    return charged ? EBoostCharge::Charged : EBoostCharge::NotCovered;
+}
+
+SLevelUp SpinSettlement::gainExperience(double bet)
 {
     UserInfo* user = data()->getUserInfo();
     SLevelUp levelUp;
@@ -55,45 +70,49 @@ SLevelUp SpinSettlement::gainExperience(float bet)
     levelUp.level = user->getLV();
     if (!gained) return levelUp;
     levelUp.levelsGained = levelUp.level - before;
-    float coinsPerLevel = 0.0f;
-    int openBets = 0;
-    data()->getCommonData()->getLevelUpReward(levelUp.level, coinsPerLevel, openBets);
-    levelUp.reward = static_cast<float>(levelUp.level) * coinsPerLevel;
+    levelUp.reward = data()->getCommonData()->getLevelUpCoins(levelUp.level);
     user->addCoins(levelUp.reward, ECoinSource::Reward);
     return levelUp;
 }
 
-EWinCredit SpinSettlement::creditWin(float win, const SWinningsHolders& holders)
+SWinCredit SpinSettlement::creditWin(double win, const SWinningsHolders& holders)
 {
     WinningsHolder* holder = holderOf(holders);
     SpinJournal* spins = SpinJournal::getInst();
+    SWinCredit credit;
+    credit.to = !holder ? EWinCredit::Balance : holder == holders.fight ? EWinCredit::Fight : EWinCredit::FreeSpinRun;
     eng::SettingsStore::Transaction together;
-    if (win > 0.0f) spins->noteHolder(holder ? holder->holderRecord() : 0);
+    if (win > 0.0) spins->noteHolder(holder ? holder->holderRecord() : 0);
     if (holder) {
         holder->takeWinnings(win);
-    } else if (win > 0.0f) {
+        credit.shown = wholeCoins(win);
+    } else if (win > 0.0) {
+        const long long before = shownBalance();
         data()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
+        credit.shown = shownBalance() - before;
     }
     spins->markPaid();
-    if (!holder) return EWinCredit::Balance;
-    return holder == holders.fight ? EWinCredit::Fight : EWinCredit::FreeSpinRun;
+    return credit;
 }
 
 SRunSettlement SpinSettlement::settleFreeSpinRun(FreeSpinRun& run)
 {
     const LevelData* level = data()->getLevelData();
-    const float multipliers = SlotPayout::sumMultipliers(data()->getSlotLevel(), data()->getSlotMachineData()->getResult());
+    const double multipliers =
+        SlotPayout::sumMultipliers(data()->getSlotLevel(), data()->getSlotMachineData()->getResult());
     SRunSettlement settled;
     settled.lastWin =
         SlotPayout::settle(multipliers, false, level->getBet(), level->getLineNumber(), level->getBoost()).win;
     eng::SettingsStore::Transaction together;
     run.addWin(settled.lastWin);
     SpinJournal::getInst()->markPaid();
+    const long long before = shownBalance();
     settled.paid = run.payOut();
+    settled.shown = shownBalance() - before;
     return settled;
 }
 
-bool SpinSettlement::payFeature(float coins)
+bool SpinSettlement::payFeature(double coins)
 {
     return data()->getUserInfo()->addCoins(coins, ECoinSource::GameWin, ECoinMeter::Features);
 }

@@ -11,7 +11,7 @@ public:
     /// Whether it takes a win now (a fight between a fall and its restart takes none).
     virtual bool takesWinnings() const = 0;
     /// Takes `coins` of a finished spin (inside the settlement's transaction).
-    virtual void takeWinnings(float coins) = 0;
+    virtual void takeWinnings(double coins) = 0;
 
 protected:
     WinningsHolder() = default;

@@ -72,7 +72,7 @@ void AlertEarnMoney::onClick(eng::Ref* sender)
         // neither loses the reward nor pays it twice.
         eng::SettingsStore& store = eng::SettingsStore::current();
         eng::SettingsStore::Transaction together(store);
-        DataCenter::getInst()->getUserInfo()->addCoins(static_cast<float>(earnedCoins()), ECoinSource::Reward,
+        DataCenter::getInst()->getUserInfo()->addCoins(earnedCoins(), ECoinSource::Reward,
                                                        ECoinMeter::Promotions);
         if (const SSiblingApp* app = findSiblingApp(store.getString(SettingsKeys::kExtraBonus).c_str())) {
             store.setInt(app->package, static_cast<int>(eng::Clock::now()));

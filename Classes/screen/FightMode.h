@@ -47,7 +47,7 @@ public:
     /// The hero's turn for a finished spin's `win` (coins), credited by the spin settlement:
     /// into the pool and at the Titan while the fight runs; while it is over (between a fall
     /// and the restart) the win is paid to the balance, since the restart empties the pool.
-    void fight(float win);
+    void fight(double win);
     /// The Titan's turn (its timer): a hit drawn by the slot logic, into the pool and at the hero.
     void onEnemyFight();
     /// The flow's end of a turn: "fightEnd" 2.0 s after a hero's strike, at once after a
@@ -73,11 +73,11 @@ public:
     bool takesWinnings() const override;
     /// A running fight's share of a spin: the win (none for 0) goes into the pool and at the
     /// Titan, and the turn waits for the blow.
-    void takeWinnings(float win) override;
+    void takeWinnings(double win) override;
     bool isEnemyAttacking() const { return rules.isRunning(); }
     bool isFightPending() const { return fightPending; }
     /// Coins in the pool.
-    float getPool() const { return rules.getPool(); }
+    double getPool() const { return rules.getPool(); }
     /// The fight's record (id 0 between a fall and the restart).
     const SFeatureHold& getRecord() const { return record; }
     GameFighter* getHero() const { return hero; }
@@ -98,7 +98,7 @@ private:
     bool holdsFight() const;
     /// `attacker` strikes with `coins`: the pool grows, the target's kept hit points fall,
     /// the record is written, and the blow flies.
-    void strike(GameFighter* attacker, float coins);
+    void strike(GameFighter* attacker, double coins);
     static FightRules::EFighter kindOf(const GameFighter* fighter);
     void endWon();
     void endLost();

@@ -27,7 +27,7 @@ namespace {
 
 constexpr uint8_t kFreeSpinSymbol = kSymbolScatter;
 constexpr uint8_t kBonusSymbol = kSymbolBonus;
-constexpr float kGemsToTry = 10.0f;
+constexpr double kGemsToTry = 10.0;
 const eng::Vec2 kWildGrowPoint{-6.0f, 188.0f};
 
 DataCenter* data()
@@ -344,6 +344,8 @@ void GameFlow::freeSpinStep(const std::vector<std::string>&)
     FreeSpinGame* freeSpins = FreeSpinGame::getInst();
     SpinSettlement::game().takeFreeSpin(freeSpins->getRun());
     freeSpins->refreshTimes();
+    // A boosted free spin pays its gems like any other spin, or plays unboosted.
+    SpinBoost::chargeSpin(*view);
 }
 
 void GameFlow::exitFreeSpinMode(const std::vector<std::string>&)
@@ -459,7 +461,7 @@ bool GameFlow::notEnoughCoin(const std::vector<std::string>&)
 
 bool GameFlow::notEnoughGemForBoost(const std::vector<std::string>&)
 {
-    return data()->getUserInfo()->getGems() < static_cast<float>(data()->getLevelData()->getBoost());
+    return data()->getUserInfo()->getGems() < data()->getLevelData()->getBoost();
 }
 
 bool GameFlow::hasFreeSpinSet(const std::vector<std::string>&)

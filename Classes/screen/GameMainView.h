@@ -85,7 +85,7 @@ public:
     void setBoost(int boost);
 
     /// Flies coins from the reels to the coin counter for a win of `coins`.
-    void addCoinEffect(float coins) override;
+    void addCoinEffect(double coins) override;
     /// Sends one pooled coin of index `index` along one of the two random paths.
     void coinJump(ZKImage* sprite, int index);
 
@@ -104,7 +104,7 @@ public:
     /// The double-up game closed with `multiplier` on `stake` and has paid its prize: shows
     /// it as the last win (0 for a lost game), offers no double-up for it, and brings the
     /// level's music back.
-    void onDoubleGameOver(int multiplier, float stake) override;
+    void onDoubleGameOver(int multiplier, double stake) override;
 
     /// The level's music, looping.
     void playBGM() override;

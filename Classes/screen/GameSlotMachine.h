@@ -134,9 +134,9 @@ private:
     /// Starts the line cycle at its first line when the result has lines.
     void startLineCycle();
     /// Settles a spin's win (to the fight, the free-spin total or the coins) and shows it.
-    void creditWin(float win);
-    /// The bars, the coins and the sound of a win credited to `credit`.
-    void showCredit(float win, EWinCredit credit);
+    void creditWin(double win);
+    /// The bars, the coins and the sound of a credited win.
+    void showCredit(double win, const SWinCredit& credit);
     void onSpinEnd();
     /// A cascade's removed symbol: a copy of `icon` flies from its place to `target` on
     /// `layer` and goes.

@@ -24,14 +24,14 @@ void GameSlotMachine::displayWinEffect()
                                                    level->getBet(), level->getLineNumber(), level->getBoost());
     GameEffectMgr* effects = GameEffectMgr::getInst();
     if (payout.fiveOfAKind) effects->playEffect5Kind();
-    if (payout.bigWin) effects->playEffectBigWin(truncateToInt32(payout.win));
+    if (payout.bigWin) effects->playEffectBigWin(wholeCoins32(payout.win));
     if (!slotData()->getResult().empty()) LightGame::getInst()->clearCombo();
     startLineCycle();
     creditWin(payout.win);
     effects->checkAndExecute();
 }
 
-void GameSlotMachine::creditWin(float win)
+void GameSlotMachine::creditWin(double win)
 {
     // Reels on their own have no fight.
     const SWinningsHolders holders =
@@ -39,23 +39,23 @@ void GameSlotMachine::creditWin(float win)
     showCredit(win, SpinSettlement::game().creditWin(win, holders));
 }
 
-void GameSlotMachine::showCredit(float win, EWinCredit credit)
+void GameSlotMachine::showCredit(double win, const SWinCredit& credit)
 {
-    if (credit == EWinCredit::FreeSpinRun) {
+    if (credit.to == EWinCredit::FreeSpinRun) {
         FreeSpinGame::getInst()->refreshTotalWin();
         return;
     }
     if (!screen) return;
     if (levelData()->getCurLevel() == LevelData::kFightLevel) {
         // The blow (or, between fights, the coins) is the fight's to show.
-        if (credit == EWinCredit::Balance && win > 0.0f) screen->refreshCoin();
-        screen->refreshLastWin(truncateToInt32(win));
+        if (credit.to == EWinCredit::Balance && win > 0.0) screen->refreshCoin();
+        screen->refreshLastWin(wholeCoins32(static_cast<double>(credit.shown)));
         screen->addCoinEffect(win);
         return;
     }
-    if (win > 0.0f) {
+    if (win > 0.0) {
         screen->refreshCoin();
-        screen->refreshLastWin(truncateToInt32(win));
+        screen->refreshLastWin(wholeCoins32(static_cast<double>(credit.shown)));
         screen->addCoinEffect(win);
         if (levelData()->getCurLevel() == LevelData::kWildLevel) {
             char name[16];
@@ -77,15 +77,16 @@ void GameSlotMachine::exitFreeSpinMode()
     FreeSpinGame* freeSpins = FreeSpinGame::getInst();
     const SRunSettlement settled = SpinSettlement::game().settleFreeSpinRun(freeSpins->getRun());
     freeSpins->refreshTotalWin();
-    const float total = settled.paid;
-    if (screen && total > 0.0f) {
+    const double total = settled.paid;
+    const int shown = wholeCoins32(static_cast<double>(settled.shown));
+    if (screen && total > 0.0) {
         screen->refreshCoin();
-        screen->refreshLastWin(truncateToInt32(total));
+        screen->refreshLastWin(shown);
         screen->addCoinEffect(total);
     } else if (screen) {
         screen->setCanDouble(false);
     }
-    if (total > 0.0f) GameEffectMgr::getInst()->playEffectFreeSpinWin(truncateToInt32(total));
+    if (total > 0.0) GameEffectMgr::getInst()->playEffectFreeSpinWin(shown);
     startLineCycle();
     freeSpins->hide();
     playLevelMusic("bgm.mp3");

@@ -1,4 +1,4 @@
-// Font number labels: a ZKLabel holding a value (float) shown through one overridable
+// Font number labels: a ZKLabel holding a value (double) shown through one overridable
 // formatter and able to roll to other values (ZKNumberRoll.h), with the money formats of
 // the bonus games and banners.
 #pragma once
@@ -10,42 +10,42 @@
 class ZKLabelNumber : public ZKLabel {
 public:
     /// Builds the label ("0" in `fontName` at `fontSize`, see ZKLabel) and shows `value`.
-    void createView(float value, const char* fontName, int fontSize);
+    void createView(double value, const char* fontName, int fontSize);
 
     /// Shows and stores `v`; a running roll goes on.
-    void setValue(float v);
-    float getValue() const { return value_; }
+    void setValue(double v);
+    double getValue() const { return value_; }
     /// Stops the running roll and shows exactly `v`.
-    void immediatelySetValue(float v);
+    void immediatelySetValue(double v);
     /// Rolls by `amount`; a roll still running first jumps to where it would have ended.
-    void addValueEffect(float amount, float duration);
+    void addValueEffect(double amount, float duration);
     /// Rolls to `target` from wherever the label is now (a running roll stops where it is).
-    void setValueEffect(float target, float duration);
+    void setValueEffect(double target, float duration);
 
-    /// Writes the text of `value` into `buffer` (kNumberTextSize bytes): "%d" of it truncated.
-    virtual void formatValue(char* buffer, float value);
+    /// Writes the text of `value` into `buffer` (kNumberTextSize bytes): "%d" of its whole coins.
+    virtual void formatValue(char* buffer, double value);
 
 protected:
-    float value_ = 0.f;
+    double value_ = 0.0;
 };
 
 /// "$ 5": dollar sign, blank, whole number.
 class MoneyLabel : public ZKLabelNumber {
 public:
-    void formatValue(char* buffer, float value) override;
+    void formatValue(char* buffer, double value) override;
 };
 
 /// "$2.5": one decimal.
 class MoneyLabel1f : public ZKLabelNumber {
 public:
-    void formatValue(char* buffer, float value) override;
+    void formatValue(char* buffer, double value) override;
 };
 
 /// "$1,234,567": whole number with grouped thousands.
 class MoneyLabelComma : public ZKLabelNumber {
 public:
-    void formatValue(char* buffer, float value) override;
+    void formatValue(char* buffer, double value) override;
 };
 
-using ZKNumberChangeBy = ZKNumberRollBy<ZKLabelNumber, float>;
-using ZKNumberChangeTo = ZKNumberRollTo<ZKLabelNumber, float>;
+using ZKNumberChangeBy = ZKNumberRollBy<ZKLabelNumber, double>;
+using ZKNumberChangeTo = ZKNumberRollTo<ZKLabelNumber, double>;

@@ -4,20 +4,20 @@
 #include "ExitStatus.h"
 #include "data/SettingsKeys.h"
 #include "data/SpinJournal.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/store/SettingsStore.h"
 
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 
 namespace {
 
-long long shownCoins(float coins)
+long long shownCoins(double coins)
 {
-    return static_cast<long long>(std::trunc(coins));
+    return wholeCoins(coins);
 }
 
 std::string localTime(long long seconds)

@@ -9,6 +9,7 @@
 
 #include "base/PlayCounters.h"
 #include "data/DataCenter.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/files/FileUtils.h"
@@ -18,7 +19,6 @@
 #include "engine/store/SettingsStore.h"
 
 #include <chrono>
-#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -108,10 +108,10 @@ SessionSettings sessionSettings(const PlayerOptions& options)
     return settings;
 }
 
-// Coins as the labels show them: whole coins, the fraction cut off.
+// Coins as the labels show them.
 long long shownCoins(double coins)
 {
-    return static_cast<long long>(std::trunc(coins));
+    return wholeCoins(coins);
 }
 
 // Ends a run between two spins, never inside one, so it played the spins asked and no

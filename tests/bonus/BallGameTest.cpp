@@ -64,7 +64,7 @@ TEST_F(BallGameTest, TheSlotsReadTheGamesBetAndABallPaysItsShareOfIt)
 TEST_F(BallGameTest, TenMoreBallsAreBoughtOnceAndThePrizeIsPaidOnceAtTheEnd)
 {
     user()->addGems(20.f - user()->getGems());
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     balls()->show();
     frames(31); // slid in
     EXPECT_EQ(board()->getPosition(), eng::Vec2(0.f, 0.f));
@@ -113,7 +113,7 @@ TEST_F(BallGameTest, WithoutTheGemsTheGemStoreOpensOverTheQuestionAndNothingIsTa
     EXPECT_NE(question(), nullptr) << "the question stays open";
     EXPECT_NE(findPop<BuyGemPopView>(view), nullptr) << "the gem store opened";
 
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const float prize = board()->getScore();
     eng::TouchDispatcher::instance().tap(centreOf(question()->getCancelButton()));
     frames(2);

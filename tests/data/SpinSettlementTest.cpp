@@ -18,9 +18,9 @@ public:
     HeldPool(long long record, bool running) : record_(record), running_(running) {}
     long long holderRecord() const override { return record_; }
     bool takesWinnings() const override { return running_; }
-    void takeWinnings(float coins) override { taken.push_back(coins); }
+    void takeWinnings(double coins) override { taken.push_back(coins); }
 
-    std::vector<float> taken;
+    std::vector<double> taken;
 
 private:
     long long record_;
@@ -83,10 +83,12 @@ TEST_F(SpinSettlementTest, AWinGoesToTheRunningFightElseTheRunElseTheBalance)
         const double coins = user()->getCoins();
         events.names.clear();
 
-        EXPECT_EQ(settlement().creditWin(c.win, holders), c.credit);
+        const SWinCredit credit = settlement().creditWin(c.win, holders);
+        EXPECT_EQ(credit.to, c.credit);
+        EXPECT_EQ(credit.shown, static_cast<long long>(c.win)) << "a whole win shows as it is";
         EXPECT_DOUBLE_EQ(user()->getCoins() - coins, c.balanceMoves);
         EXPECT_EQ(events.count("coin_changed"), c.balanceMoves > 0.0 ? 1 : 0);
-        EXPECT_EQ(fight.taken, c.fightHears ? std::vector<float>{c.win} : std::vector<float>{});
+        EXPECT_EQ(fight.taken, c.fightHears ? std::vector<double>{c.win} : std::vector<double>{});
         EXPECT_DOUBLE_EQ(run.getTotalWin(), c.runHolds);
         if (c.run) {
             EXPECT_DOUBLE_EQ(FeatureHold::findOpen(FeatureHold::kFreeSpins, 1)->held, c.runHolds);
@@ -131,13 +133,13 @@ TEST_F(SpinSettlementTest, ExperienceRaisesLevelsAndPaysTheRewardOfTheLevelReach
     const SLevelUp one = settlement().gainExperience(1.0f);
     EXPECT_EQ(one.levelsGained, 1);
     EXPECT_EQ(one.level, 2);
-    EXPECT_FLOAT_EQ(one.reward, 2000.0f);
+    EXPECT_DOUBLE_EQ(one.reward, 2000.0);
     EXPECT_DOUBLE_EQ(user()->getCoins(), 202000.0);
 
     const SLevelUp two = settlement().gainExperience(23500.0f + 27600.0f);
     EXPECT_EQ(two.levelsGained, 2);
     EXPECT_EQ(two.level, 4);
-    EXPECT_FLOAT_EQ(two.reward, 4.0f * 1320.0f);
+    EXPECT_DOUBLE_EQ(two.reward, 4.0 * 1320.0);
     EXPECT_DOUBLE_EQ(user()->getCoins(), 202000.0 + 5280.0);
     EXPECT_DOUBLE_EQ(CoinMeters::read()[static_cast<size_t>(ECoinMeter::LevelRewards)], 7280.0);
 }
@@ -162,13 +164,14 @@ TEST_F(SpinSettlementTest, TheLastSpinOfARunIsPricedOverTheLevelsLinesAtItsBoost
     EXPECT_EQ(SpinJournal::getInst()->current()->holder, run.getRecordId());
 
     const SRunSettlement settled = settlement().settleFreeSpinRun(run);
-    EXPECT_FLOAT_EQ(settled.lastWin, 15000.0f);
-    EXPECT_FLOAT_EQ(settled.paid, 15700.0f);
+    EXPECT_DOUBLE_EQ(settled.lastWin, 15000.0);
+    EXPECT_DOUBLE_EQ(settled.paid, 15700.0);
+    EXPECT_EQ(settled.shown, 15700);
     EXPECT_DOUBLE_EQ(user()->getCoins(), 200000.0 + 15700.0);
     EXPECT_DOUBLE_EQ(CoinMeters::read()[static_cast<size_t>(ECoinMeter::Features)], 15700.0);
     EXPECT_FALSE(FeatureHold::findOpen(FeatureHold::kFreeSpins, 4)) << "the record is closed";
     EXPECT_TRUE(SpinJournal::getInst()->current()->isSettled());
-    EXPECT_FLOAT_EQ(run.payOut(), 0.0f) << "paid once";
+    EXPECT_DOUBLE_EQ(run.payOut(), 0.0) << "paid once";
     EXPECT_DOUBLE_EQ(user()->getCoins(), 200000.0 + 15700.0);
 }
 

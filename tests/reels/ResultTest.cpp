@@ -76,7 +76,7 @@ TEST_F(ResultTest, ThreeLinesCycleEveryOneAndAHalfSecondsWithWinEffectOverAfterT
     const LevelData* level = levelData();
     const SSpinPayout expected = SlotPayout::settle(SlotPayout::sumMultipliers(DataCenter::getInst()->getSlotLevel(), results), false, level->getBet(),
                                                     level->getLineNumber(), level->getBoost());
-    const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
+    const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
 
     const long from = clock_;
     machine_->displayWinEffect();
@@ -107,7 +107,7 @@ TEST_F(ResultTest, ALosingResultCreditsNothingAndNeverSendsWinEffectOver)
     buildLevel(1);
     setGrid({4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8});
     ASSERT_TRUE(slotData()->getResult().empty());
-    const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
+    const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
     machine_->displayWinEffect();
     frames(framesFor(5.0));
     EXPECT_FLOAT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins);
@@ -124,7 +124,7 @@ TEST_F(ResultTest, TheLastFreeSpinOfARunIsPricedOverTheLevelsOwnLines)
     setGrid({9, 9, 9, 9, 9, 9, 9, 9, 9});
     ASSERT_EQ(slotData()->getResult().size(), 25u);
     const float bet = levelData()->getBet();
-    const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
+    const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
     machine_->exitFreeSpinMode();
     EXPECT_FLOAT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins + 10.0f * bet);
     EXPECT_FALSE(FreeSpinGame::getInst()->hasRun()) << "the run is settled";

@@ -169,7 +169,7 @@ TEST_F(GameMainViewTest, TouchBonusButtonStartsTheFreeSpinMusic)
 TEST_F(GameMainViewTest, DoubleUpReturnShowsTheResultAndPaysNothingItself)
 {
     GameMainView* view = openLevel(1);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     view->refreshLastWin(150);
     view->onDoubleGameOver(2, 150.0f);
     EXPECT_FLOAT_EQ(user()->getCoins(), coins);

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-SimFight::SimFight(SlotMachineData& machineData, SpinSettlement& spinSettlement, float spinBet, SSimCounts& blockCounts)
+SimFight::SimFight(SlotMachineData& machineData, SpinSettlement& spinSettlement, double spinBet, SSimCounts& blockCounts)
     : machine(machineData), settlement(spinSettlement), counts(blockCounts), bet(spinBet)
 {
     rules.restart(0.0f);
@@ -53,20 +53,20 @@ void SimFight::reachWin()
         rules.restart(0.0f);
     }
     titanHitsUntil(clock + kSpinSeconds);
-    award = 0.0f;
+    award = 0.0;
     struck = false;
 }
 
-void SimFight::takeWinnings(float win)
+void SimFight::takeWinnings(double win)
 {
-    if (win <= 0.0f) return;
+    if (win <= 0.0) return;
     rules.strike(FightRules::EFighter::Hero, win, bet);
     struck = true;
     fallen(clock + kSpinSeconds);
-    if (award > 0.0f) settlement.payFeature(award);
+    if (award > 0.0) settlement.payFeature(award);
 }
 
-float SimFight::endSpin()
+double SimFight::endSpin()
 {
     clock += struck ? kStruckSpinSeconds : kSpinSeconds;
     return award;

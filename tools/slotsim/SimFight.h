@@ -29,20 +29,20 @@ public:
     static constexpr double kSpinSeconds = 3.76;
     static constexpr double kStruckSpinSeconds = 5.79;
 
-    SimFight(SlotMachineData& machine, SpinSettlement& settlement, float bet, SSimCounts& counts);
+    SimFight(SlotMachineData& machine, SpinSettlement& settlement, double bet, SSimCounts& counts);
 
     /// A paid spin's win is about to show: a fight that is over is waited for, and the
     /// Titan's hits that fall before the win land.
     void reachWin();
     /// The spin is over (its win settled); returns what the fight paid meanwhile (the pool
     /// of a Titan felled by the spin's blow).
-    float endSpin();
+    double endSpin();
 
     /// The fight has no record in the simulator.
     long long holderRecord() const override { return 0; }
     bool takesWinnings() const override { return rules.isRunning(); }
     /// The hero strikes with a paying spin's win; a fall ends the fight.
-    void takeWinnings(float win) override;
+    void takeWinnings(double win) override;
 
 private:
     /// The Titan's timer up to `time`: its hits while the fight runs.
@@ -52,11 +52,11 @@ private:
     SlotMachineData& machine;
     SpinSettlement& settlement;
     SSimCounts& counts;
-    const float bet;
+    const double bet;
     FightRules rules;
     double clock = 0.0;                              ///< seconds since the first spin began
     double nextTitanHit = FightRules::kEnemyInterval;
     double restartAt = 0.0;                          ///< while the fight is over
-    float award = 0.0f;                              ///< the pool of a Titan fallen this spin
+    double award = 0.0;                              ///< the pool of a Titan fallen this spin
     bool struck = false;                             ///< the hero struck in this spin
 };

@@ -81,6 +81,14 @@ void SimPlayer::coverBet(SSimCounts& counts)
     }
 }
 
+void SimPlayer::chargeBoost(SSimCounts& counts)
+{
+    if (boost <= 1) return;
+    // The designer's player always has the gems: they are topped up before the charge.
+    if (user->getGems() < boost) user->addGems(kGemTopUp);
+    if (settlement.chargeBoost(boost) == EBoostCharge::Charged) counts.gemsSpent += static_cast<uint64_t>(boost);
+}
+
 void SimPlayer::decideGrid(SSimCounts& counts)
 {
     if (falling || !machine->isAmazingMode()) return;
@@ -94,10 +102,10 @@ void SimPlayer::countPayout(const SSpinPayout& payout, SSimCounts& counts) const
     counts.fiveOfAKinds += payout.fiveOfAKind ? 1 : 0;
 }
 
-float SimPlayer::payGrid(const SWinningsHolders& holders, SSimCounts& counts)
+double SimPlayer::payGrid(const SWinningsHolders& holders, SSimCounts& counts)
 {
     if (growsWild) machine->wildGrow();
-    float toBalance = 0.0f;
+    double toBalance = 0.0;
     int cascades = 0;
     for (;;) {
         // A grid without winning lines pays nothing; most grids are such, so skip the pricing.
@@ -106,7 +114,7 @@ float SimPlayer::payGrid(const SWinningsHolders& holders, SSimCounts& counts)
                                                  : SlotPayout::compute(DataCenter::getInst()->getSlotLevel(), lines,
                                                                        bet, level->getLineNumber(), level->getBoost());
         // Each payout is settled as it is shown, before a cascade reads the capital ratio.
-        if (settlement.creditWin(payout.win, holders) == EWinCredit::Balance) toBalance += payout.win;
+        if (settlement.creditWin(payout.win, holders).to == EWinCredit::Balance) toBalance += payout.win;
         countPayout(payout, counts);
         if (!falling || cascades >= kMaxCascades || !machine->genEraseData()) break;
         ++cascades;
@@ -127,7 +135,7 @@ void SimPlayer::judgeSword(SSimCounts& counts)
     // The tenth piece opens the wheel, and the player spins it straight away.
     WheelGame* wheel = WheelGame::getInst();
     wheel->startWheel();
-    const float prize = wheel->payPrize();
+    const double prize = wheel->payPrize();
     SSimFeatureCounts& wheels = counts.feature(ESimFeature::Wheel);
     ++wheels.landed;
     wheels.won += prize;
@@ -150,7 +158,7 @@ void SimPlayer::judgeTreasure(SSimCounts& counts)
         // A refused opening would repeat for ever; the dig then stays unpaid, as in play.
         if (!treasure->openChest(chest)) break;
     }
-    const float prize = static_cast<float>(dig.getPrize());
+    const double prize = dig.getPrize();
     SSimFeatureCounts& digs = counts.feature(ESimFeature::Dig);
     ++digs.landed;
     digs.won += prize;
@@ -159,23 +167,24 @@ void SimPlayer::judgeTreasure(SSimCounts& counts)
 
 void SimPlayer::playBallGame(SSimCounts& counts)
 {
-    float prize = 0.0f;
+    double prize = 0.0;
     for (int ball = 0; ball < FreeBonusGame::kBallsPerGame; ++ball) prize += FreeBonusGame::slotPrize(drawBallSlot(), bet);
     // Paid when the game ends, as FreeBonusGame pays it.
-    if (prize > 0.0f) SpinSettlement::payFeature(prize);
+    if (prize > 0.0) SpinSettlement::payFeature(prize);
     SSimFeatureCounts& balls = counts.feature(ESimFeature::BallGame);
     ++balls.landed;
     balls.won += prize;
     featureWin += prize;
 }
 
-float SimPlayer::playFreeSpins(SSimCounts& counts)
+double SimPlayer::playFreeSpins(SSimCounts& counts)
 {
     const SWinningsHolders holders{fight ? &*fight : nullptr, &run};
-    float besideRun = 0.0f; // what reached the balance during the run (a fight's)
+    double besideRun = 0.0; // what reached the balance during the run (a fight's)
     run.grant(FreeSpinGrants::kGranted);
     for (;;) {
         settlement.takeFreeSpin(run);
+        chargeBoost(counts);
         ++counts.freeSpins;
         machine->genResult();
         decideGrid(counts);
@@ -190,7 +199,7 @@ float SimPlayer::playFreeSpins(SSimCounts& counts)
                                     level->getLineNumber(), level->getBoost()),
                 counts);
     counts.bonusTriggers += hasBonusRecord(machine->getResult()) ? 1 : 0;
-    const float paid = settlement.settleFreeSpinRun(run).paid;
+    const double paid = settlement.settleFreeSpinRun(run).paid;
     run.clear();
     return paid + besideRun;
 }
@@ -208,21 +217,21 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
     for (uint64_t spin = 0; spin < spins; ++spin) {
         coverBet(counts);
         settlement.stake(bet, holders);
-        if (boost > 1) counts.gemsSpent += static_cast<uint64_t>(boost);
-        featureWin = 0.0f;
+        chargeBoost(counts);
+        featureWin = 0.0;
         if (settlement.gainExperience(bet).levelsGained > 0) ++counts.levelUps;
         machine->genResult();
         decideGrid(counts);
         const ELeadingFeature leading = leadingFeature(machine->getResult());
         if (fight) fight->reachWin();
         // On level 4 the fight takes the win while it runs; what it pays is the spin's.
-        float win = payGrid(holders, counts);
+        double win = payGrid(holders, counts);
         baseGame.won += win;
         if (fight) win += fight->endSpin();
         ++baseGame.landed;
         // The free-spin run belongs to the paid spin that won it.
         if (leading == ELeadingFeature::FreeSpins) {
-            const float total = playFreeSpins(counts);
+            const double total = playFreeSpins(counts);
             ++freeSpins.landed;
             freeSpins.won += total;
             win += total;
@@ -233,8 +242,8 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
         win += featureWin;
         ++counts.paidSpins;
         counts.won += win;
-        counts.hits += win > 0.0f ? 1 : 0;
-        const double bets = static_cast<double>(win) / bet;
+        counts.hits += win > 0.0 ? 1 : 0;
+        const double bets = win / bet;
         counts.winBetsSquared += bets * bets;
         ++counts.winBins[winBinOf(bets)];
         if (bets > counts.biggestWinInBets) counts.biggestWinInBets = bets;

@@ -28,9 +28,10 @@
 //    fight's pool, and what the fight pays (a won pool) or the balance takes (a win while
 //    the fight is over) is the spin's win;
 //  - a boost (--boost N) multiplies every line payout, free spins' included, as the game's
-//    payout does, and costs N gems per paid spin; the feature games' prizes stay as they
-//    are. The player always has the gems (a designer asks what the boost returns, not how
-//    long a stock of gems lasts); the gems spent are counted.
+//    payout does, and costs N gems a spin, free spins included, charged by the settlement
+//    as in play; the feature games' prizes stay as they are. The player always has the
+//    gems (a designer asks what the boost returns, not how long a stock of gems lasts: they
+//    are topped up when short); the gems spent are counted.
 // Not simulated: the lamps (so the falling levels' free spins), the extra balls a player
 // may buy with gems, and double-up. Each of them, once played here, adds its row to
 // ESimFeature (SimCounts.h) and credits its wins to it.
@@ -57,6 +58,8 @@ public:
     static constexpr int kAmazingSteps = 3;
     /// Safety bound on the cascades of one spin.
     static constexpr int kMaxCascades = 1000;
+    /// Gems given to a boosted player whose gems run short.
+    static constexpr double kGemTopUp = 1000.0;
 
     /// Called every kProgressSpins paid spins with that count, and once with the rest.
     using ProgressHook = std::function<void(uint64_t spins)>;
@@ -74,15 +77,17 @@ public:
 
 private:
     void coverBet(SSimCounts& counts);
+    /// The boost's gems of the spin under way, paid by the game's settlement.
+    void chargeBoost(SSimCounts& counts);
     /// Amazing mode's re-rolls of a normal level's grid, before the flow reads it.
     void decideGrid(SSimCounts& counts);
     /// Everything one decided grid pays, with its grown wild and its cascades, each payout
     /// settled at once with `holders`; counts the grid. Returns what reached the balance.
-    float payGrid(const SWinningsHolders& holders, SSimCounts& counts);
+    double payGrid(const SWinningsHolders& holders, SSimCounts& counts);
     /// Prices the grid for the counts of celebrations.
     void countPayout(const SSpinPayout& payout, SSimCounts& counts) const;
     /// The free-spin run a paid spin won; returns its total paid.
-    float playFreeSpins(SSimCounts& counts);
+    double playFreeSpins(SSimCounts& counts);
     /// The sword piece of one grid on level 2, and the wheel that the tenth one opens.
     void judgeSword(SSimCounts& counts);
     /// The map fragment of one grid on level 3, and the dig that the tenth one opens.
@@ -106,5 +111,5 @@ private:
     bool fightsTitan = false;   ///< level 4
     std::optional<SimFight> fight; ///< level 4's duel, while playing
     /// Coins the feature games paid by themselves during the current paid spin.
-    float featureWin = 0.0f;
+    double featureWin = 0.0;
 };
