@@ -134,7 +134,7 @@ private:
     /// Starts the line cycle at its first line when the result has lines.
     void startLineCycle();
     /// Settles a spin's win (to the fight, the free-spin total or the coins) and shows it.
-    void creditWin(double win);
+    SWinCredit creditWin(double win);
     /// The bars, the coins and the sound of a credited win.
     void showCredit(double win, const SWinCredit& credit);
     void onSpinEnd();

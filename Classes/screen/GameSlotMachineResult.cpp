@@ -24,19 +24,22 @@ void GameSlotMachine::displayWinEffect()
                                                    level->getBet(), level->getLineNumber(), level->getBoost());
     GameEffectMgr* effects = GameEffectMgr::getInst();
     if (payout.fiveOfAKind) effects->playEffect5Kind();
-    if (payout.bigWin) effects->playEffectBigWin(wholeCoins32(payout.win));
     if (!slotData()->getResult().empty()) LightGame::getInst()->clearCombo();
     startLineCycle();
-    creditWin(payout.win);
+    const SWinCredit credit = creditWin(payout.win);
+    // The banner shows what the labels show of the win.
+    if (payout.bigWin) effects->playEffectBigWin(wholeCoins32(static_cast<double>(credit.shown)));
     effects->checkAndExecute();
 }
 
-void GameSlotMachine::creditWin(double win)
+SWinCredit GameSlotMachine::creditWin(double win)
 {
     // Reels on their own have no fight.
     const SWinningsHolders holders =
         screen ? screen->getWinningsHolders() : SWinningsHolders{nullptr, FreeSpinGame::getInst()->runUnderWay()};
-    showCredit(win, SpinSettlement::game().creditWin(win, holders));
+    const SWinCredit credit = SpinSettlement::game().creditWin(win, holders);
+    showCredit(win, credit);
+    return credit;
 }
 
 void GameSlotMachine::showCredit(double win, const SWinCredit& credit)
