@@ -4,6 +4,7 @@
 #include "base/RQJson.h"
 #include "data/DataCenter.h"
 #include "data/LevelData.h"
+#include "data/ProfileValues.h"
 #include "data/SpinSettlement.h"
 
 #include "engine/base/Log.h"
@@ -86,7 +87,7 @@ bool FeatureHold::decode(const eng::StoredRecord& record, SFeatureHold& hold)
     hold.id = record.id;
     hold.kind = record.kind;
     hold.level = level->GetInt();
-    hold.held = held->GetDouble();
+    hold.held = ProfileValues::recordCoins(record.kind, record.id, "its held coins", held->GetDouble());
     return hold.state.fromJson(RQJson::write(*state));
 }
 

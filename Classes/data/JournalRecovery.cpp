@@ -19,6 +19,14 @@ UserInfo* user()
     return DataCenter::getInst()->getUserInfo();
 }
 
+// Credits the balance and books what it took (a credit past the limit takes less).
+void credit(double coins, ECoinSource source, ECoinMeter meter, SRecoveryReport& report)
+{
+    const double before = user()->getCoins();
+    user()->addCoins(coins, source, meter);
+    report.coinsToBalance += user()->getCoins() - before;
+}
+
 // Gives back what an undecided spin took: the stake, or the free spin of its run.
 void refund(SSpinEntry& spin, SRecoveryReport& report)
 {
@@ -27,8 +35,7 @@ void refund(SSpinEntry& spin, SRecoveryReport& report)
         run.takeUp(spin.level);
         if (run.hasRecord() && run.getRecordId() == spin.holder) run.returnSpin();
     } else {
-        user()->addCoins(spin.bet, ECoinSource::Stake, ECoinMeter::Refunds);
-        report.coinsToBalance += spin.bet;
+        credit(spin.bet, ECoinSource::Stake, ECoinMeter::Refunds, report);
     }
     if (spin.gems > 0 && user()->addGems(spin.gems)) report.gemsToBalance += spin.gems;
     spin.refunded = true;
@@ -44,9 +51,7 @@ void complete(SSpinEntry& spin, SRecoveryReport& report)
         if (spin.holder != 0 && FeatureHold::addHeld(spin.holder, owed)) {
             report.coinsToFeatures += owed;
         } else {
-            const ECoinMeter meter = spin.holder != 0 ? ECoinMeter::Features : ECoinMeter::Won;
-            user()->addCoins(owed, ECoinSource::GameWin, meter);
-            report.coinsToBalance += owed;
+            credit(owed, ECoinSource::GameWin, spin.holder != 0 ? ECoinMeter::Features : ECoinMeter::Won, report);
         }
     }
     spin.paidSteps = static_cast<int>(spin.steps.size());
@@ -86,9 +91,10 @@ void settleFeature(const eng::StoredRecord& record, SRecoveryReport& report)
     }
     if (FeatureHold::recoveryOf(hold.kind) != EHoldRecovery::PayAtStart) return;
     const double coins = hold.held;
+    const double before = user()->getCoins();
     if (!FeatureHold::payOut(hold)) return;
     report.featuresPaid += 1;
-    report.coinsToBalance += coins;
+    report.coinsToBalance += user()->getCoins() - before;
     eng::logMessage(eng::LogLevel::Warning, "journal: %s of level %d paid at start: %.0f", record.kind.c_str(),
                     hold.level, coins);
 }

@@ -2,6 +2,7 @@
 #include "data/OriginData.h"
 
 #include "data/CommonData.h"
+#include "data/ProfileValues.h"
 #include "data/SettingsKeys.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -18,8 +19,8 @@ void OriginData::initData()
         store.flush();
     }
     eng::AudioEngine& audio = eng::AudioEngine::instance();
-    audio.setEffectsVolume(store.getFloat(SettingsKeys::kEffectVolume));
-    audio.setBackgroundMusicVolume(store.getFloat(SettingsKeys::kBgmVolume));
+    audio.setEffectsVolume(static_cast<float>(ProfileValues::readNumber(SettingsKeys::kEffectVolume, 0.0, 1.0, 1.0)));
+    audio.setBackgroundMusicVolume(static_cast<float>(ProfileValues::readNumber(SettingsKeys::kBgmVolume, 0.0, 1.0, 1.0)));
 }
 
 void OriginData::installOriginData()

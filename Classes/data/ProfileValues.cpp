@@ -1,6 +1,8 @@
 // Range-checked reads of the profile's numbers.
 #include "data/ProfileValues.h"
 
+#include "data/UserInfo.h"
+
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 
@@ -25,11 +27,12 @@ bool storedNumber(const eng::SettingsStore& store, const char* key, double& numb
 
 } // namespace
 
-double ProfileValues::readNumber(const char* key, double lo, double hi, double fallback)
+double ProfileValues::readNumber(const char* key, double lo, double hi, double fallback, EMissing missing)
 {
     const eng::SettingsStore& store = eng::SettingsStore::current();
     if (!store.has(key)) {
-        eng::logMessage(eng::LogLevel::Error, "profile: \"%s\" is missing; it loads as %g", key, fallback);
+        if (missing == EMissing::Logged)
+            eng::logMessage(eng::LogLevel::Error, "profile: \"%s\" is missing; it loads as %g", key, fallback);
         return fallback;
     }
     double number = 0.0;
@@ -45,7 +48,15 @@ double ProfileValues::readNumber(const char* key, double lo, double hi, double f
     return clamped;
 }
 
-int ProfileValues::readInt(const char* key, int lo, int hi, int fallback)
+double ProfileValues::recordCoins(const std::string& kind, long long id, const char* what, double coins)
 {
-    return static_cast<int>(std::trunc(readNumber(key, lo, hi, fallback)));
+    if (coins <= UserInfo::kBalanceLimit) return coins;
+    eng::logMessage(eng::LogLevel::Error, "journal: %s record %lld holds %g coins as %s, past the balance limit; they count as %g",
+                    kind.c_str(), id, coins, what, UserInfo::kBalanceLimit);
+    return UserInfo::kBalanceLimit;
+}
+
+int ProfileValues::readInt(const char* key, int lo, int hi, int fallback, EMissing missing)
+{
+    return static_cast<int>(std::trunc(readNumber(key, lo, hi, fallback, missing)));
 }

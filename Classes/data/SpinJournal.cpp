@@ -3,6 +3,7 @@
 
 #include "base/RQJson.h"
 #include "data/DataCenter.h"
+#include "data/ProfileValues.h"
 #include "slot/SlotPayout.h"
 
 #include "engine/base/Clock.h"
@@ -217,7 +218,7 @@ bool SpinJournal::decode(const eng::StoredRecord& record, SSpinEntry& spin)
     if (useText != "free" && useText != "coins") return false;
     spin.id = record.id;
     spin.level = static_cast<int>(level);
-    spin.bet = bet->GetDouble();
+    spin.bet = ProfileValues::recordCoins(record.kind, record.id, "its bet", bet->GetDouble());
     spin.boost = static_cast<int>(boost);
     spin.gems = static_cast<int>(gems);
     spin.lineCount = static_cast<int>(lines);
@@ -229,6 +230,7 @@ bool SpinJournal::decode(const eng::StoredRecord& record, SSpinEntry& spin)
     for (const auto& value : steps->GetArray()) {
         SSpinStep step;
         if (!readStep(value, step)) return false;
+        step.win = ProfileValues::recordCoins(record.kind, record.id, "a step's win", step.win);
         spin.steps.push_back(std::move(step));
     }
     if (paid < 0 || paid > static_cast<long long>(spin.steps.size())) return false;

@@ -2,6 +2,7 @@
 #include "data/StatisticsData.h"
 
 #include "base/ZKSceneTools.h"
+#include "data/ProfileValues.h"
 #include "data/SettingsKeys.h"
 
 void StatisticsData::initData()
@@ -11,8 +12,8 @@ void StatisticsData::initData()
 
 void StatisticsData::loadData()
 {
-    originCapital = ZKSceneTools::loadDouble(SettingsKeys::kOriginCapital);
-    winCaptital = ZKSceneTools::loadDouble(SettingsKeys::kWinCaptital);
+    originCapital = ProfileValues::readNumber(SettingsKeys::kOriginCapital, 0.0, kMostCapital, 0.0);
+    winCaptital = ProfileValues::readNumber(SettingsKeys::kWinCaptital, -kMostCapital, kMostCapital, 0.0);
 }
 
 void StatisticsData::addOriginCapital(double amount)

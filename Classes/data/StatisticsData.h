@@ -5,6 +5,10 @@
 
 class StatisticsData {
 public:
+    /// The most either statistic may hold (won capital may be negative after double-up
+    /// stakes): far past what play reaches; a stored value beyond loads clamped.
+    static constexpr double kMostCapital = 1.0e15;
+
     /// Loads both statistics from the store.
     void initData();
     /// Reloads both statistics from the store.

@@ -55,9 +55,11 @@ void UserInfo::initData()
     curExp = ProfileValues::readNumber(SettingsKeys::kExp, 0.0, kMostExperience, 0.0);
     lv = ProfileValues::readInt(SettingsKeys::kLevel, 1, kHighestLevel, 1);
     gems = ProfileValues::readNumber(SettingsKeys::kGem, 0.0, kBalanceLimit, 0.0);
-    rateState = ZKSceneTools::loadInt(SettingsKeys::kRateState);
-    currentBetIndex = ZKSceneTools::loadInt(SettingsKeys::kCurBetIndex);
-    needShowAds = ZKSceneTools::loadInt(SettingsKeys::kAds);
+    rateState = ProfileValues::readInt(SettingsKeys::kRateState, ERateState::NotAsked, ERateState::Finished,
+                                       ERateState::NotAsked);
+    currentBetIndex = ProfileValues::readInt(SettingsKeys::kCurBetIndex, 0, CommonData::kBetSteps - 1, 0,
+                                             ProfileValues::EMissing::Expected);
+    needShowAds = ProfileValues::readInt(SettingsKeys::kAds, kAdsOff, 0, 0);
 }
 
 void UserInfo::setCurrentBetIndex(int index)

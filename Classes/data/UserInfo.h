@@ -75,6 +75,8 @@ public:
     static constexpr int kHighestLevel = 100000;
     /// The most experience kept towards the next level.
     static constexpr double kMostExperience = 1.0e12;
+    /// The advertising flag once a purchase succeeded (0 before).
+    static constexpr int kAdsOff = -1;
 
 private:
     double coins = 0.0;

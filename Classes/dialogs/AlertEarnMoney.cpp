@@ -2,7 +2,9 @@
 #include "dialogs/AlertEarnMoney.h"
 
 #include "data/DataCenter.h"
+#include "data/ProfileValues.h"
 #include "data/SettingsKeys.h"
+#include "dialogs/MoreGamesPopView.h"
 #include "dialogs/SiblingApps.h"
 #include "widgets/UIFactory.h"
 #include "widgets/ZKLabel.h"
@@ -23,7 +25,9 @@ const eng::Color3B kOrange{255, 150, 0};
 
 int earnedCoins()
 {
-    return eng::SettingsStore::current().getInt(SettingsKeys::kEarnCoins, SettingsKeys::kEarnCoinsDefault);
+    // The more-games panel stores its reward; a value past it is none the game wrote.
+    return ProfileValues::readInt(SettingsKeys::kEarnCoins, 0, MoreGamesPopView::kPromotionReward,
+                                  SettingsKeys::kEarnCoinsDefault, ProfileValues::EMissing::Expected);
 }
 
 void addLine(eng::Node* parent, const char* text, int size, const eng::Color3B& colour, float heightShare)
