@@ -21,6 +21,12 @@ long long shownBalance()
     return wholeCoins(data()->getUserInfo()->getCoins());
 }
 
+// What the balance label moved by since it showed `before`.
+int shownMove(long long before)
+{
+    return wholeCoins32(static_cast<double>(shownBalance() - before));
+}
+
 } // namespace
 
 SpinSettlement& SpinSettlement::game()
@@ -85,11 +91,11 @@ SWinCredit SpinSettlement::creditWin(double win, const SWinningsHolders& holders
     if (win > 0.0) spins->noteHolder(holder ? holder->holderRecord() : 0);
     if (holder) {
         holder->takeWinnings(win);
-        credit.shown = wholeCoins(win);
+        credit.shown = wholeCoins32(win);
     } else if (win > 0.0) {
         const long long before = shownBalance();
         data()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
-        credit.shown = shownBalance() - before;
+        credit.shown = shownMove(before);
     }
     spins->markPaid();
     return credit;
@@ -108,7 +114,7 @@ SRunSettlement SpinSettlement::settleFreeSpinRun(FreeSpinRun& run)
     SpinJournal::getInst()->markPaid();
     const long long before = shownBalance();
     settled.paid = run.payOut();
-    settled.shown = shownBalance() - before;
+    settled.shown = shownMove(before);
     return settled;
 }
 

@@ -24,10 +24,11 @@ enum class EWinCredit {
 };
 
 /// A credited win: where it went and the whole coins the labels show for it (for the
-/// balance, what its label moved by; for a holder, the win's whole coins).
+/// balance, what its label moved by; for a holder, the win's whole coins). A balance stays
+/// within the limit, so what it moves by fits an int.
 struct SWinCredit {
     EWinCredit to = EWinCredit::Balance;
-    long long shown = 0;
+    int shown = 0;
 };
 
 /// What a paid spin's experience brought.
@@ -41,7 +42,7 @@ struct SLevelUp {
 struct SRunSettlement {
     double lastWin = 0.0; ///< what the last spin's lines added to the total
     double paid = 0.0;    ///< the total paid into the balance (0 when there was none)
-    long long shown = 0;  ///< the whole coins the balance label moved by
+    int shown = 0;        ///< the whole coins the balance label moved by
 };
 
 /// What became of a spin's boost.

@@ -28,7 +28,7 @@ void GameSlotMachine::displayWinEffect()
     startLineCycle();
     const SWinCredit credit = creditWin(payout.win);
     // The banner shows what the labels show of the win.
-    if (payout.bigWin) effects->playEffectBigWin(wholeCoins32(static_cast<double>(credit.shown)));
+    if (payout.bigWin) effects->playEffectBigWin(credit.shown);
     effects->checkAndExecute();
 }
 
@@ -52,13 +52,13 @@ void GameSlotMachine::showCredit(double win, const SWinCredit& credit)
     if (levelData()->getCurLevel() == LevelData::kFightLevel) {
         // The blow (or, between fights, the coins) is the fight's to show.
         if (credit.to == EWinCredit::Balance && win > 0.0) screen->refreshCoin();
-        screen->refreshLastWin(wholeCoins32(static_cast<double>(credit.shown)));
+        screen->refreshLastWin(credit.shown);
         screen->addCoinEffect(win);
         return;
     }
     if (win > 0.0) {
         screen->refreshCoin();
-        screen->refreshLastWin(wholeCoins32(static_cast<double>(credit.shown)));
+        screen->refreshLastWin(credit.shown);
         screen->addCoinEffect(win);
         if (levelData()->getCurLevel() == LevelData::kWildLevel) {
             char name[16];
@@ -81,7 +81,7 @@ void GameSlotMachine::exitFreeSpinMode()
     const SRunSettlement settled = SpinSettlement::game().settleFreeSpinRun(freeSpins->getRun());
     freeSpins->refreshTotalWin();
     const double total = settled.paid;
-    const int shown = wholeCoins32(static_cast<double>(settled.shown));
+    const int shown = settled.shown;
     if (screen && total > 0.0) {
         screen->refreshCoin();
         screen->refreshLastWin(shown);
