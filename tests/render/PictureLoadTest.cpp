@@ -7,6 +7,7 @@
 #include "engine/render/DecodeQueue.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/LabelTTF.h"
 
 #include <algorithm>
 #include <iterator>
@@ -117,4 +118,37 @@ TEST_F(RenderTest, PicturesThatCannotBeDecodedAreRefusedOrDrawNothing)
     EXPECT_TRUE(cut->image().empty());
     EXPECT_EQ(std::count(logged.begin(), logged.end(), "\"text.png\" is not a picture"), 1);
     EXPECT_EQ(std::count(logged.begin(), logged.end(), "\"cut.png\" is not a picture"), 1);
+}
+
+TEST_F(RenderTest, ADrawnPictureIsHeldOnceAndDrawnAgainFromItsSourceWhenAskedFor)
+{
+    writeImage("held.png", pattern(24, 16, 3));
+    Image expected;
+    ASSERT_TRUE(loadImageFile(dir_.file("held.png"), expected));
+    Sprite* sprite = Sprite::create("held.png");
+    sprite->setPosition(100.f, 100.f);
+    scene_->addChild(sprite);
+    LabelTTF* label = LabelTTF::create("held once", "Helvetica", 20.f);
+    label->setPosition(400.f, 100.f);
+    scene_->addChild(label);
+    const Image labelPixels = label->getTexture()->image();
+    Image blank = Image::filled(8, 8, kRed);
+    Texture* made = Texture::create(blank, "no source");
+    EXPECT_TRUE(made->holdsPixels());
+    render();
+
+    // The renderer's copy is the only one now; a picture with nothing to draw it again
+    // from keeps its pixels.
+    const Texture& picture = *sprite->getTexture();
+    EXPECT_FALSE(picture.holdsPixels());
+    EXPECT_FALSE(label->getTexture()->holdsPixels());
+    made->releasePixels();
+    EXPECT_TRUE(made->holdsPixels());
+    EXPECT_FALSE(picture.empty());
+    EXPECT_EQ(picture.pixelWidth(), 24);
+
+    // Asked for, the pixels come back as they were, from the file and from the text.
+    EXPECT_EQ(picture.image().rgba, expected.rgba);
+    EXPECT_EQ(label->getTexture()->image().rgba, labelPixels.rgba);
+    made->release();
 }
