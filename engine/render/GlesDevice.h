@@ -1,10 +1,12 @@
 // Engine-internal: the OpenGL ES objects behind a GlesRenderer (its program, vertex buffer,
-// the white pixel coloured triangles sample, one texture per Texture drawn) with the batch
-// being gathered and a cache of the context's state. Every name here belongs to one context:
+// the atlas pages of small pictures with the white pixel coloured triangles sample, a
+// texture of its own for each larger or changing picture) with the batch being gathered
+// and a cache of the context's state. Every name here belongs to one context:
 // when that context is lost they are forgotten, not deleted, and made again in the next.
 // Includes the GLES 2 header: included by backend sources only, never by a public header.
 #pragma once
 
+#include "engine/render/GlesAtlas.h"
 #include "engine/render/GlesProgram.h"
 #include "engine/render/Renderer.h"
 
@@ -19,21 +21,26 @@ struct PixelRect {
 };
 
 struct GlesDevice {
+    /// Where a texture's pixels are on the device, and how its pixel positions map there:
+    /// normalised = offset + pixels × scale.
     struct DeviceTexture {
-        GLuint name = 0;     ///< 0: the picture cannot be uploaded (too large for the device)
+        GLuint name = 0;     ///< a page or a texture of its own; 0: it cannot be drawn
         unsigned version = 0;
+        bool inAtlas = false;
+        AtlasSlot slot;
+        float u0 = 0.f, v0 = 0.f, du = 0.f, dv = 0.f;
     };
 
     GlesProgram program;
     GLuint vertexBuffer = 0;
-    GLuint white = 0;
+    GlesAtlas atlas;
+    DeviceTexture white; ///< one white pixel in the first page
     GLint maxTextureSize = 0;
     std::unordered_map<const Texture*, DeviceTexture> textures;
     // Textures whose device copies went with a lost context; restoreTextures() uploads them.
     std::vector<const Texture*> lostTextures;
 
     std::vector<GlesVertex> batch;
-    const Texture* batchSource = nullptr; ///< null: coloured triangles (the white pixel)
     GLuint batchTexture = 0;
     BlendMode batchBlend = BlendMode::Alpha;
     std::vector<PixelRect> clips;
@@ -56,14 +63,21 @@ struct GlesDevice {
     /// Deletes every object from the current context.
     void destroyObjects();
 
+    /// True when `texture` has an up-to-date device copy (or is known not to be drawable).
+    bool isUploaded(const Texture& texture) const;
     /// The device copy of `texture`, uploaded now when it has none or an old one (counted in
-    /// `uploads`); 0 when it cannot be drawn.
-    GLuint deviceTextureFor(const Texture& texture, size_t& uploads);
-    /// Uploads `texture` into `entry`, making its name when it has none; the texture lets
-    /// its pixels go once the device holds them.
+    /// `uploads`); null when it cannot be drawn.
+    const DeviceTexture* deviceTextureFor(const Texture& texture, size_t& uploads);
+    /// Uploads `texture` into `entry`: into a page while it is small and has never changed,
+    /// else into a texture of its own. The texture lets its pixels go once the device holds
+    /// them.
     void upload(const Texture& texture, DeviceTexture& entry);
     /// Deletes the device copy of `texture`, if any.
     void forgetTexture(const Texture& texture);
+
+private:
+    /// Frees what `entry` holds on the device.
+    void release(DeviceTexture& entry);
 };
 
 } // namespace eng

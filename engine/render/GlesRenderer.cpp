@@ -37,6 +37,13 @@ std::string GlesRenderer::contextRenderer()
 
 std::unique_ptr<GlesRenderer> GlesRenderer::create(Size frameSize)
 {
+    std::unique_ptr<GlesDevice> device = createDevice();
+    if (!device) return nullptr;
+    return std::unique_ptr<GlesRenderer>(new GlesRenderer(std::move(device), frameSize));
+}
+
+std::unique_ptr<GlesDevice> GlesRenderer::createDevice()
+{
     // Without a current context every GL call does nothing and glGetString answers null.
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (!version) {
@@ -50,7 +57,7 @@ std::unique_ptr<GlesRenderer> GlesRenderer::create(Size frameSize)
     auto device = std::make_unique<GlesDevice>();
     if (!device->createObjects()) return nullptr;
     logMessage(LogLevel::Info, "gles: drawing with %s (%s)", contextRenderer().c_str(), version);
-    return std::unique_ptr<GlesRenderer>(new GlesRenderer(std::move(device), frameSize));
+    return device;
 }
 
 GlesRenderer::GlesRenderer(std::unique_ptr<GlesDevice> device, Size frameSize) : device_(std::move(device))
@@ -62,6 +69,11 @@ GlesRenderer::GlesRenderer(std::unique_ptr<GlesDevice> device, Size frameSize) :
 GlesRenderer::~GlesRenderer()
 {
     Texture::removeObserver(this);
+    destroyDeviceObjects();
+}
+
+void GlesRenderer::destroyDeviceObjects()
+{
     device_->destroyObjects();
 }
 
@@ -80,7 +92,7 @@ void GlesRenderer::beginFrame(Color4B clear)
     GlesDevice& d = *device_;
     stats_ = RenderStats();
     d.batch.clear();
-    d.batchSource = nullptr;
+    d.batchTexture = 0;
     d.clips.clear();
     const Size frame = viewport_.frameSize();
     glViewport(0, 0, pixels(frame.width), pixels(frame.height));
@@ -113,28 +125,21 @@ void GlesRenderer::drawTexturedTriangles(const Texture& texture, const TexVertex
     GlesDevice& d = *device_;
     count -= count % 3;
     if (count == 0 || tint.a == 0 || texture.empty()) return;
-    if (d.batchSource != &texture || d.batchBlend != blend) {
+    // What is batched is drawn before any upload, so a picture redrawn in place (a label's
+    // text) never reaches triangles queued before the change.
+    if (!d.isUploaded(texture)) flush();
+    const GlesDevice::DeviceTexture* device = d.deviceTextureFor(texture, stats_.uploads);
+    if (!device) return;
+    if (device->name != d.batchTexture || blend != d.batchBlend) {
         flush();
-        const GLuint name = d.deviceTextureFor(texture, stats_.uploads);
-        if (!name) return;
-        d.batchSource = &texture;
-        d.batchTexture = name;
+        d.batchTexture = device->name;
         d.batchBlend = blend;
-    } else if (d.textures[&texture].version != texture.version()) {
-        // The same picture redrawn in place (a label's text) since the batch began.
-        flush();
-        d.batchTexture = d.deviceTextureFor(texture, stats_.uploads);
-        if (!d.batchTexture) {
-            d.batchSource = nullptr;
-            return;
-        }
     }
     const AffineTransform toFrame = viewport_.designToFrame() * world;
-    const float invW = 1.f / static_cast<float>(texture.pixelWidth());
-    const float invH = 1.f / static_cast<float>(texture.pixelHeight());
     for (size_t i = 0; i < count; ++i) {
         const Vec2 p = toFrame.apply(vertices[i].position);
-        appendVertex(p.x, p.y, vertices[i].uv.x * invW, vertices[i].uv.y * invH, tint);
+        appendVertex(p.x, p.y, device->u0 + vertices[i].uv.x * device->du, device->v0 + vertices[i].uv.y * device->dv,
+                     tint);
     }
     stats_.texturedTriangles += count / 3;
 }
@@ -145,16 +150,15 @@ void GlesRenderer::drawColorTriangles(const ColorVertex* vertices, size_t count,
     GlesDevice& d = *device_;
     count -= count % 3;
     if (count == 0) return;
-    if (d.batchSource != nullptr || d.batchTexture != d.white || d.batchBlend != blend) {
+    if (d.batchTexture != d.white.name || d.batchBlend != blend) {
         flush();
-        d.batchSource = nullptr;
-        d.batchTexture = d.white;
+        d.batchTexture = d.white.name;
         d.batchBlend = blend;
     }
     const AffineTransform toFrame = viewport_.designToFrame() * world;
     for (size_t i = 0; i < count; ++i) {
         const Vec2 p = toFrame.apply(vertices[i].position);
-        appendVertex(p.x, p.y, 0.f, 0.f, vertices[i].color);
+        appendVertex(p.x, p.y, d.white.u0, d.white.v0, vertices[i].color);
     }
     stats_.colorTriangles += count / 3;
 }
@@ -260,13 +264,10 @@ void GlesRenderer::restoreTextures()
 
 void GlesRenderer::onTextureDestroyed(const Texture& texture)
 {
-    GlesDevice& d = *device_;
-    if (d.batchSource == &texture) {
-        flush();
-        d.batchSource = nullptr;
-        d.batchTexture = 0;
-    }
-    d.forgetTexture(texture);
+    // What is batched may draw from it (or from the page it may take along).
+    flush();
+    device_->batchTexture = 0;
+    device_->forgetTexture(texture);
 }
 
 } // namespace eng

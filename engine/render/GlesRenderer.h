@@ -1,9 +1,11 @@
 // The OpenGL ES 2 backend: draws into the framebuffer of the GL context current on the
 // calling thread (a phone's surface, an SDL window's GLES context, a pbuffer in tests).
 // Consecutive triangles that share a texture and a blend mode go out as one draw call; a
-// tint change does not split them, since the tint travels in the vertex colour. Clips are
-// scissor rectangles. Textures are uploaded on first use, after which each picture lets
-// its decoded pixels go.
+// tint change does not split them, since the tint travels in the vertex colour, and small
+// pictures and coloured shapes share atlas pages (GlesAtlas.h), so a mid-spin frame is
+// about a dozen calls. Clips are scissor rectangles. Textures are uploaded on first use,
+// after which each picture lets its decoded pixels go. Optional capabilities a backend may
+// offer beyond Renderer (a cached layer of what does not move) this one declines.
 //
 // Alpha is straight, as pictures are decoded and as the software backend blends:
 //   Alpha     rgb = src.rgb × src.a + dst.rgb × (1 − src.a),  a = src.a + dst.a × (1 − src.a)
@@ -61,9 +63,15 @@ public:
     static std::string contextRenderer();
 
 protected:
+    /// The GL objects of a renderer on the context current now; null (logged) when no
+    /// OpenGL ES 2 context is current or its shaders do not build.
+    static std::unique_ptr<GlesDevice> createDevice();
     explicit GlesRenderer(std::unique_ptr<GlesDevice> device, Size frameSize);
     /// Sends what is batched as one draw call.
     void flush();
+    /// Deletes every GL object from the current context (a subclass that owns the context
+    /// does so before the context goes).
+    void destroyDeviceObjects();
 
 private:
     void appendVertex(float x, float y, float u, float v, Color4B color);

@@ -1,6 +1,7 @@
 // Batching on the GPU backend: consecutive triangles that share a texture and a blend mode
-// go out in one draw call whatever their tint; a texture, a blend mode or a clip change
-// starts a new one; pictures are uploaded once, not per frame.
+// go out in one draw call whatever their tint; small pictures share atlas pages (coloured
+// shapes too), so only a large picture, a blend mode or a clip change starts a new call;
+// pictures are uploaded once, not per frame.
 #include "GlesFixture.h"
 
 #include "engine/scene/ColorLayer.h"
@@ -39,9 +40,18 @@ const BatchCase kCases[] = {
          }
      },
      1},
-    {"two pictures taking turns",
+    {"two small pictures and a shape taking turns",
      [](Scene& scene) {
          for (int i = 0; i < 6; ++i) scene.addChild(placed(i % 2 ? "b.png" : "a.png", 50.f + 60.f * i, 100.f));
+         DrawNode* shape = DrawNode::create();
+         shape->drawDot(Vec2(300.f, 300.f), 20.f, Color4F(1.f, 0.f, 0.f, 1.f));
+         scene.addChild(shape);
+         scene.addChild(placed("a.png", 50.f, 400.f));
+     },
+     1},
+    {"a large and a small picture taking turns",
+     [](Scene& scene) {
+         for (int i = 0; i < 6; ++i) scene.addChild(placed(i % 2 ? "large.png" : "a.png", 100.f + 150.f * i, 300.f));
      },
      6},
     {"one picture, the middle sprite additive",
@@ -81,12 +91,14 @@ protected:
         if (HasFatalFailure()) return;
         writeImage("a.png", Image::filled(40, 40, Color4B(255, 255, 255, 255)));
         writeImage("b.png", Image::filled(40, 40, Color4B(255, 0, 0, 200)));
+        writeImage("large.png", Image::filled(300, 120, Color4B(0, 0, 255, 255)));
     }
 };
 
 TEST_P(GlesBatch, DrawsInAsFewCallsAsTheOrderAllows)
 {
     GetParam().build(*scene_);
+    drawGles(); // the first frame also uploads
     drawGles();
     EXPECT_EQ(gles_->stats().batches, GetParam().drawCalls) << GetParam().name;
     // Batching changes the calls, never the picture.

@@ -132,6 +132,7 @@ TEST_P(GlesScene, DrawsTheSoftwareFrame)
     Scene* running = game.session().app().getRunningScene();
     ASSERT_NE(running, nullptr);
 
+    drawScene(*running, *gles_); // the first frame also uploads
     drawScene(*running, *gles_);
     const RenderStats stats = gles_->stats();
     const Image gpu = gles_->readFrame();

@@ -7,6 +7,14 @@
 //
 // Each frame read back from the context is compared with the software renderer's frame of
 // the same state (FrameDiff.h, the threshold of the GLES scene table).
+#include <gtest/gtest.h>
+
+#if !defined(SLOTS_TEST_JVM)
+TEST(PhonePath, NeedsThisMachinesJvm)
+{
+    GTEST_SKIP() << "this build has no JVM to host the library's entries";
+}
+#else
 #include "EglContext.h"
 #include "FrameDiff.h"
 #include "RealFrame.h"
@@ -22,7 +30,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/App.h"
 
-#include <gtest/gtest.h>
 #include <jni.h>
 
 #include <chrono>
@@ -175,3 +182,4 @@ TEST_F(PhonePath, TheGameDrawsIntoTheHostsContextAndComesBackAfterLosingIt)
 }
 
 } // namespace
+#endif
