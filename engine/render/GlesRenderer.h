@@ -4,8 +4,7 @@
 // tint change does not split them, since the tint travels in the vertex colour, and small
 // pictures and coloured shapes share atlas pages (GlesAtlas.h), so a mid-spin frame is
 // about a dozen calls. Clips are scissor rectangles. Textures are uploaded on first use,
-// after which each picture lets its decoded pixels go. Optional capabilities a backend may
-// offer beyond Renderer (a cached layer of what does not move) this one declines.
+// after which each picture lets its decoded pixels go.
 //
 // Alpha is straight, as pictures are decoded and as the software backend blends:
 //   Alpha     rgb = src.rgb × src.a + dst.rgb × (1 − src.a),  a = src.a + dst.a × (1 − src.a)
