@@ -106,13 +106,7 @@ TEST_P(GlesBatch, DrawsInAsFewCallsAsTheOrderAllows)
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawOrders, GlesBatch, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<BatchCase>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c) {
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             }
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<BatchCase>& info) { return slug(info.param.name); });
 
 TEST_F(GlesTest, UploadsAPictureOnceAndAgainOnlyWhenItsPixelsChange)
 {

@@ -155,13 +155,7 @@ TEST_P(GlesDraw, MatchesTheSoftwareFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfDraw, GlesDraw, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<DrawCase>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c) {
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             }
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<DrawCase>& info) { return slug(info.param.name); });
 
 // Design point (x, y) of the GLES frame.
 Color4B glesAt(const Image& frame, float x, float y)

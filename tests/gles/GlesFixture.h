@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,16 @@ namespace glestest {
 
 inline constexpr int kWidth = 1136;
 inline constexpr int kHeight = 640;
+
+/// A case's name in letters and digits only: its test name and its pictures' names.
+inline std::string slug(const std::string& name)
+{
+    std::string letters;
+    for (char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c))) letters += c;
+    }
+    return letters;
+}
 
 /// Draws `scene` once through `renderer`, as App::tick does after its update.
 inline void drawScene(eng::Scene& scene, eng::Renderer& renderer)

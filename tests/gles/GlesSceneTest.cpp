@@ -17,6 +17,7 @@
 
 #include "GameHarness.h"
 #include "RealFrame.h"
+#include "Steering.h"
 
 #include "AutoPlay.h"
 #include "ExitDialog.h"
@@ -27,7 +28,6 @@
 #include "GameTopView.h"
 #include "SpinBtn.h"
 #include "ZKSimpleButton.h"
-#include "ZKTools.h"
 
 #include <cstdio>
 #include <functional>
@@ -40,29 +40,6 @@ namespace {
 constexpr int kTolerance = 8;
 constexpr double kMostOff = 0.0025;
 constexpr int kFramesIntoSpin = 20;
-
-// Makes the next spin's generator pick a bonus grid (the ball game on normal levels).
-bool steerToBonus()
-{
-    RandomKindData* bonus = ZKTools::findRandomKind("bonusGame");
-    RandomKindData* amazing = ZKTools::findRandomKind("amazing");
-    RandomKindData* freeSpin = ZKTools::findRandomKind("freespin");
-    if (!bonus || !amazing || !freeSpin) return false;
-    bonus->counter = bonus->threshold - 1;
-    amazing->counter = 0;
-    freeSpin->counter = 0;
-    return true;
-}
-
-// The scene's name in letters and digits only: its test name and its pictures' names.
-std::string slug(const std::string& name)
-{
-    std::string letters;
-    for (char c : name) {
-        if (std::isalnum(static_cast<unsigned char>(c))) letters += c;
-    }
-    return letters;
-}
 
 struct SceneCase {
     std::string name;
@@ -99,7 +76,7 @@ bool ballGame(GameHarness& game)
         [&] {
             autoPlay.update(game.session());
             // The generator's counters exist once a spin has been drawn.
-            if (!steered && game.spinCount() >= 1) steered = steerToBonus();
+            if (!steered && game.spinCount() >= 1) steered = steering::steerToBonus();
             auto* board = dynamic_cast<FreeBonusGameView*>(game.gameScreen()->getPopLayer()->getChildByTag(FreeBonusGame::kTag));
             if (!board || !board->isVisible() || board->getBoard().ballCount() == 0) return false;
             game.advance(0.8); // the first ball on its way down

@@ -9,8 +9,13 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/LabelTTF.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 using namespace eng;
@@ -151,4 +156,31 @@ TEST_F(RenderTest, ADrawnPictureIsHeldOnceAndDrawnAgainFromItsSourceWhenAskedFor
     EXPECT_EQ(picture.image().rgba, expected.rgba);
     EXPECT_EQ(label->getTexture()->image().rgba, labelPixels.rgba);
     made->release();
+}
+
+TEST_F(RenderTest, AForkedChildGetsEveryPictureTheSharedQueueWasDecodingAtTheFork)
+{
+    // The kill tests play in a forked child: pictures the workers had begun must not leave
+    // the child waiting for threads it does not have.
+    constexpr int kPictures = 24;
+    writeImage("fork.png", pattern(120, 90, 5));
+    Image expected;
+    ASSERT_TRUE(loadImageFile(dir_.file("fork.png"), expected));
+    const std::string bytes = fileBytes(dir_.file("fork.png"));
+    std::vector<std::shared_ptr<PendingPicture>> pending;
+    for (int i = 0; i < kPictures; ++i) pending.push_back(DecodeQueue::shared().submit(bytes));
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20); // a child that waits for ever is killed, and fails the test
+        int right = 0;
+        for (auto& picture : pending) right += picture->take().image.rgba == expected.rgba ? 1 : 0;
+        right += DecodeQueue::shared().submit(bytes)->take().image.rgba == expected.rgba ? 1 : 0;
+        ::_exit(right == kPictures + 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child hung or got wrong pixels (status " << status << ")";
+    for (auto& picture : pending) EXPECT_EQ(picture->take().image.rgba, expected.rgba); // the parent's too
 }
