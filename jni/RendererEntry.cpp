@@ -8,9 +8,9 @@
 //
 // The game draws with OpenGL ES 2 into the surface whose context the host made current
 // before nativeInit, and plays its sounds through the host's com.lumenforge.OrvaneAudio.
-#include "DataCenter.h"
-#include "GameApp.h"
-#include "GameLock.h"
+#include "app/GameApp.h"
+#include "core/GameLock.h"
+#include "data/DataCenter.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/JavaAudioDevice.h"

@@ -7,8 +7,8 @@
 // On llvmpipe the GPU is this CPU, so the time is no phone's; the draw calls are what a
 // phone's driver would see. It reports; it asserts nothing.
 #include "EglContext.h"
-#include "GameApp.h"
 #include "MidSpinGame.h"
+#include "app/GameApp.h"
 
 #include "engine/base/CpuTime.h"
 #include "engine/render/GlesRenderer.h"

@@ -7,11 +7,11 @@
 #include "Steering.h"
 
 #include "AutoPlay.h"
-#include "CoinMeters.h"
-#include "FreeBonusGame.h"
-#include "FreeBonusGameView.h"
-#include "GameMainView.h"
-#include "PlayCounters.h"
+#include "base/PlayCounters.h"
+#include "bonus/FreeBonusGame.h"
+#include "bonus/FreeBonusGameView.h"
+#include "data/CoinMeters.h"
+#include "screen/GameMainView.h"
 
 namespace e2e {
 namespace {

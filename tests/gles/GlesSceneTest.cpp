@@ -20,14 +20,14 @@
 #include "Steering.h"
 
 #include "AutoPlay.h"
-#include "ExitDialog.h"
-#include "GameApp.h"
-#include "FreeBonusGame.h"
-#include "FreeBonusGameView.h"
-#include "GameMainView.h"
-#include "GameTopView.h"
-#include "SpinBtn.h"
-#include "ZKSimpleButton.h"
+#include "app/GameApp.h"
+#include "bonus/FreeBonusGame.h"
+#include "bonus/FreeBonusGameView.h"
+#include "core/ExitDialog.h"
+#include "screen/GameMainView.h"
+#include "screen/GameTopView.h"
+#include "screen/SpinBtn.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include <cstdio>
 #include <functional>

@@ -20,10 +20,10 @@ TEST(PhonePath, NeedsThisMachinesJvm)
 #include "RealFrame.h"
 #include "TempDir.h"
 
-#include "DataCenter.h"
-#include "GameMainView.h"
-#include "GameSlotMachine.h"
-#include "ViewMgr.h"
+#include "core/ViewMgr.h"
+#include "data/DataCenter.h"
+#include "screen/GameMainView.h"
+#include "screen/GameSlotMachine.h"
 
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/OffscreenRenderer.h"

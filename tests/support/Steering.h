@@ -2,7 +2,7 @@
 // in a few spins rather than by chance.
 #pragma once
 
-#include "ZKTools.h"
+#include "slot/ZKTools.h"
 
 namespace steering {
 
