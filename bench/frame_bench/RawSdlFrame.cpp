@@ -84,7 +84,7 @@ SDL_Texture* RawSdlFrame::textureFor(const eng::Texture& texture)
 void RawSdlFrame::addTextured(const RecordedCall& call)
 {
     size_t count = call.texVertices.size() - call.texVertices.size() % 3;
-    if (count == 0 || call.tint.a == 0 || call.texture->image().empty()) return;
+    if (count == 0 || call.tint.a == 0 || call.texture->empty()) return;
     SDL_Texture* texture = textureFor(*call.texture);
     if (!texture) return;
     const eng::TexVertex* v = call.texVertices.data();

@@ -62,6 +62,7 @@ SDL_Surface* SdlDevice::pictureFor(const Texture& source)
         if (entry.picture) {
             SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
                               textureFormat, entry.picture->pixels, entry.picture->pitch);
+            source.releasePixels(); // the picture is what is drawn from now on
         }
         entry.pictureVersion = source.version();
     }
@@ -89,6 +90,7 @@ SDL_Texture* SdlDevice::deviceTextureFor(const Texture& source)
         if (entry.texture) {
             SDL_UpdateTexture(entry.texture, nullptr, picture ? picture->pixels : image->rgba.data(),
                               picture ? picture->pitch : width * 4);
+            if (!picture) source.releasePixels(); // SDL's copy is what is drawn from now on
         }
         entry.textureVersion = source.version();
     }

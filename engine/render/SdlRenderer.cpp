@@ -100,7 +100,7 @@ void SdlRenderer::drawTexturedTriangles(const Texture& texture, const TexVertex*
 {
     SdlDevice& d = *device_;
     count -= count % 3;
-    if (count == 0 || tint.a == 0 || texture.image().empty()) return;
+    if (count == 0 || tint.a == 0 || texture.empty()) return;
     const AffineTransform toFrame = viewport_.designToFrame() * world;
     // Upright quads (a sprite, the cells of a label) go out as rectangle copies: SDL's
     // fastest path, far quicker in the software renderer than rasterising triangles.
