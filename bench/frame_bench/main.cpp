@@ -14,9 +14,9 @@
 //   level:N/spin           1200 frames of play from there on (after 60 not timed), one update
 //                          each, drawn as the player draws them (cached layer on); the
 //                          figures cover the frames the reels spin in, x_floor their mean ÷
-//                          floor, all_* every frame. Every frame is also drawn whole into a second frame:
-//                          cached_differing_pixels / _frames count where the two differ
-//                          (0 is right), redrawn_share is the part of the frame drawn again.
+//                          floor, all_* every frame. Every frame is also drawn whole into a
+//                          second frame: cached_differing_pixels / _frames count where the
+//                          two differ (0 is right), redrawn_share is the part drawn again.
 //   level:N/update         one frame of game time without drawing, autoplay running
 //   startup/level:N        process start → first game-screen frame, CPU ms (median of
 //                          child processes) with the shares of drawing, decoding, building
@@ -153,7 +153,8 @@ void fadeVeil(benchmark::State& state)
     }
     // A fade over a still screen, as the player draws it: a full-frame picture under a veil
     // whose alpha changes every frame (the picture comes from the cached layer).
-    eng::Texture* backdrop = eng::Texture::create(eng::Image::filled(kFrameWidth, kFrameHeight, eng::Color4B(90, 60, 30, 255)));
+    eng::Texture* backdrop =
+        eng::Texture::create(eng::Image::filled(kFrameWidth, kFrameHeight, eng::Color4B(90, 60, 30, 255)));
     const float w = static_cast<float>(kFrameWidth), h = static_cast<float>(kFrameHeight);
     int frame = 0;
     auto drawFrame = [&] {
@@ -247,7 +248,8 @@ void spin(benchmark::State& state, int level)
     }
     state.counters["spinning_frames"] = static_cast<double>(spinning.count());
     if (spinning.count() > 0) {
-        state.counters["redrawn_share"] = redrawn / static_cast<double>(spinning.count()) / (kFrameWidth * kFrameHeight);
+        const double framePixels = static_cast<double>(kFrameWidth) * kFrameHeight;
+        state.counters["redrawn_share"] = redrawn / static_cast<double>(spinning.count()) / framePixels;
     }
     state.counters["cached_differing_pixels"] = static_cast<double>(differingPixels);
     state.counters["cached_differing_frames"] = static_cast<double>(differingFrames);

@@ -22,7 +22,8 @@ bool scaleInto(SDL_Surface* picture, const SDL_Rect& source, SDL_Surface* target
 
 uint8_t* pixelAddress(SDL_Surface* surface, int x, int y)
 {
-    return static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + static_cast<size_t>(x) * 4;
+    return static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch +
+           static_cast<size_t>(x) * 4;
 }
 
 } // namespace
@@ -49,7 +50,9 @@ void PictureCopier::endFrame()
 SDL_Surface* PictureCopier::scratch(int width, int height, Uint32 format)
 {
     scratchUsed_ = true;
-    if (scratch_ && scratch_->w >= width && scratch_->h >= height && scratch_->format->format == format) return scratch_;
+    if (scratch_ && scratch_->w >= width && scratch_->h >= height && scratch_->format->format == format) {
+        return scratch_;
+    }
     const int w = scratch_ ? std::max(scratch_->w, width) : width;
     const int h = scratch_ ? std::max(scratch_->h, height) : height;
     if (scratch_) SDL_FreeSurface(scratch_);

@@ -71,7 +71,8 @@ void RetainedFrame::clearArea(SdlDevice& device, const SDL_Rect& area, Color4B c
     SDL_Surface* surface = device.surface;
     const Uint32 pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
     for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(surface->pixels) +
+                                              static_cast<size_t>(y) * surface->pitch);
         for (int x = area.x; x < area.x + area.w; ++x) row[x] = pixel;
     }
 }
@@ -84,8 +85,8 @@ void RetainedFrame::restoreArea(SdlDevice& device, const SDL_Rect& area)
     auto* pixels = static_cast<uint8_t*>(surface->pixels);
     const size_t offset = static_cast<size_t>(area.x) * 4, bytes = static_cast<size_t>(area.w) * 4;
     for (int y = area.y; y < area.y + area.h; ++y) {
-        std::memcpy(pixels + static_cast<size_t>(y) * pitch + offset, layer_.data() + static_cast<size_t>(y) * pitch + offset,
-                    bytes);
+        const size_t row = static_cast<size_t>(y) * pitch + offset;
+        std::memcpy(pixels + row, layer_.data() + row, bytes);
     }
 }
 

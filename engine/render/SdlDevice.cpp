@@ -163,7 +163,8 @@ void SdlDevice::draw(const DrawList& list, const DrawCommand& command, const SDL
         } else {
             SDL_SetRenderDrawBlendMode(renderer, command.blend);
         }
-        SDL_RenderGeometry(renderer, texture, list.vertices(command), static_cast<int>(command.vertexCount), nullptr, 0);
+        SDL_RenderGeometry(renderer, texture, list.vertices(command), static_cast<int>(command.vertexCount), nullptr,
+                           0);
         break;
     }
     case DrawCommand::Kind::BlendRect: {
@@ -184,9 +185,8 @@ void SdlDevice::copyPicture(const DrawCommand& command, const SDL_Rect* limit)
     const SDL_FRect& d = command.destination;
     const SDL_Rect target{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
     const bool scaled = command.source.w != target.w || command.source.h != target.h;
-    SDL_Surface* kept =
-        scaled ? scaledCopies.find(ScaledCopies::Key{command.texture, command.version, command.source, target.w, target.h})
-               : nullptr;
+    const ScaledCopies::Key key{command.texture, command.version, command.source, target.w, target.h};
+    SDL_Surface* kept = scaled ? scaledCopies.find(key) : nullptr;
     copier.copy(surface, picture, command.source, kept, target, command.color, command.blend,
                 limit ? *limit : SDL_Rect{0, 0, surface->w, surface->h});
 }

@@ -128,7 +128,8 @@ void SdlRenderer::drawTexturedTriangles(const Texture& texture, const TexVertex*
         corner[i % 3] = SDL_Vertex{{p.x, p.y}, color, {vertices[i].uv.x * invW, vertices[i].uv.y * invH}};
         if (i % 3 == 2) appendTriangle(d.triangles, corner[0], corner[1], corner[2]);
     }
-    d.frame.addTriangles(&texture, texture.version(), sdlBlend(blend), clipOf(d), d.triangles.data(), d.triangles.size());
+    d.frame.addTriangles(&texture, texture.version(), sdlBlend(blend), clipOf(d), d.triangles.data(),
+                         d.triangles.size());
     stats_.texturedTriangles += count / 3;
 }
 

@@ -44,7 +44,8 @@ inline void blendRow(uint8_t* out, const uint8_t* under, size_t bytes, uint16_t 
     size_t i = 0;
 #if defined(__SSE2__)
     // Sixteen bytes at a time, the same arithmetic in 16-bit lanes.
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), weight = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i weight = _mm_set1_epi16(static_cast<short>(keep));
     const __m128i add = _mm_loadu_si128(reinterpret_cast<const __m128i*>(added));
     for (; i + 16 <= bytes; i += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + i));
@@ -133,7 +134,8 @@ void blendPictureOver(uint32_t* frame, int framePitch, const uint32_t* picture, 
                       int height)
 {
     for (int row = 0; row < height; ++row) {
-        auto* d = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(frame) + static_cast<size_t>(row) * framePitch);
+        auto* d =
+            reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(frame) + static_cast<size_t>(row) * framePitch);
         const auto* s = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(picture) +
                                                           static_cast<size_t>(row) * picturePitch);
         int i = 0;

@@ -33,7 +33,8 @@ Image speckled(int width, int height, int seed, bool opaque = false)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int v = x * 7 + y * 13 + seed * 31;
-            const auto alpha = static_cast<uint8_t>(opaque ? 255 : (v % 5 == 0 ? 0 : v % 5 == 1 ? 255 : (v * 37) % 256));
+            const int kind = v % 5;
+            const auto alpha = static_cast<uint8_t>(opaque || kind == 1 ? 255 : kind == 0 ? 0 : (v * 37) % 256);
             image.setPixel(x, y, Color4B(static_cast<uint8_t>(v), static_cast<uint8_t>(x * 3 + seed),
                                          static_cast<uint8_t>(y * 5 + seed * 7), alpha));
         }

@@ -71,7 +71,8 @@ TEST(PixelBlendTest, PicturesBlendAsSdlBlitsThem)
         SDL_SetSurfaceBlendMode(s.picture, SDL_BLENDMODE_BLEND);
         SDL_Rect at{5, 2, width, height};
         ASSERT_EQ(SDL_BlitSurface(s.picture, nullptr, s.bySdl, &at), 0);
-        auto* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.byEngine->pixels) + 2 * s.byEngine->pitch + 5 * 4);
+        auto* target =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.byEngine->pixels) + 2 * s.byEngine->pitch + 5 * 4);
         blendPictureOver(target, s.byEngine->pitch, static_cast<const uint32_t*>(s.picture->pixels), s.picture->pitch,
                          width, height);
         EXPECT_EQ(differingPixels(s.bySdl, s.byEngine), 0u);
