@@ -91,6 +91,13 @@ TEST(IncomingMessages, EachMessageGetsItsReplyAndEffect)
          "add coins 5000", [] { toBalance(UserInfo::kBalanceLimit - 5000.0); }},
         {"one coin past the balance limit", R"({"msg_type":"add_coins","coins":5001})", kRefused, 0, 0, kNone,
          "the balance would pass", [] { toBalance(UserInfo::kBalanceLimit - 5000.0); }},
+        // Gems have a balance limit of their own: a billion gems take a billion more, to the limit, not one
+        // coin's worth past it.
+        {"gems up to the balance limit", R"({"msg_type":"add_gems","gems":1000000000})", kRefused, 0, 1e9, kGemsBought,
+         "add gems 1000000000", [] { DataCenter::getInst()->getUserInfo()->addGems(1e9 - 20.0); }},
+        {"gems past the balance limit", R"({"msg_type":"add_gems","gems":1000001000})", kRefused, 0, 0, kNone,
+         "refused a credit of 1000001000 gems: the balance would pass",
+         [] { DataCenter::getInst()->getUserInfo()->addGems(1e9 - 20.0); }},
     };
     for (const SIncomingCase& item : cases) {
         SCOPED_TRACE(item.what);

@@ -136,32 +136,6 @@ Reported reportedBy(const std::string& output)
     return reported;
 }
 
-/// The newest spin record's id, 0 for a profile not there yet.
-long long newestSpin(const std::string& profile)
-{
-    if (!std::ifstream(profile)) return 0;
-    const RawProfile raw = readProfile(profile);
-    long long newest = 0;
-    for (const std::vector<RawSpin>* spins : {&raw.closedSpins, &raw.openSpins}) {
-        for (const RawSpin& spin : *spins) newest = std::max(newest, spin.id);
-    }
-    return newest;
-}
-
-/// What the spins this run settled after its last spin line moved: a spin is settled in the
-/// file a moment before its line is printed, so a kill in between finds the balance past
-/// the line. `firstId` is the run's first record; the first `reported` of its spins had lines.
-double settledAfterTheLines(const RawProfile& profile, long long firstId, int reported)
-{
-    double moved = 0.0;
-    int seen = 0;
-    for (const RawSpin& spin : profile.closedSpins) {
-        if (spin.id < firstId || ++seen <= reported) continue;
-        moved += (spin.holder != 0 ? 0.0 : spin.won) - (spin.freeSpin || spin.refunded ? 0.0 : spin.bet);
-    }
-    return moved;
-}
-
 /// What the profile is worth with everything under way settled: the balance, the coins the
 /// open features hold, and what the open spins are owed.
 double valueOf(const RawProfile& profile)
@@ -180,6 +154,33 @@ double stakeUnderWay(const RawProfile& profile)
     double stake = 0.0;
     for (const RawSpin& spin : profile.openSpins) stake += spin.freeSpin ? 0.0 : spin.bet;
     return stake;
+}
+
+/// The staked meter of a profile, 0 for a profile not there yet.
+double stakedIn(const std::string& profile)
+{
+    return std::ifstream(profile) ? readProfile(profile).meters["staked"] : 0.0;
+}
+
+/// What the spins this run settled after its last spin line moved: a spin is settled in the
+/// file a moment before its line is printed, so a kill in between finds the balance past
+/// the line. The journal keeps only its newest 50 spins, fewer than a run may play, so the
+/// run's paid spins are counted on the staked meter (`stakedBefore` when it began): those
+/// past the `reported` lines are the newest ones, with the free spins settled after them.
+double settledAfterTheLines(const RawProfile& profile, double stakedBefore, int reported)
+{
+    const double stakedNow = profile.meters.count("staked") ? profile.meters.at("staked") : 0.0;
+    double bet = 0.0;
+    for (const RawSpin& spin : profile.closedSpins) bet = spin.freeSpin ? bet : spin.bet;
+    if (bet <= 0.0) return 0.0;
+    const double settled = std::round((stakedNow - stakedBefore - stakeUnderWay(profile)) / bet);
+    int unreported = static_cast<int>(settled) - reported;
+    double moved = 0.0;
+    for (auto spin = profile.closedSpins.rbegin(); spin != profile.closedSpins.rend() && unreported > 0; ++spin) {
+        moved += (spin->holder != 0 ? 0.0 : spin->won) - (spin->freeSpin || spin->refunded ? 0.0 : spin->bet);
+        if (!spin->freeSpin) --unreported;
+    }
+    return moved;
 }
 
 /// Where a kill landed, from the file.
@@ -211,7 +212,7 @@ TEST(KillSoak, NothingAcknowledgedIsLostAndNothingIsPaidTwice)
         const std::string where = "kill " + std::to_string(kill) + " (level " + std::to_string(level) + ", seed " +
                                   std::to_string(seed) + ", after " + std::to_string(delay) + " s)";
 
-        const long long firstId = newestSpin(profile) + 1;
+        const double stakedBefore = stakedIn(profile);
         const KilledRun run = runAndKill(profile, dir.file("run.log"), level, seed, delay);
         if (!run.killed) {
             ++tally.endedEarly;
@@ -232,7 +233,7 @@ TEST(KillSoak, NothingAcknowledgedIsLostAndNothingIsPaidTwice)
         tally.midSpin += killed.openSpins.empty() ? 0 : 1;
         tally.inFeature += killed.openHeld.empty() ? 0 : 1;
         const Reported reported = reportedBy(run.output);
-        const double since = settledAfterTheLines(killed, firstId, reported.spins);
+        const double since = settledAfterTheLines(killed, stakedBefore, reported.spins);
         if (reported.coins >= 0.0 && killed.coins + stakeUnderWay(killed) < reported.coins + since - coinSlack(killed.coins)) {
             ++tally.losses;
             ADD_FAILURE() << where << ", " << landed << ": the run reported " << reported.coins << " coins saved (and settled "
