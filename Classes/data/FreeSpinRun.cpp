@@ -1,12 +1,16 @@
 // The run's counters and their record in the profile.
 #include "data/FreeSpinRun.h"
 
+#include "data/SpinSettlement.h"
+
 void FreeSpinRun::takeUp(int runLevel)
 {
     level = runLevel;
     lastGrant = 0;
-    if (std::optional<SFeatureHold> kept = FeatureHold::findOpen(FeatureHold::kFreeSpins, level)) {
-        record = *kept;
+    const std::optional<SFeatureHold> found =
+        kept == ERecord::Kept ? FeatureHold::findOpen(FeatureHold::kFreeSpins, level) : std::nullopt;
+    if (found) {
+        record = *found;
         spinsLeft = record.state.getInt(kLeftKey, 0, 0, kMostSpins);
         totalWin = record.held;
         started = record.state.getInt(kStartedKey, 0, 0, 1) != 0;
@@ -29,7 +33,7 @@ void FreeSpinRun::grant(int32_t spins)
 {
     spinsLeft += spins;
     lastGrant = spins;
-    if (record.id != 0) {
+    if (record.id != 0 || kept == ERecord::None) {
         save();
         return;
     }
@@ -66,6 +70,7 @@ void FreeSpinRun::addWin(double coins)
 double FreeSpinRun::payOut()
 {
     const double total = totalWin;
+    if (kept == ERecord::None) return total > 0.0 && SpinSettlement::payFeature(total) ? total : 0.0;
     if (record.id == 0) return 0.0;
     record.held = total;
     if (!FeatureHold::payOut(record)) return 0.0;

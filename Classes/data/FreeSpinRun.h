@@ -5,7 +5,8 @@
 // when the run is paid out. While a run is under way it holds the winnings of its spins
 // (the spin settlement hands them over).
 //
-// The game's FreeSpinGame keeps one beside its bar; the simulator plays its runs on one.
+// The game's FreeSpinGame keeps one beside its bar; the simulator plays its runs on one
+// without a record (none of its runs is ever resumed).
 #pragma once
 
 #include "data/FeatureHold.h"
@@ -15,11 +16,18 @@
 
 class FreeSpinRun final : public WinningsHolder {
 public:
+    enum class ERecord {
+        Kept, ///< the run lives in the profile's journal (the game)
+        None, ///< counters only (the simulator)
+    };
+
     /// Names of the counters in the record's state.
     static constexpr const char* kLeftKey = "left";
     static constexpr const char* kStartedKey = "started";
     /// The most spins a record may claim to have left.
     static constexpr int32_t kMostSpins = 1 << 20;
+
+    explicit FreeSpinRun(ERecord keeping = ERecord::Kept) : kept(keeping) {}
 
     /// Takes up the run the profile keeps for `level`, if any; else no spins and no total.
     void takeUp(int level);
@@ -34,8 +42,8 @@ public:
     /// Adds a spin's win to the total.
     void addWin(double coins);
     /// Pays the total into the balance and closes the record, in one transaction; returns
-    /// the coins paid: 0 without a record, or when the balance refused them (the record then
-    /// stays open). The counters stay as they are.
+    /// the coins paid: 0 for a kept run without a record, or when the balance refused them
+    /// (the record then stays open). The counters stay as they are.
     double payOut();
     /// The run is over: no spins, no total, not started (the record is not touched).
     void clear();
@@ -57,6 +65,7 @@ private:
     /// Writes the counters into the record, when there is one.
     void save();
 
+    ERecord kept;
     SFeatureHold record;
     int level = 0;
     int32_t spinsLeft = 0;

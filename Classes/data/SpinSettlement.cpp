@@ -87,6 +87,11 @@ SWinCredit SpinSettlement::creditWin(double win, const SWinningsHolders& holders
     SpinJournal* spins = SpinJournal::getInst();
     SWinCredit credit;
     credit.to = !holder ? EWinCredit::Balance : holder == holders.fight ? EWinCredit::Fight : EWinCredit::FreeSpinRun;
+    // Most spins win nothing: no coin moves, only the record learns it is settled.
+    if (!holder && win <= 0.0) {
+        if (journal == EJournal::Kept) spins->markPaid();
+        return credit;
+    }
     eng::SettingsStore::Transaction together;
     if (win > 0.0) spins->noteHolder(holder ? holder->holderRecord() : 0);
     if (holder) {

@@ -99,7 +99,7 @@ private:
     LevelData* level;
     UserInfo* user;
     SpinSettlement settlement{SpinSettlement::EJournal::Skipped};
-    FreeSpinRun run;
+    FreeSpinRun run{FreeSpinRun::ERecord::None};
     // What stays fixed during play, read once.
     float bet = 0.0f;
     bool falling = false;
