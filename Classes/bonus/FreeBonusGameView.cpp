@@ -118,12 +118,19 @@ void FreeBonusGameView::addPegs()
 
 void FreeBonusGameView::takeTouches(bool take)
 {
+    takingTouches = take;
     eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
     if (take) {
-        touches.addTargetedHandler(this, kTouchPriority, true);
+        // Within the view's own band: a dialog drawn above it still comes first.
+        touches.addTargetedHandler(this, inTouchBand(kTouchPriority), true);
     } else {
         touches.removeHandler(this);
     }
+}
+
+void FreeBonusGameView::onTouchLevelChanged()
+{
+    if (takingTouches) takeTouches(true);
 }
 
 void FreeBonusGameView::resetView(float bet)

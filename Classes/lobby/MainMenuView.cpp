@@ -310,7 +310,7 @@ void MainMenuView::refreshBar()
 
 void MainMenuView::onBackKey()
 {
-    ExitDialog::toggleOn(this);
+    ExitDialog::backKeyOn(this);
 }
 
 void MainMenuView::playTick()

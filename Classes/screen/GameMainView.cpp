@@ -431,7 +431,7 @@ void GameMainView::onExit()
 
 void GameMainView::onBackKey()
 {
-    ExitDialog::toggleOn(this);
+    ExitDialog::backKeyOn(this);
 }
 
 void GameMainView::onEvent(const char* name, const SEventParameters* params)
