@@ -59,6 +59,8 @@ void TreasureMapView::initView(GameScreenServices& holder)
     autorelease();
     screen = &holder;
     effect = EPopEffect::None;
+    // No shield: it blocks nothing, and the back key does not take it for a dialog.
+    modal = false;
     UIFactory* factory = UIFactory::getInst();
     ZKImage* board = factory->createImage("treasure/tresure_map_bg.png", this, eng::Vec2(0.f, 0.f));
     board->setAnchorPoint(eng::Vec2(0.f, 0.f));
