@@ -45,7 +45,7 @@ ZKLabelNumber* addNumber(eng::Node* parent, const eng::Vec2& position)
 void TreasureResult::setupRequestView()
 {
     setBgAndCloseBtn(kResultBackground, false);
-    prizeLabel = new MoneyLabel1f();
+    prizeLabel = new MoneyLabel();
     prizeLabel->createView(0.f, kFont, kResultFontSize);
     addChild(prizeLabel);
     prizeLabel->setPosition(kResultPrizePos);

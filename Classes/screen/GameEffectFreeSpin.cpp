@@ -10,12 +10,13 @@
 
 #include "core/MessageBoxPopView.h"
 #include "widgets/ZKImage.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/ColorLayer.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -139,10 +140,9 @@ void GameEffectMgr::playFightWin(int award)
 {
     if (!parent) return;
     eng::Node* holder = createResultHolder(parent);
-    char text[96];
-    std::snprintf(text, sizeof text, "You beat the Titan and get $%d Hero Award.", award);
+    const std::string text = "You beat the Titan and get a Hero Award of " + coinText(award) + ".";
     auto* message = new MessageBoxPopView();
-    message->createView("You Win", text, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, true,
+    message->createView("You Win", text.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, true,
                         kFightWonTextSize);
     holder->addChild(message, kFightWonMessageZ, kFightWonMessageTag);
     message->setPosition(kFightWonMessagePos);

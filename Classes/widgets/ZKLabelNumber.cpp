@@ -1,4 +1,4 @@
-// Font number labels: value, money formatters and the roll entry points.
+// Font number labels: value, coin formatters and the roll entry points.
 #include "widgets/ZKLabelNumber.h"
 
 #include <cstdio>
@@ -39,15 +39,10 @@ void ZKLabelNumber::formatValue(char* buffer, float value)
 
 void MoneyLabel::formatValue(char* buffer, float value)
 {
-    std::snprintf(buffer, kNumberTextSize, "$ %d", truncateToInt32(value));
-}
-
-void MoneyLabel1f::formatValue(char* buffer, float value)
-{
-    std::snprintf(buffer, kNumberTextSize, "$%.1f", static_cast<double>(value));
+    formatCoins(buffer, kNumberTextSize, value);
 }
 
 void MoneyLabelComma::formatValue(char* buffer, float value)
 {
-    formatGrouped(buffer, kNumberTextSize, truncateToInt32(value), ',', "$");
+    formatGrouped(buffer, kNumberTextSize, truncateToInt32(value), ',', "");
 }
