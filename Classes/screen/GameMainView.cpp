@@ -307,6 +307,11 @@ void GameMainView::refreshGem()
     bottomView->refreshGem();
 }
 
+void GameMainView::refreshTotalBet()
+{
+    bottomView->refreshTotalBet();
+}
+
 void GameMainView::refreshCoin()
 {
     topView->refreshCoin();

@@ -14,6 +14,7 @@
 #include "bonus/WheelGameView.h"
 #include "core/MessageBoxPopView.h"
 #include "dialogs/MainMenuHourBonus.h"
+#include "dialogs/OutOfCoinsPopView.h"
 #include "dialogs/RatePopView.h"
 #include "dialogs/StorePopView.h"
 #include "screen/SpinBtn.h"
@@ -107,6 +108,10 @@ bool AutoPlay::answerDialogs(GameSession& session, GameMainView& screen)
         touches.tap(middleOf(*thanks->getYesButton()), kFinger);
         return true;
     }
+    if (auto* broke = openDialog<OutOfCoinsPopView>(screen)) {
+        answerOutOfCoins(*broke);
+        return true;
+    }
     auto* store = openDialog<BuyCoinPopView>(screen);
     if (!store) return false;
     if (framesSinceBuy_ < 0) {
@@ -117,9 +122,27 @@ bool AutoPlay::answerDialogs(GameSession& session, GameMainView& screen)
     } else if (++framesSinceBuy_ > kBuyReachesHostFrames && session.host().pendingPurchases() == 0) {
         touches.tap(middleOf(*store->getCloseButton()), kFinger);
         framesSinceBuy_ = -1;
-        if (phase_ != Phase::Stopping && phase_ != Phase::Stopped) phase_ = Phase::Restart;
+        if (phase_ != Phase::Stopping && phase_ != Phase::Stopped) phase_ = Phase::WaitForButton;
     }
     return true;
+}
+
+void AutoPlay::answerOutOfCoins(OutOfCoinsPopView& dialog)
+{
+    // Once it has popped in: the free coins when due, else the lower bet, else the store.
+    if (dialog.getNumberOfRunningActions() > 0) return;
+    eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
+    if (phase_ == Phase::Holding) touches.touchCancelled(kFinger, at_);
+    ZKSimpleButton* collect = dialog.getHourBonus()->getCollectButton();
+    ZKSimpleButton* answer = dialog.getStoreButton();
+    if (collect->isVisibleInHierarchy()) {
+        answer = collect;
+    } else if (dialog.getLowerBetButton()) {
+        answer = dialog.getLowerBetButton();
+    }
+    touches.tap(middleOf(*answer), kFinger);
+    // The flow ended auto-spin with the unpaid spin: the button is held into it afresh.
+    if (phase_ != Phase::Stopping && phase_ != Phase::Stopped) phase_ = Phase::WaitForButton;
 }
 
 void AutoPlay::answerPrompts(GameMainView& screen, int finger)
@@ -207,13 +230,6 @@ void AutoPlay::holdSpinButton(GameSession& session)
         }
         return;
     case Phase::Engaged: return;
-    case Phase::Restart:
-        // The flow ended at the store with the button still in auto-spin: a tap ends that
-        // and spins; then the button is held into auto-spin afresh.
-        if (!button || !button->isEnable() || !button->isVisibleInHierarchy()) return;
-        if (button->getState() == SpinBtn::kStateAutoSpin) touches.tap(middleOf(*button), kFinger);
-        phase_ = Phase::WaitForButton;
-        return;
     case Phase::Stopping:
         // The touch that begins on a button in auto-spin switches it back (and spins or
         // stops the reels as any tap would); the flow then ends after that spin.

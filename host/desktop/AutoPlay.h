@@ -6,10 +6,11 @@
 // lamps question of the falling levels is closed (answered no), the prize wheel's button is
 // pressed, the chests of level 3's dig are opened, and a notice is closed.
 //
-// The dialogs the game opens on its own are answered as a keen player would: the coin store
-// that a broke player is offered gets its buy button tapped (the chosen row, through the
-// host's store) and is closed once the host has credited the purchase; the player then taps
-// the spin button, which ends the old auto-spin and spins, and holds it into auto-spin again.
+// The dialogs the game opens on its own are answered as a keen player would: a broke player's
+// out-of-coins dialog is answered with the hour bonus when it is due, else the lower bet it
+// offers, else its coin store, whose buy button is tapped (the chosen row, through the
+// host's store) and which is closed once the host has credited the purchase; the player
+// then holds the spin button into auto-spin again.
 // The rating prompt and its thank-you are answered yes, and the hour bonus is collected
 // whenever it is due. With --double-up every win is gambled in the double-up card game
 // (DoubleUpPlay).
@@ -24,6 +25,7 @@
 
 class GameMainView;
 class GameSession;
+class OutOfCoinsPopView;
 
 namespace eng {
 class Node;
@@ -52,10 +54,11 @@ public:
     static eng::Vec2 middleOf(const eng::Node& node);
 
 private:
-    enum class Phase { WaitForButton, Holding, Engaged, Restart, Stopping, Stopped };
+    enum class Phase { WaitForButton, Holding, Engaged, Stopping, Stopped };
 
     /// Answers the dialog on show, if any; true when one is open (nothing else is touched).
     bool answerDialogs(GameSession& session, GameMainView& screen);
+    void answerOutOfCoins(OutOfCoinsPopView& dialog);
     void holdSpinButton(GameSession& session);
     /// Lifts a held finger and starts over: no game screen is on show.
     void leaveScreen();

@@ -394,6 +394,11 @@ std::vector<Asset> table(const Tables& tables) {
   add(out, picture("store/single1.png", 712, 50, [](Canvas& c) { drawStoreRow(c, false); }));
   add(out, picture("store/single2.png", 712, 50, [](Canvas& c) { drawStoreRow(c, true); }));
   add(out, button("store/taphere.png", 240, 64, "BUY NOW", Tone::Green));
+  // The out-of-coins dialog: the game writes the balance line and the lower bet's amount.
+  add(out, panel("store/out_of_coins.png", 640, 420,
+                 PanelSpec{"OUT OF COINS", Tone::Purple, {body("Free coins every hour:", 320, 252, 22)}, {}, 0}));
+  add(out, button("store/coin_store.png", 240, 64, "COIN STORE", Tone::Gold));
+  add(out, button("store/lower_bet.png", 240, 64, "", Tone::Green));
   add(out, panel("rate/rate.png", 700, 420,
                  PanelSpec{"RATE US", Tone::Blue,
                            {body("Enjoying Slots Orvane?", 350, 300, 30), body("Give us five stars in the store!", 350, 240, 24)},
