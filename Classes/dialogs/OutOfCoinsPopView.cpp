@@ -23,7 +23,7 @@ constexpr const char* kLowerBetImage = "store/lower_bet.png";
 constexpr const char* kFont = "main/big_font.fnt";
 constexpr int kMessageSize = 26;
 constexpr float kMessageWidth = 560.f;
-constexpr int kBetCaptionSize = 28;
+constexpr int kBetCaptionSize = 32;
 const eng::Vec2 kMessagePos{320.f, 318.f};
 const eng::Vec2 kHourBonusPos{320.f, 195.f};
 const eng::Vec2 kLowerBetPos{175.f, 72.f};
@@ -67,8 +67,9 @@ void OutOfCoinsPopView::setupRequestView()
 {
     setBgAndCloseBtn(kBackground, true);
     const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
-    const std::string balance =
-        "A spin costs " + coinText(level()->getBet()) + " and you have " + coinText(coins) + ".";
+    char have[kNumberTextSize];
+    formatGrouped(have, sizeof have, truncateToInt64(coins), ',', "");
+    const std::string balance = "A spin costs " + coinText(level()->getBet()) + "; you have " + have + ".";
     UIFactory* factory = UIFactory::getInst();
     message = factory->createLabel(balance.c_str(), kFont, kMessageSize, this, kMessagePos);
     message->setWidth(kMessageWidth);

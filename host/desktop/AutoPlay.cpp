@@ -66,7 +66,7 @@ void AutoPlay::update(GameSession& session)
         return;
     }
     if (answerDialogs(session, *screen)) return;
-    answerPrompts(*screen, kFinger);
+    answerPrompts(*screen, kFinger, &gems_);
     collectHourBonus(*screen);
     if (playsDoubleUps_ && doubleUp_.update(*screen, kFinger, phase_ != Phase::Holding)) {
         // The double-up ended auto-spin: the button is held into it again afterwards.
@@ -145,7 +145,7 @@ void AutoPlay::answerOutOfCoins(OutOfCoinsPopView& dialog)
     if (phase_ != Phase::Stopping && phase_ != Phase::Stopped) phase_ = Phase::WaitForButton;
 }
 
-void AutoPlay::answerPrompts(GameMainView& screen, int finger)
+void AutoPlay::answerPrompts(GameMainView& screen, int finger, GemSpending* spending)
 {
     eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
     if (ZKSimpleButton* touchBonus = screen.getTouchBonusButton(); touchBonus && touchBonus->isVisibleInHierarchy()) {
@@ -157,7 +157,7 @@ void AutoPlay::answerPrompts(GameMainView& screen, int finger)
         if (wheel->isVisible() && spin->isEnabled() && spin->getOpacity() == 255) touches.tap(middleOf(*spin), finger);
     }
     if (!screen.getPopLayer()) return;
-    if (playBallGame(screen, finger)) return;
+    if (playBallGame(screen, finger, spending)) return;
     // The chest dig: one closed chest that takes taps is opened a frame, the first in order.
     if (auto* dig = dynamic_cast<DigTreasureView*>(screen.getPopLayer()->getChildByTag(DigTreasureView::kTag));
         dig && dig->isVisible()) {
@@ -184,17 +184,25 @@ void AutoPlay::answerPrompts(GameMainView& screen, int finger)
     }
 }
 
-bool AutoPlay::playBallGame(GameMainView& screen, int finger)
+bool AutoPlay::playBallGame(GameMainView& screen, int finger, GemSpending* spending)
 {
     auto* balls = dynamic_cast<FreeBonusGameView*>(screen.getPopLayer()->getChildByTag(FreeBonusGame::kTag));
     if (!balls || !balls->isVisible()) return false;
     eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
     if (auto* question = dynamic_cast<MessageBoxPopView*>(balls->getChildByTag(FreeBonusGameView::kQuestionTag))) {
-        // Ten more balls when the gems allow and no boost is spending them, else the game ends.
+        // Ten more balls when allowed, the gems allow and no boost is spending them, else the
+        // game ends.
         const bool boosted = DataCenter::getInst()->getLevelData()->getBoost() > 1;
-        const bool affordable =
-            !boosted && DataCenter::getInst()->getUserInfo()->getGems() >= FreeBonusGame::kRetryGems;
-        touches.tap(middleOf(affordable ? *question->getOkButton() : *question->getCancelButton()), finger);
+        const bool buys = spending && spending->allowed && !boosted &&
+                          DataCenter::getInst()->getUserInfo()->getGems() >= FreeBonusGame::kRetryGems;
+        const float gemsBefore = DataCenter::getInst()->getUserInfo()->getGems();
+        touches.tap(middleOf(buys ? *question->getOkButton() : *question->getCancelButton()), finger);
+        // The purchase is taken in the tap: what left the balance is what it cost.
+        const int paid = static_cast<int>(gemsBefore - DataCenter::getInst()->getUserInfo()->getGems());
+        if (spending && paid > 0) {
+            ++spending->ballRounds;
+            spending->ballGems += paid;
+        }
         return true;
     }
     // One ball at a time, once the board is in place, at x positions spread over the board

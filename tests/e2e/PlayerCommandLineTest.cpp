@@ -25,6 +25,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -362,6 +363,8 @@ TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
     expectBooksClose(dir, 300.0, 3);
 }
 
+// The double-up gambles every win; its retries cost gems, which autoplay spends only with
+// --spend-gems, and the summary says what it spent.
 TEST(PlayerCommandLine, ADoubleUpRunGamblesItsWinsAndItsLedgerCloses)
 {
     TempDir dir;
@@ -370,7 +373,24 @@ TEST(PlayerCommandLine, ADoubleUpRunGamblesItsWinsAndItsLedgerCloses)
     EXPECT_GE(featureCounts(run.output)["double-ups"], 2) << run.output;
     EXPECT_NE(run.output.find("(closes)"), std::string::npos) << "stakes and prizes are in the ledger:\n" << run.output;
     EXPECT_NE(run.output.find("health: missing files 0, message boxes 0, frame errors 0"), std::string::npos);
+    EXPECT_NE(run.output.find("gems: 20 at start, 20 at end; autoplay spent none"), std::string::npos)
+        << "no gem is spent unasked:\n" << run.output;
     expectBooksClose(dir, 200000.0, 2);
+
+    TempDir spender;
+    const CommandRun spent = runPlayer(headless(spender, "--autoplay --double-up --spend-gems --level 1 --seed 7 --seconds 120"));
+    ASSERT_EQ(spent.status, 0) << spent.output;
+    std::smatch line;
+    const std::regex gems(R"(gems: 20 at start, (\d+) at end; autoplay spent (\d+) \((\d+) double-up retries for (\d+), )");
+    ASSERT_TRUE(std::regex_search(spent.output, line, gems)) << spent.output;
+    const int end = std::stoi(line[1]);
+    EXPECT_LT(end, 20) << "asked to, it buys retries:\n" << spent.output;
+    EXPECT_EQ(std::stoi(line[2]), 20 - end) << "every gem that went is on the line";
+    EXPECT_EQ(std::stoi(line[4]), std::stoi(line[2])) << "a double-up run buys nothing else";
+    EXPECT_GE(std::stoi(line[3]), 1);
+    std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(spender.file("profile.db"));
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->getFloat(SettingsKeys::kGem, -1.f), static_cast<float>(end)) << "the profile agrees";
 }
 
 // --tour walks the map through touches: a player of level 10 has page 0's two cards open and
