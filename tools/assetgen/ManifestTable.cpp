@@ -100,8 +100,9 @@ void levelAssets(std::vector<Asset>& out, const Tables& tables, int level) {
   add(out, picture(dir + "background.png", g.windowWidth() + 20, g.windowHeight() + 20,
                    [=](Canvas& c) { drawReelFrame(c, level, g); }));
   for (int page = 1; page <= payPageCount(tables, level); ++page) {
-    add(out, picture(dir + fmt("pay%d.png", page), kPayPageWidth, kPayPageHeight,
-                     [tables, level, page](Canvas& c) { drawPayPage(c, tables, level, page); }));
+    add(out, withWords(picture(dir + fmt("pay%d.png", page), kPayPageWidth, kPayPageHeight,
+                               [tables, level, page](Canvas& c) { drawPayPage(c, tables, level, page); }),
+                       payPageWords(tables, level, page)));
   }
   add(out, picture(fmt("scene/bg%d.jpg", level), 1136, 640, [=](Canvas& c) { drawLevelScene(c, level); }));
 
