@@ -63,6 +63,8 @@ void MainMenuBar::createView()
     factory->createImage("common/xp_star.png", this, eng::Vec2(1009.f, kRowY));
     levelLabel = factory->createAtlasNumber(kDigits, kDigitWidth, kDigitHeight, this, EAtlasPlain, eng::Vec2(1009.f, kRowY),
                                             kCentre);
+    // The balance shows as it is; only later changes roll.
+    coinsLabel->setValue(user()->getCoins());
     refreshView();
 }
 

@@ -25,6 +25,7 @@
 #include "screen/SpinBtn.h"
 #include "widgets/ZKAudioTools.h"
 #include "widgets/ZKImage.h"
+#include "widgets/ZKMarker.h"
 #include "widgets/ZKNumberFormat.h"
 #include "widgets/ZKSimpleButton.h"
 
@@ -391,7 +392,8 @@ void GameMainView::playMissSound()
 
 void GameMainView::showPointHere()
 {
-    ZKImage* pointer = createImage("main/you_are_here.png");
+    auto* pointer = new ZKMarker();
+    pointer->createView();
     pointer->setPosition(kPointHerePos);
     addChild(pointer);
     pointer->runAction(eng::Sequence::create({

@@ -340,7 +340,8 @@ std::vector<Asset> table(const Tables& tables) {
     // A card for every place on the map: the level it opens, or "coming soon" beyond the table.
     for (int i = 0; i < LevelMapTable::kCards; ++i) {
       const int level = LevelMapTable::cardLevel(i);
-      add(out, picture(fmt("main/cards/%d.png", i + 1), 300, 360, [level](Canvas& c) { drawLevelCard(c, level); }));
+      add(out, picture(fmt("main/cards/%d.png", i + 1), static_cast<int>(LevelMapTable::kCardWidth),
+                       static_cast<int>(LevelMapTable::kCardHeight), [level](Canvas& c) { drawLevelCard(c, level); }));
     }
     for (int i = 0; i < LevelMapTable::kCards; ++i) {
       const int lock = LevelMapTable::unlockLevel(i / LevelMapTable::kCardsPerPage, i % LevelMapTable::kCardsPerPage);
@@ -351,9 +352,12 @@ std::vector<Asset> table(const Tables& tables) {
   }
   add(out, picture("main/link1.png", 30, 30, [](Canvas& c) { drawLink(c, true); }));
   add(out, picture("main/link2.png", 30, 30, [](Canvas& c) { drawLink(c, false); }));
-  add(out, picture("main/you_are_here.png", 150, 90, [](Canvas& c) { drawMarker(c, "YOU ARE HERE"); }));
+  add(out, withWords(picture("main/you_are_here.png", 150, 58, [](Canvas& c) { drawMarkerBox(c, "YOU ARE HERE"); }),
+                     "YOU ARE HERE"));
+  add(out, picture("main/you_are_here_tip.png", 36, 34, drawMarkerTip));
   add(out, button("main/friend.png", 200, 80, "FRIENDS", Tone::Blue));
-  add(out, button("main/earncoins.png", 200, 80, "FREE COINS", Tone::Gold));
+  // The button opens the more-games panel: it says so.
+  add(out, button("main/earncoins.png", 200, 80, "MORE GAMES", Tone::Gold));
   add(out, iconButton("main/taphere.png", 80, 100, Shape::ArrowLeft, Tone::Orange, false));
   add(out, iconButton("main/hero_go.png", 80, 100, Shape::ArrowRight, Tone::Orange, false));
   add(out, picture("main/diamond.png", 44, 40, drawDiamondIcon));

@@ -5,6 +5,7 @@
 #include "Art.h"
 #include "Widgets.h"
 
+#include "lobby/LevelMapTable.h"
 #include "slot/SlotDeal.h"
 
 #include <algorithm>
@@ -168,12 +169,11 @@ int payPageCount(const Tables& tables, int level) {
 void drawPayPage(Canvas& c, const Tables& tables, int level, int page) {
   cairo_t* cr = c.cr();
   const double w = c.width();
-  const LevelTheme& theme = levelTheme(level);
   PanelSpec spec;
   spec.title = "PAY TABLE";
   spec.tone = Tone::Purple;
   drawPanel(c, spec);
-  drawText(cr, std::string(theme.name) + "  -  page " + std::to_string(page), w / 2, 92,
+  drawText(cr, std::string(LevelMapTable::levelName(level)) + "  -  page " + std::to_string(page), w / 2, 92,
            toneStyle(22, Tone::Gold), Align::Centre);
   const std::vector<PayPage> pages = payPages(tables, level);
   const PayPage kind = page >= 1 && page <= static_cast<int>(pages.size()) ? pages[page - 1] : PayPage::Lines;

@@ -5,6 +5,8 @@
 #include "Shapes.h"
 #include "Widgets.h"
 
+#include "lobby/LevelMapTable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -382,8 +384,10 @@ void drawLevelCard(Canvas& c, int level) {
   cairo_arc(cr, w / 2, h * 0.45, w * 0.5, 0, 2 * M_PI);
   cairo_fill(cr);
   drawShape(cr, t.highSymbols[0], w / 2, h * 0.45, w * 0.55, t.highColours[0]);
-  drawText(cr, t.name, w / 2, h * 0.12, captionStyle(30), Align::Centre, w - 30);
-  const double rw = w * 0.7, rh = 46, ry = h - rh - 18;
+  drawText(cr, LevelMapTable::levelName(level), w / 2, h * 0.12, captionStyle(30), Align::Centre, w - 30);
+  // The PLAY plate where the map's lock of a locked card covers it.
+  const double rw = LevelMapTable::kPlayPlateWidth, rh = LevelMapTable::kPlayPlateHeight;
+  const double ry = h / 2 + LevelMapTable::kPlayPlateDrop - rh / 2;
   drawFramedBox(cr, (w - rw) / 2, ry, rw, rh, rh / 2, toneColour(Tone::Green).lighter(0.2),
                 toneColour(Tone::Green).darker(0.4), 3);
   drawText(cr, "PLAY", w / 2, ry + rh / 2, captionStyle(28), Align::Centre);
@@ -400,18 +404,23 @@ void drawLink(Canvas& c, bool lit) {
   fillShaded(cr, lit ? hex(0xffd030) : hex(0x5a5a6a), s * 0.2, s * 0.8, 2);
 }
 
-void drawMarker(Canvas& c, const char* text) {
+void drawMarkerBox(Canvas& c, const char* text) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
-  const double bh = h * 0.62;
+  const double bh = h - 4;
   drawFramedBox(cr, 2, 2, w - 4, bh, bh * 0.4, toneColour(Tone::Red).lighter(0.2),
                 toneColour(Tone::Red).darker(0.35), 3);
-  cairo_move_to(cr, w / 2 - 16, bh);
-  cairo_line_to(cr, w / 2 + 16, bh);
+  drawText(cr, text, w / 2, 2 + bh / 2, captionStyle(bh * 0.42), Align::Centre, w - 16);
+}
+
+void drawMarkerTip(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  cairo_move_to(cr, 2, 0);
+  cairo_line_to(cr, w - 2, 0);
   cairo_line_to(cr, w / 2, h - 2);
   cairo_close_path(cr);
-  fillShaded(cr, toneColour(Tone::Red), bh, h, 2);
-  drawText(cr, text, w / 2, 2 + bh / 2, captionStyle(bh * 0.42), Align::Centre, w - 16);
+  fillShaded(cr, toneColour(Tone::Red), 0, h, 2);
 }
 
 void drawCoinIcon(Canvas& c) {
