@@ -10,6 +10,7 @@
 
 #include "core/MessageBoxPopView.h"
 #include "widgets/ZKImage.h"
+#include "widgets/ZKLabel.h"
 #include "widgets/ZKNumberFormat.h"
 
 #include "engine/actions/Actions.h"
@@ -42,7 +43,8 @@ enum : int {
 };
 
 const eng::Vec2 kFightWonMessagePos{-340.f, -230.f};
-constexpr int kFightWonTextSize = 60;
+// Three centred lines under the title, clear of its rule.
+constexpr int kFightWonTextSize = 48;
 
 // The banner of the grant just made: "effect/10freespins.png" reads the plain grant and
 // "effect/15freespins.png" the all-lamps one. Chosen by the grant, not by the spins left,
@@ -144,6 +146,7 @@ void GameEffectMgr::playFightWin(int award)
     auto* message = new MessageBoxPopView();
     message->createView("You Win", text.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, true,
                         kFightWonTextSize);
+    message->getMessageLabel()->setAlignment(eng::TextAlignment::Center);
     holder->addChild(message, kFightWonMessageZ, kFightWonMessageTag);
     message->setPosition(kFightWonMessagePos);
     noteEffectShown();

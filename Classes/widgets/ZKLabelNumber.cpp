@@ -1,6 +1,8 @@
 // Font number labels: value, coin formatters and the roll entry points.
 #include "widgets/ZKLabelNumber.h"
 
+#include "widgets/ZKFitWidth.h"
+
 #include <cstdio>
 
 void ZKLabelNumber::createView(float value, const char* fontName, int fontSize)
@@ -15,6 +17,13 @@ void ZKLabelNumber::setValue(float v)
     formatValue(text, v);
     setString(text);
     value_ = v;
+    if (fitWidth_ > 0.f) shrinkToWidth(*this, fitWidth_);
+}
+
+void ZKLabelNumber::setFitWidth(float width)
+{
+    fitWidth_ = width;
+    if (fitWidth_ > 0.f) shrinkToWidth(*this, fitWidth_);
 }
 
 void ZKLabelNumber::immediatelySetValue(float v)

@@ -24,9 +24,15 @@ public:
 
     /// Writes the text of `value` into `buffer` (kNumberTextSize bytes): "%d" of it truncated.
     virtual void formatValue(char* buffer, float value);
+    /// From now on the label shrinks (never grows) so that its text is at most `width`
+    /// points wide; 0 lets it be.
+    void setFitWidth(float width);
 
 protected:
     float value_ = 0.f;
+
+private:
+    float fitWidth_ = 0.f;
 };
 
 /// "1,234 coins": a prize on its own, whole coins grouped, with the word (formatCoins).

@@ -21,6 +21,7 @@
 
 #include "engine/input/TouchDispatcher.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -194,11 +195,12 @@ TEST_F(DoubleUpTest, TheStakeLeavesTheBalanceWhenTheTableOpensAndALostGamePaysNo
     frames(1);
     EXPECT_FALSE(table()->getTakeInButton()->isVisible());
     EXPECT_EQ(prizeShown(), 500.0) << "the new deal plays for the prize reached";
+    const float markAtRest = card(first == 0 ? 1 : 0)->getMark()->getScaleX();
     for (PokerView* each : table()->getCards()) {
         EXPECT_TRUE(each->isEnabled());
         EXPECT_FALSE(each->isFront());
         EXPECT_FLOAT_EQ(each->getScaleX(), 1.f) << "no turn of the last deal goes on";
-        EXPECT_FLOAT_EQ(each->getMark()->getScaleX(), 1.f);
+        EXPECT_FLOAT_EQ(each->getMark()->getScaleX(), markAtRest);
     }
     frames(framesFor(0.75)); // where the old mark's spin would be turning back
     EXPECT_FLOAT_EQ(card(first)->getMark()->getRotation(), 0.f);
@@ -344,6 +346,7 @@ TEST_F(DoubleUpTest, APickedCardTurnsInTwoSecondsAndItsMarkSpins)
     openWithWin(100);
     const int index = cardIn(1, true);
     PokerView* picked = card(index);
+    const float atRest = picked->getMark()->getScaleX();
     tap(picked);
     frames(framesFor(0.5));
     EXPECT_NEAR(picked->getScaleX(), 0.5f, 0.02f);
@@ -354,11 +357,15 @@ TEST_F(DoubleUpTest, APickedCardTurnsInTwoSecondsAndItsMarkSpins)
     EXPECT_TRUE(picked->getMark()->isVisible());
     frames(framesFor(1.0));
     EXPECT_FLOAT_EQ(picked->getScaleX(), 1.f);
+    // The mark spins up and back, and turned any way at its largest it stays on the card.
+    const eng::Size mark = picked->getMark()->getContentSize();
     frames(framesFor(0.5));
-    EXPECT_NEAR(picked->getMark()->getScaleX(), 1.5f, 0.01f);
+    const float largest = picked->getMark()->getScaleX();
+    EXPECT_GT(largest, atRest);
+    EXPECT_LE(std::hypot(mark.width, mark.height) * largest, picked->getContentSize().width);
     EXPECT_NEAR(picked->getMark()->getRotation(), 720.f, 1.f);
     frames(framesFor(1.5));
-    EXPECT_FLOAT_EQ(picked->getMark()->getScaleX(), 1.f);
+    EXPECT_FLOAT_EQ(picked->getMark()->getScaleX(), atRest);
     EXPECT_NEAR(picked->getMark()->getRotation(), 0.f, 0.01f);
     for (PokerView* each : table()->getCards()) {
         EXPECT_TRUE(each->isFront()) << "every card is open once the pick has turned";

@@ -6,6 +6,7 @@
 #include "Effects.h"
 #include "Fonts.h"
 #include "bonus/FreeSpinGrants.h"
+#include "bonus/TreasureMapLayout.h"
 #include "lobby/LevelMapTable.h"
 #include "Glyphs.h"
 #include "PayTable.h"
@@ -320,9 +321,10 @@ std::vector<Asset> table(const Tables& tables) {
   }
 
   // Treasure hunt.
-  add(out, picture("treasure/tresure_map_bg.png", 211, 400, drawMapBoard));
+  add(out, picture("treasure/tresure_map_bg.png", static_cast<int>(TreasureMapLayout::kBoardWidth),
+                   static_cast<int>(TreasureMapLayout::kBoardHeight), drawMapBoard));
   for (int k = 0; k < 10; ++k) {
-    add(out, picture(fmt("treasure/%d.png", k + 1), 40, 46, [k](Canvas& c) { drawMapFragment(c, k); }));
+    add(out, picture(fmt("treasure/%d.png", k + 1), 34, 40, [k](Canvas& c) { drawMapFragment(c, k); }));
   }
   add(out, picture("treasure/treasure_game_chest.png", 120, 100, drawChestProp));
   add(out, panel("treasure/treasure_hunt_game_result_dlg.png", 376, 280,

@@ -5,6 +5,7 @@
 #include "Shapes.h"
 #include "Widgets.h"
 
+#include "bonus/TreasureMapLayout.h"
 #include "lobby/LevelMapTable.h"
 
 #include <algorithm>
@@ -154,39 +155,38 @@ void drawSwordPiece(Canvas& c, int k) {
 }
 
 void drawMapBoard(Canvas& c) {
+  namespace L = TreasureMapLayout;
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
   // Tab on the left edge, the parchment to its right.
-  roundedRect(cr, 2, h - 222 - 30, 52, 60, 12);
-  fillShaded(cr, hex(0xc07030), h - 252, h - 192, 2);
+  roundedRect(cr, 2, h - L::kTabCentreY - L::kTabHeight / 2, L::kTabWidth + 2, L::kTabHeight, 12);
+  fillShaded(cr, hex(0xc07030), h - L::kTabCentreY - L::kTabHeight / 2, h - L::kTabCentreY + L::kTabHeight / 2, 2);
   cairo_save(cr);
-  cairo_translate(cr, 24, h - 222);
+  cairo_translate(cr, (L::kParchmentLeft + 2) / 2, h - L::kTabCentreY);
   cairo_rotate(cr, -M_PI / 2);
   drawText(cr, "MAP", 0, 0, captionStyle(16), Align::Centre);
   cairo_restore(cr);
-  roundedRect(cr, 44, 4, w - 48, h - 8, 14);
+  roundedRect(cr, L::kParchmentLeft, 4, w - L::kParchmentLeft - 4, h - 8, 14);
   setRadialGradient(cr, w * 0.6, h * 0.45, h * 0.6, hex(0xf8e4b0), hex(0xc09050));
   cairo_fill_preserve(cr);
   setColour(cr, hex(0x6a3a10));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  drawText(cr, "TREASURE", 44 + (w - 48) / 2, 24, toneStyle(20, Tone::Orange), Align::Centre);
-  // Faint island and fragment places.
+  drawText(cr, "TREASURE", L::kParchmentCentreX, 24, toneStyle(20, Tone::Orange), Align::Centre, w - L::kParchmentLeft - 12);
+  // Faint island and the fragments' places.
   setColour(cr, hex(0x6a3a10, 0.35));
   cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, 90, h - 130);
-  cairo_curve_to(cr, 70, h - 250, 120, h - 380, 170, h - 350);
-  cairo_curve_to(cr, 210, h - 300, 200, h - 160, 150, h - 130);
+  cairo_move_to(cr, 48, h - 130);
+  cairo_curve_to(cr, 36, h - 250, 76, h - 380, 116, h - 350);
+  cairo_curve_to(cr, 148, h - 300, 140, h - 160, 104, h - 130);
   cairo_close_path(cr);
   cairo_stroke(cr);
-  const double slots[10][2] = {{107, 343}, {147, 342}, {186, 334}, {184, 244}, {160, 163},
-                               {111, 150}, {103, 207}, {103, 277}, {141, 213}, {151, 287}};
-  for (auto& s : slots) {
-    roundedRect(cr, s[0] - 16, h - s[1] - 18, 32, 36, 5);
+  for (const L::SSlot& s : L::kSlots) {
+    roundedRect(cr, s.x - 14, h - s.y - 16, 28, 32, 5);
     setColour(cr, hex(0x6a3a10, 0.25));
     cairo_fill(cr);
   }
-  drawInset(cr, 145 - 50, h - 100 - 20, 100, 40, 10);
+  drawInset(cr, L::kCounterX - 50, h - L::kCounterY - 20, 100, 40, 10);
 }
 
 void drawMapFragment(Canvas& c, int k) {
