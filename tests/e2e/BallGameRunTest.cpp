@@ -8,10 +8,12 @@
 
 #include "AutoPlay.h"
 #include "base/PlayCounters.h"
+#include "bonus/CoinFlyLabel.h"
 #include "bonus/FreeBonusGame.h"
 #include "bonus/FreeBonusGameView.h"
 #include "data/CoinMeters.h"
 #include "screen/GameMainView.h"
+#include "screen/GameSlotMachine.h"
 #include "slot/ZKTools.h"
 
 namespace e2e {
@@ -83,6 +85,37 @@ TEST_P(BallGameRun, AutoplayDropsEveryBallAnswersTheQuestionAndPlaysOn)
     const auto features_ = static_cast<size_t>(ECoinMeter::Features);
     EXPECT_GT(after[features_], before[features_]) << "the prize is booked as a feature win";
     expectHealthy(game);
+}
+
+// The prize banner closes the ball game: the spin that won the game waits for it to leave,
+// so no spin of auto-spin can run under it.
+TEST(BallGameEnd, TheWinningSpinEndsOnlyOnceThePrizeBannerHasGone)
+{
+    GameHarness game(onLevel(1, 5));
+    ASSERT_TRUE(game.waitForGameScreen());
+    ASSERT_TRUE(game.spinOnce()); // the generator's counters exist from the first spin on
+    ASSERT_TRUE(steerToBonus());
+    game.tap(*game.spinButton());
+    GameMainView* screen = game.gameScreen();
+    const auto banner = [screen] {
+        const eng::Node* shown = screen->getPopLayer()->getChildByTag(CoinFlyLabel::kTag);
+        return shown && shown->isVisible();
+    };
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            AutoPlay::answerPrompts(*screen, AutoPlay::kFinger); // balls dropped, no balls bought
+            return banner();
+        },
+        300.0));
+    int bannerFrames = 0;
+    while (banner() && bannerFrames < 60 * 10) {
+        ASSERT_NE(game.reels()->getState(), ESlotMachineIdle) << "the spin ended under the banner";
+        game.frames(1);
+        ++bannerFrames;
+    }
+    EXPECT_GT(bannerFrames, 60 * 3) << "the banner showed its count-down";
+    EXPECT_TRUE(game.runUntil([&] { return game.reels()->getState() == ESlotMachineIdle; }, 5.0))
+        << "and the spin ends once it has gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Gems, BallGameRun, ::testing::Bool(),

@@ -110,6 +110,30 @@ TEST_F(WidgetTest, CoinTextsUseNoDollarSignAndGroupThousands)
     }
 }
 
+// A number given a width to fit (the player level in its star) shrinks to it as its digits
+// grow, and is back at full size when they fit again; a font label does the same.
+TEST_F(WidgetTest, ANumberWithAFitWidthShrinksToItAndNeverGrows)
+{
+    auto* level = new ZKAtlasNumber();
+    level->createView("main/number.png", 20.f, 25.f, '0', 5.0);
+    scene_->addChild(level);
+    level->setFitWidth(30.f);
+    EXPECT_FLOAT_EQ(level->getScale(), 1.f) << "one 20-point digit fits";
+    for (double value : {45.0, 123.0}) {
+        level->setValue(value);
+        EXPECT_FLOAT_EQ(level->getContentSize().width * level->getScale(), 30.f) << value;
+    }
+    level->setValue(7.0);
+    EXPECT_FLOAT_EQ(level->getScale(), 1.f);
+
+    auto* prize = new MoneyLabel();
+    prize->createView(0.f, "main/hot_font.fnt", 40);
+    scene_->addChild(prize);
+    prize->setFitWidth(100.f);
+    prize->setValue(1234567.f);
+    EXPECT_LE(prize->getContentSize().width * prize->getScale(), 100.f + 1e-3f);
+}
+
 TEST_F(WidgetTest, SetValueShowsTheFormattedTextOfBothFamilies)
 {
     auto* comma = new CommaAtlasNumber();
