@@ -19,7 +19,9 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -231,12 +233,13 @@ TEST(PlayerCommandLine, ASpinLimitEndsTheRunBetweenSpinsOnceTheyAreOver)
     EXPECT_GT(gameSeconds, kDefaultHeadlessSeconds);
 }
 
-// --history prints the profile's last spins, newest first, as the run printed them, and
-// plays nothing; a profile that was never played has no history.
+// --history prints the profile's last spins, newest first, as the run printed them,
+// numbered 1 to N, their grids in the level's symbol names, and after each win the
+// double-up it was gambled in; it plays nothing. A profile never played has no history.
 TEST(PlayerCommandLine, HistoryPrintsTheLastSpinsOfTheProfileNewestFirst)
 {
     TempDir dir;
-    const CommandRun played = runPlayer(headless(dir, "--level 1 --autoplay --seconds 20 --seed 8"), false);
+    const CommandRun played = runPlayer(headless(dir, "--level 1 --autoplay --double-up --seconds 40 --seed 8"), false);
     ASSERT_EQ(played.status, 0) << played.output;
     std::vector<std::string> spinLines; // "level 1, bet 500, win 1300" of each finished spin
     std::istringstream lines(played.output);
@@ -244,17 +247,42 @@ TEST(PlayerCommandLine, HistoryPrintsTheLastSpinsOfTheProfileNewestFirst)
         if (line.rfind("spin ", 0) == 0) spinLines.push_back(line.substr(line.find("bet "), line.find(", coins") - line.find("bet ")));
     }
     ASSERT_GE(spinLines.size(), 3u);
+    const int doubleUps = featureCounts(played.output)["double-ups"];
+    ASSERT_GE(doubleUps, 1) << played.output;
 
     const CommandRun history = runPlayer("--history 50 --profile " + dir.file("profile.db"), false);
     ASSERT_EQ(history.status, 0) << history.output;
     std::vector<std::string> recalled; // the same part of each recalled spin, newest first
     std::istringstream recall(history.output);
+    int number = 0;
+    int doubleUpLines = 0;
+    long long lastWin = -1;
     for (std::string line; std::getline(recall, line);) {
-        if (line.rfind("spin ", 0) == 0 && line.find("under way") == std::string::npos)
-            recalled.push_back(line.substr(line.find("bet "), line.find_first_of(",\n", line.find("win ")) - line.find("bet ")));
+        if (line.rfind("spin ", 0) == 0) {
+            EXPECT_EQ(line.rfind("spin " + std::to_string(++number) + ": ", 0), 0u) << "numbered 1 to N: " << line;
+            lastWin = std::stoll(line.substr(line.find("win ") + 4));
+            if (line.find("under way") == std::string::npos)
+                recalled.push_back(line.substr(line.find("bet "), line.find_first_of(",\n", line.find("win ")) - line.find("bet ")));
+        } else if (line.rfind("    double-up: stake ", 0) == 0) {
+            EXPECT_EQ(std::stoll(line.substr(std::strlen("    double-up: stake "))), lastWin) << "it staked the win above it";
+            // A game the run's end cut short is under way (the next start pays it).
+            const bool over = line.find(", lost") != std::string::npos || line.find(", took x") != std::string::npos;
+            EXPECT_TRUE(over || line.find(", under way at x") != std::string::npos) << line;
+            doubleUpLines += over ? 1 : 0;
+        } else if (line.rfind("    line ", 0) == 0) {
+            ASSERT_NE(line.find(" x "), std::string::npos) << line;
+            const std::string symbol = line.substr(line.find(" x ") + 3);
+            EXPECT_TRUE(symbol == "10" || !std::isdigit(static_cast<unsigned char>(symbol[0]))) << "a named symbol: " << line;
+        } else if (line.rfind("    ", 0) == 0) {
+            // A grid row: names of the level's symbols, no kind numbers but the rank "10".
+            std::istringstream cells(line);
+            for (std::string cell; cells >> cell;) EXPECT_TRUE(cell == "10" || !std::isdigit(static_cast<unsigned char>(cell[0]))) << line;
+        }
     }
     ASSERT_EQ(recalled.size(), spinLines.size()) << history.output;
     for (size_t i = 0; i < recalled.size(); ++i) EXPECT_EQ(recalled[i], spinLines[spinLines.size() - 1 - i]);
+    EXPECT_EQ(doubleUpLines, std::min(doubleUps, 10)) << "every double-up played, as the profile keeps them:\n"
+                                                      << history.output;
     EXPECT_EQ(history.output.find("summary:"), std::string::npos) << "nothing is played";
 
     TempDir fresh;

@@ -19,6 +19,8 @@ Rgba toneColour(Tone tone) {
   return hex(0x808080);
 }
 
+// The themed symbols are drawn as the shapes of their names in slot/SymbolNames.h (cherry,
+// bell, lemon, grapes on level 1 ...): a new shape here wants its name there.
 const LevelTheme& levelTheme(int level) {
   static const LevelTheme themes[5] = {
       {hex(0x8a1030), hex(0x2a0418), hex(0xffc830), hex(0x5a1030), hex(0xffa040),
