@@ -10,6 +10,7 @@
 #include "bonus/DoubleGameView.h"
 #include "bonus/LosePop.h"
 #include "bonus/PokerView.h"
+#include "core/ExitDialog.h"
 #include "core/MessageBoxPopView.h"
 #include "data/CoinMeters.h"
 #include "data/FeatureHold.h"
@@ -19,6 +20,7 @@
 #include "widgets/ZKLabel.h"
 #include "widgets/ZKSimpleButton.h"
 
+#include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 
 #include <cmath>
@@ -339,6 +341,35 @@ TEST_F(DoubleUpTest, AContinueIsOfferedOnlyWhileOneMoreSuccessStaysWithinTheBala
         EXPECT_EQ(table()->getContinueButton()->isVisible(), continues) << stake;
         tap(table()->getTakeInButton());
     }
+}
+
+// The exit dialog over the table takes every touch: a tap on a card behind it turns nothing
+// (no gamble lost unseen). The back key closes the dialog on top first; at the table with
+// nothing to close it by it asks to exit, and once the prize is offered it takes it.
+TEST_F(DoubleUpTest, TheExitDialogOverTheTableShieldsItsCardsAndBackTakesThePrize)
+{
+    GameMainView* view = openWithWin(100);
+    eng::KeypadDispatcher& keys = eng::KeypadDispatcher::instance();
+    keys.dispatchBackKey();
+    frames(30);
+    auto* exit = dynamic_cast<ExitDialog*>(view->getChildByTag(ExitDialog::kTag));
+    ASSERT_NE(exit, nullptr) << "no way out of the table yet: the key asks to exit";
+    for (int i = 0; i < DoubleGame::kCardCount; ++i) tap(card(i));
+    frames(framesFor(DoubleGameView::kRevealSeconds));
+    for (int i = 0; i < DoubleGame::kCardCount; ++i) EXPECT_FALSE(card(i)->isFront()) << "card " << i;
+    EXPECT_EQ(game()->getMulti(), 1);
+    keys.dispatchBackKey();
+    EXPECT_EQ(view->getChildByTag(ExitDialog::kTag), nullptr) << "back closes the dialog on top";
+    EXPECT_TRUE(game()->isPlaying());
+
+    pick(1, true);
+    ASSERT_TRUE(table()->getTakeInButton()->isVisible());
+    const float coins = user()->getCoins();
+    keys.dispatchBackKey();
+    EXPECT_FALSE(game()->isPlaying()) << "back takes the prize on offer";
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + 300.f);
+    EXPECT_EQ(view->getChildByTag(ExitDialog::kTag), nullptr);
+    frames(30);
 }
 
 TEST_F(DoubleUpTest, APickedCardTurnsInTwoSecondsAndItsMarkSpins)
