@@ -328,7 +328,8 @@ std::vector<Asset> table(const Tables& tables) {
   }
   add(out, picture("treasure/treasure_game_chest.png", 120, 100, drawChestProp));
   add(out, panel("treasure/treasure_hunt_game_result_dlg.png", 376, 280,
-                 PanelSpec{"TREASURE!", Tone::Orange, {body("Your prize", 188, 130, 22)}, {PanelBox{48, 164, 280, 52}}, 0}));
+                 // "Your prize" above the box the game writes the prize in.
+                 PanelSpec{"TREASURE!", Tone::Orange, {body("Your prize", 188, 160, 22)}, {PanelBox{48, 84, 280, 52}}, 0}));
   add(out, picture("treasure/treasure_map_game_bg.jpg", 1136, 640, drawDigGround));
 
   // Loading screen.
