@@ -107,6 +107,11 @@ void BasePopView::onClick(eng::Ref* sender)
     removeFromParent();
 }
 
+BasePopView::~BasePopView()
+{
+    PopUpStack::forget(this);
+}
+
 void BasePopView::setTouchLevel(int level)
 {
     touchLevel = level;

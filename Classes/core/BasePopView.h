@@ -72,6 +72,8 @@ public:
     ZKSimpleButton* getCloseButton() const { return closeButton; }
 
 protected:
+    ~BasePopView() override;
+
     /// The button the back key presses while it shows and takes taps: the close button;
     /// a subclass without one names its way out (cancel, back, take the reward). Null: none.
     virtual ZKSimpleButton* backKeyButton() const { return closeButton; }

@@ -88,6 +88,14 @@ void remove(BasePopView* pop)
     restack();
 }
 
+void forget(BasePopView* pop)
+{
+    std::vector<SOpenPopUp>& list = entries();
+    list.erase(std::remove_if(list.begin(), list.end(), [pop](const SOpenPopUp& e) { return e.pop == pop; }), list.end());
+    std::vector<BasePopView*>& order = drawOrder();
+    order.erase(std::remove(order.begin(), order.end(), pop), order.end());
+}
+
 const std::vector<BasePopView*>& open()
 {
     return drawOrder();

@@ -7,8 +7,8 @@
 // rest. The bands follow the draw order, not the order of opening: an exit dialog on the
 // screen stays above a prompt that opens later on the screen's pop layer.
 //
-// Pop-ups join when they enter the running scene and leave when they exit it; the stack holds
-// no references.
+// Pop-ups join when they enter the running scene and leave when they exit it, or at the
+// latest when they are destroyed; the stack holds no references.
 #pragma once
 
 #include <vector>
@@ -24,8 +24,11 @@ inline constexpr int kLevelStep = 200;
 
 /// `pop` entered the running scene.
 void add(BasePopView* pop);
-/// `pop` left it (or is going).
+/// `pop` left it: the others close up.
 void remove(BasePopView* pop);
+/// `pop` is being destroyed without having left (its whole tree goes at once): it is only
+/// dropped, nothing else is touched.
+void forget(BasePopView* pop);
 /// The pop-ups in the running scene, drawn first to drawn last.
 const std::vector<BasePopView*>& open();
 /// The last-drawn modal pop-up that is on show, or null.
