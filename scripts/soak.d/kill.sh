@@ -21,7 +21,7 @@ soak_kill() {
   [[ "$seed" =~ ^[0-9]+$ ]] || soak_refuse "SOAK_SEED must be a whole number, not '$seed'"
   "$root/scripts/setup"
   echo "soak: building the player and the end-to-end tests into $kill_build"
-  JOBS="$soak_jobs" TARGETS="slots-orvane e2e_tests" "$root/scripts/build" "$kill_build"
+  JOBS="$soak_jobs" TARGETS="slots-orvane e2e_tests" "$root/scripts/build" "$kill_build" -DSLOTS_TESTS=ON
   echo "soak: $kill_count kills, seed $seed"
   SLOTS_KILL_SOAK_KILLS="$kill_count" SLOTS_KILL_SOAK_SEED="$seed" \
     "$kill_build/bin/e2e_tests" --gtest_filter='KillSoak.*' --gtest_brief=1
