@@ -42,7 +42,9 @@ TEST(PlayerWithoutDisplay, AWindowRunWithoutADisplaySaysSoAndFails)
 TEST(PlayerWithoutDisplay, AVideoDriverTheUserNamesIsUsed)
 {
     TempDir dir;
-    const CommandRun run = runWindowed(dir, "SDL_VIDEODRIVER=offscreen", "1");
+    // SDL's off-screen video driver keeps the allocations of the graphics libraries it loads
+    // to process exit; the sanitizers watch our code (as in the window test).
+    const CommandRun run = runWindowed(dir, "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\"", "1");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("timing: window, 60 frames"), std::string::npos) << run.output;
 }
