@@ -1,6 +1,6 @@
 // Event dispatch cost: an immediate event through a handful of handlers (the manager plus
 // the views alive at a time), and a frame of the delayed queue with events waiting.
-#include "EventsManager.h"
+#include "base/EventsManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Speed of one spin's outcome: genResult plus the payout, for each grid shape of the
 // shipped levels (four-row 4 × 5, three-row 3 × 5, the 3 × 3 fight grid). The capital
 // statistics stay as a fresh profile leaves them, so the generator takes its usual paths.
-#include "DataCenter.h"
-#include "SlotPayout.h"
+#include "data/DataCenter.h"
+#include "slot/SlotPayout.h"
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -36,7 +36,7 @@ void BM_GenResultAndPayout(benchmark::State& state)
     srand48(1);
     for (auto _ : state) {
         machine->genResult();
-        const SSpinPayout payout = SlotPayout::compute(machine->getResult(), level->getBet(), level->getLineNumber(), 1);
+        const SSpinPayout payout = SlotPayout::compute(data->getSlotLevel(), machine->getResult(), level->getBet(), level->getLineNumber(), 1);
         benchmark::DoNotOptimize(payout.win);
     }
     state.SetItemsProcessed(state.iterations());

@@ -1,17 +1,24 @@
-// What the profile's disk writes cost the frames of a real game: 60 s of headless autoplay
-// on each level, booted like the player on a SQLite profile in a temporary folder, with the
-// store wrapped in a stopwatch. Reports, per level, the longest time one frame spent in the
-// store (sets, flushes, checkpoints and the commits of transactions), the total, the calls
-// and the spins played; each level runs five times and the median is the figure to read. fsyncs per spin come from running this (or the player) under
+// What the profile's disk writes cost the frames of a real game: 200,000 frames (55 minutes
+// of game time) of headless autoplay on each level, booted like the player on a SQLite
+// profile in a temporary folder. The player's own store, on the player's own connection, is
+// wrapped in a stopwatch once the game is up, so every commit and checkpoint the game's frames
+// pay is timed where it happens. Reports, per level, the longest time one frame spent in the
+// store, the frames that spent more than 4 ms (and more than 1 ms) there, the total, the calls
+// and the spins played. fsyncs per spin come from running this (or the player) under
 // `strace -f -c -e trace=fdatasync,fsync`.
+//
+// Beside it, what opening a grown profile costs (the lock, the inspection with SQLite's quick
+// check, the set-up and the load), on a profile closed cleanly and on one a killed game left
+// with a long log, and the quick check alone on each.
 #include "AutoPlay.h"
 #include "GameSession.h"
-#include "SettingsKeys.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -100,6 +107,10 @@ private:
     long calls_ = 0;
 };
 
+// Frames each level plays: enough for the log to pass the checkpoint threshold several times on
+// every level (40,000 do not reach it on levels 1 and 5).
+constexpr int kFrames = 200000;
+
 void BM_AutoplayStoreWrites(benchmark::State& state)
 {
     eng::setLogLevel(eng::LogLevel::Warning);
@@ -122,30 +133,29 @@ void BM_AutoplayStoreWrites(benchmark::State& state)
             state.SkipWithError(error.c_str());
             break;
         }
-        // The booted game's values are all on disk already, so a second connection on the
-        // same file answers exactly as the first did. Closing the first one folds the log in
-        // and deletes it; one untimed write makes it again, which the game itself never
-        // has to do mid-run.
-        std::unique_ptr<eng::SettingsStore> inner = eng::SettingsStore::openFile(profile);
-        auto timed = std::make_unique<TimedStore>(std::move(inner));
+        // The game's own store goes into the stopwatch: same connection, same log.
+        auto timed = std::make_unique<TimedStore>(eng::SettingsStore::takeCurrent());
         TimedStore* store = timed.get();
         eng::SettingsStore::setCurrent(std::move(timed));
-        store->setFloat(SettingsKeys::kCoin, store->getFloat(SettingsKeys::kCoin, 0.0f));
-        store->takeFrameSeconds();
 
         AutoPlay autoPlay;
         double longest = 0.0, total = 0.0;
-        for (int frame = 0; frame < 60 * 60 && session->frame(); ++frame) {
+        int frames = 0, over4ms = 0, over1ms = 0;
+        for (; frames < kFrames && session->frame(); ++frames) {
             autoPlay.update(*session);
             const double spent = store->takeFrameSeconds();
             longest = std::max(longest, spent);
             total += spent;
+            over4ms += spent > 4e-3 ? 1 : 0;
+            over1ms += spent > 1e-3 ? 1 : 0;
         }
-        const double spins = static_cast<double>(session->spins().spins().size());
+        state.counters["frames"] = frames;
         state.counters["longest_frame_ms"] = longest * 1e3;
+        state.counters["frames_over_4ms"] = over4ms;
+        state.counters["frames_over_1ms"] = over1ms;
         state.counters["store_ms"] = total * 1e3;
         state.counters["store_calls"] = static_cast<double>(store->calls());
-        state.counters["spins"] = spins;
+        state.counters["spins"] = static_cast<double>(session->spins().spins().size());
         session.reset();
         std::filesystem::remove_all(folder + "/");
         std::filesystem::create_directory(folder);
@@ -153,13 +163,102 @@ void BM_AutoplayStoreWrites(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 
+// A profile the size the game's grows to (its journal keeps the newest 50 spins and a few
+// feature records), in a folder of its own; with `logPages`, a copy of it as a game killed
+// with that much log beside the file leaves it.
+class GrownProfile {
+public:
+    explicit GrownProfile(int logPages)
+    {
+        folder_ = (std::filesystem::temp_directory_path() / "store-bench-XXXXXX").string();
+        if (!::mkdtemp(folder_.data())) folder_.clear();
+        const std::string grown = folder_ + "/grown.db";
+        auto store = eng::SettingsStore::openFile(grown);
+        if (!store) return;
+        for (int key = 0; key < 26; ++key) store->setFloat("key" + std::to_string(key), static_cast<float>(key));
+        for (int spin = 0; spin < 50; ++spin) store->appendRecord("spin", std::string(300, 's'));
+        for (int feature = 0; feature < 25; ++feature) store->appendRecord("feature", std::string(80, 'f'));
+        for (int page = 0; page < logPages; ++page)
+            store->setString("filler", std::string(3000, static_cast<char>('a' + page % 26)));
+        path_ = folder_ + "/profile.db";
+        if (logPages == 0) return;
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::copy_file(grown + suffix, path_ + suffix);
+    }
+    ~GrownProfile() { std::filesystem::remove_all(folder_); }
+    /// The profile to open (closed cleanly, or as the killed game left it).
+    std::string path()
+    {
+        if (std::filesystem::exists(path_)) return path_;
+        std::filesystem::copy_file(folder_ + "/grown.db", path_);
+        return path_;
+    }
+    /// Puts the killed game's copy back as it was (an open folds its log in).
+    void restore()
+    {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code ignored;
+            std::filesystem::remove(path_ + suffix, ignored);
+            if (std::filesystem::exists(backup(suffix))) std::filesystem::copy_file(backup(suffix), path_ + suffix);
+        }
+    }
+    void keepBackup()
+    {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            if (std::filesystem::exists(path_ + suffix)) std::filesystem::copy_file(path_ + suffix, backup(suffix));
+        }
+    }
+
+private:
+    std::string backup(const char* suffix) const { return folder_ + "/backup.db" + suffix; }
+
+    std::string folder_;
+    std::string path_;
+};
+
+constexpr int kKilledLogPages = 900;
+
+void BM_OpenGrownProfile(benchmark::State& state)
+{
+    eng::setLogLevel(eng::LogLevel::Warning);
+    GrownProfile profile(static_cast<int>(state.range(0)));
+    const std::string path = profile.path();
+    profile.keepBackup();
+    auto kilobytes = [](const std::string& file) {
+        return std::filesystem::exists(file) ? static_cast<double>(std::filesystem::file_size(file)) / 1024.0 : 0.0;
+    };
+    state.counters["file_kb"] = kilobytes(path);
+    state.counters["log_kb"] = kilobytes(path + "-wal");
+    for (auto _ : state) {
+        state.PauseTiming();
+        profile.restore();
+        state.ResumeTiming();
+        std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::openFile(path);
+        if (!store) state.SkipWithError("the profile did not open");
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_QuickCheckGrownProfile(benchmark::State& state)
+{
+    GrownProfile profile(static_cast<int>(state.range(0)));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(profile.path().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (auto _ : state) {
+        if (sqlite3_exec(db, "PRAGMA quick_check(1);", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("no check");
+    }
+    sqlite3_close(db);
+}
+
 } // namespace
 
-// Five runs per level, reported as mean, median and spread: on a shared machine one run's
-// longest frame can be a moment the process was not scheduled at all.
-BENCHMARK(BM_AutoplayStoreWrites)
-    ->DenseRange(1, 5)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+// One run per level (under a second each: these frames draw nothing); --benchmark_repetitions=N
+// for more. On a shared machine one frame's figure can be a moment the process was not
+// scheduled at all, so read the longest frame beside the count of slow ones.
+BENCHMARK(BM_AutoplayStoreWrites)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+// 0: closed cleanly; kKilledLogPages: killed with that much log.
+BENCHMARK(BM_OpenGrownProfile)->Arg(0)->Arg(kKilledLogPages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuickCheckGrownProfile)->Arg(0)->Arg(kKilledLogPages)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 // Fuzz target for the table reader: any bytes are parsed as a table, then every cell of
 // the grid (and one past each edge) is read through every typed query.
-#include "ExcelReader.h"
+#include "base/ExcelReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,10 +3,10 @@
 // node of the same flow, with conditional edges in priority order, and every finding of the
 // checks must name a row of the file. The flows are local objects, so everything they
 // loaded is freed with them.
-#include "ExcelReader.h"
-#include "ZKFlow.h"
-#include "ZKFlowChecks.h"
-#include "ZKFlowLoader.h"
+#include "base/ExcelReader.h"
+#include "flow/ZKFlow.h"
+#include "flow/ZKFlowChecks.h"
+#include "flow/ZKFlowLoader.h"
 
 #include <algorithm>
 #include <cstdint>

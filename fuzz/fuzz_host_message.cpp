@@ -1,8 +1,8 @@
 // Fuzz target for the host's message entry: any bytes must be answered with a JSON object
 // whose first member is "ret": false, and must leave both balances within 0 and the
 // profile's limit, never lower than before (the host can only credit).
-#include "DataCenter.h"
-#include "JavaMessages.h"
+#include "core/JavaMessages.h"
+#include "data/DataCenter.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"

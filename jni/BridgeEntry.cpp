@@ -1,6 +1,6 @@
 // The host's message entry: com.lumenforge.JNI.callNativeMessage(String) -> String. The host
 // may call it from any thread; the game handles the message under the game lock.
-#include "JavaMessages.h"
+#include "core/JavaMessages.h"
 
 #include <jni.h>
 

@@ -5,9 +5,9 @@
 // with surface pixels (origin top left) and nativeKeyBack for the back button. Each entry
 // runs the game under the game lock, since the host's message entry may come in on another
 // thread.
-#include "DataCenter.h"
-#include "GameApp.h"
-#include "GameLock.h"
+#include "app/GameApp.h"
+#include "core/GameLock.h"
+#include "data/DataCenter.h"
 
 #include "engine/base/Log.h"
 #include "engine/input/KeypadDispatcher.h"

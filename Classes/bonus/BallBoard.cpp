@@ -1,5 +1,5 @@
 // The ball game's board on Box2D: walls, pegs, balls, fixed steps and landings.
-#include "BallBoard.h"
+#include "bonus/BallBoard.h"
 
 #include <box2d/box2d.h>
 

@@ -1,11 +1,11 @@
 // The prize banner of the bonus games and its coin flight.
-#include "CoinFlyLabel.h"
+#include "bonus/CoinFlyLabel.h"
 
-#include "CurrentGameScreen.h"
-#include "UIFactory.h"
-#include "ZKImage.h"
-#include "ZKLabel.h"
-#include "ZKLabelNumber.h"
+#include "core/GameScreenServices.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/actions/Actions.h"
 
@@ -28,15 +28,14 @@ const eng::Vec2 kCoinStart{160.f, 120.f};
 
 } // namespace
 
-CoinFlyLabel* CoinFlyLabel::showOnGameScreen(float prize)
+CoinFlyLabel* CoinFlyLabel::showOnGameScreen(GameScreenServices& screen, float prize)
 {
-    GameMainView* screen = currentGameScreen();
-    if (!screen || !screen->getPopLayer()) return nullptr;
-    eng::Node* layer = screen->getPopLayer();
+    eng::Node* layer = screen.getPopLayer();
+    if (!layer) return nullptr;
     auto* banner = dynamic_cast<CoinFlyLabel*>(layer->getChildByTag(kTag));
     if (!banner) {
         banner = new CoinFlyLabel();
-        banner->initView();
+        banner->initView(screen);
         layer->addChild(banner, 0, kTag);
         banner->placeAt(eng::Vec2(kX, kY));
     }
@@ -44,9 +43,10 @@ CoinFlyLabel* CoinFlyLabel::showOnGameScreen(float prize)
     return banner;
 }
 
-void CoinFlyLabel::initView()
+void CoinFlyLabel::initView(GameScreenServices& holder)
 {
     autorelease();
+    screen = &holder;
     UIFactory* factory = UIFactory::getInst();
     factory->createImage("common/dlg.png", this, eng::Vec2(0.f, 0.f))->setAnchorPoint(eng::Vec2(0.f, 0.f));
     auto* title = new ZKLabel();
@@ -102,9 +102,7 @@ void CoinFlyLabel::coinFly()
     }
     runAction(eng::Sequence::create({
         eng::DelayTime::create(kBeforeRefresh),
-        eng::CallFunc::create([] {
-            if (GameMainView* screen = currentGameScreen()) screen->refreshCoin();
-        }),
+        eng::CallFunc::create([this] { screen->refreshCoin(); }),
         eng::DelayTime::create(kBeforeHiding),
         eng::CallFunc::create([this] { onCoinFlyOver(); }),
     }));

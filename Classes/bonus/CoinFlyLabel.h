@@ -6,13 +6,15 @@
 // from it (WheelGameLabel).
 //
 // The dig's and the ball game's banner is one per game screen: a child of the pop layer
-// under kTag, found again or built by showOnGameScreen(); owned through the node tree.
+// under kTag, found again or built by showOnGameScreen(); owned through the node tree. A
+// banner refreshes the coin counter of the screen it was built for.
 #pragma once
 
 #include "engine/scene/Layer.h"
 
 #include <array>
 
+class GameScreenServices;
 class MoneyLabelComma;
 class ZKImage;
 
@@ -25,13 +27,13 @@ public:
     static constexpr float kY = 160.f;
     static constexpr int kCoinCount = 5;
 
-    /// The banner of the pop layer of the current game screen, built there first when it is
-    /// missing, showing `amount`; null without a game screen.
-    static CoinFlyLabel* showOnGameScreen(float amount);
+    /// The banner of the pop layer of `screen`, built there first when it is missing,
+    /// showing `amount`; null when the screen has no pop layer.
+    static CoinFlyLabel* showOnGameScreen(GameScreenServices& screen, float amount);
 
     /// Hands the banner to the autorelease pool and builds the plate, the two labels and the
-    /// hidden coins.
-    void initView();
+    /// hidden coins, for a place on `screen`.
+    void initView(GameScreenServices& screen);
     /// Puts the banner at `home`, the place it rises to whenever it shows.
     void placeAt(const eng::Vec2& home);
     /// Rises into view with `amount`, then the coins fly and the amount rolls to 0.
@@ -49,6 +51,7 @@ protected:
     virtual eng::Vec2 coinTarget() const { return eng::Vec2(-94.f, 442.f); }
 
 private:
+    GameScreenServices* screen = nullptr;      // the screen holding the banner
     MoneyLabelComma* amount = nullptr;         // child
     std::array<ZKImage*, kCoinCount> coins{};  // children
     eng::Vec2 home{kX, kY};

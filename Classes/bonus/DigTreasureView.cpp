@@ -1,11 +1,11 @@
 // The chest dig's layout, its entrance, the player's openings and its end.
-#include "DigTreasureView.h"
+#include "bonus/DigTreasureView.h"
 
-#include "CoinFlyLabel.h"
-#include "TreasureChest.h"
-#include "TreasureGame.h"
-#include "ZKLabelNumber.h"
-#include "ZKSceneTools.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/CoinFlyLabel.h"
+#include "bonus/TreasureChest.h"
+#include "bonus/TreasureGame.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -161,7 +161,7 @@ void DigTreasureView::exitGame()
 
 void DigTreasureView::resetGame(float)
 {
-    CoinFlyLabel::showOnGameScreen(finishedPrize);
+    CoinFlyLabel::showOnGameScreen(screen, finishedPrize);
     removeChildByTag(kResultTag);
     hideTreasure();
 }

@@ -9,10 +9,11 @@
 // layer (tag kTag) and reused for later digs.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 #include <array>
 
+class GameScreenServices;
 class TreasureChest;
 class ZKLabelNumber;
 class MoneyLabel1f;
@@ -31,6 +32,9 @@ private:
 
 class DigTreasureView : public BasePopView {
 public:
+    /// A dig for the pop layer of `screen`, whose banner shows its prize.
+    explicit DigTreasureView(GameScreenServices& screen) : screen(screen) {}
+
     /// Tag of the dig on the pop layer, and of the result on the dig.
     static constexpr int kTag = 266;
     static constexpr int kResultTag = 101;
@@ -72,6 +76,7 @@ private:
     /// The ten chests are open: the result, the slide-out and the banner follow.
     void finishGame();
 
+    GameScreenServices& screen;                       // the screen holding the dig
     std::array<TreasureChest*, kChestCount> chests{}; // in the pop-up's menu
     ZKLabelNumber* factorLabel = nullptr;             // child
     ZKLabelNumber* pointsLabel = nullptr;             // child

@@ -1,12 +1,12 @@
 // The double-up's rules, its record in the profile and the table's comings and goings.
-#include "DoubleGame.h"
+#include "bonus/DoubleGame.h"
 
-#include "BonusScreen.h"
-#include "DataCenter.h"
-#include "DoubleGameView.h"
-#include "MessageBoxPopView.h"
-#include "PlayCounters.h"
-#include "ZKSceneTools.h"
+#include "base/PlayCounters.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/DoubleGameView.h"
+#include "core/GameScreenServices.h"
+#include "core/MessageBoxPopView.h"
+#include "data/DataCenter.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -35,9 +35,10 @@ int DoubleGame::groupOf(int index)
     return 1;
 }
 
-void DoubleGame::createView(eng::Node* parent)
+void DoubleGame::createView(GameScreenServices* holder)
 {
     if (isPlaying()) leftWithScreen();
+    eng::Node* parent = holder ? holder->getPopLayer() : nullptr;
     if (parent && !parent->getChildByTag(kViewTag)) {
         auto* table = new DoubleGameView();
         table->createView(EPopEffect::PopIn, true);
@@ -46,8 +47,10 @@ void DoubleGame::createView(eng::Node* parent)
         table->setVisible(false);
         table->setPosition(0.f, kHiddenY);
         view = table;
+        screen = holder;
     } else if (parent) {
         view = dynamic_cast<DoubleGameView*>(parent->getChildByTag(kViewTag));
+        screen = view ? holder : nullptr;
     }
     cards.reset();
 }
@@ -68,7 +71,6 @@ void DoubleGame::leftWithScreen()
 
 bool DoubleGame::enter()
 {
-    GameMainView* screen = gameScreenOf(view);
     if (!screen || isPlaying()) return false;
     LevelData* level = DataCenter::getInst()->getLevelData();
     const float lastWin = level->getLastWin();
@@ -106,7 +108,6 @@ void DoubleGame::refuseStake(float lastWin) const
                   "Your coins no longer hold the last win of %.0f, so it cannot be doubled. Win again to play.",
                   static_cast<double>(lastWin));
     eng::logMessage(eng::LogLevel::Warning, "double-up: the stake of %.0f was refused", static_cast<double>(lastWin));
-    GameMainView* screen = gameScreenOf(view);
     if (!screen) return;
     auto* box = new MessageBoxPopView();
     box->createView("Double up", message, "common/ok.png", nullptr, nullptr, nullptr, nullptr, nullptr, false,
@@ -146,7 +147,7 @@ void DoubleGame::hide()
     const float paid = settle();
     PlayCounters::getInst()->note(EPlayedFeature::DoubleUps);
     ENG_LOG("double-up: over at multiplier %d, paid %.0f", static_cast<int>(result), static_cast<double>(paid));
-    if (GameMainView* screen = gameScreenOf(view)) {
+    if (screen) {
         screen->onDoubleGameOver(result, stake);
         screen->refreshGem();
     }
@@ -247,5 +248,7 @@ void DoubleGame::saveHold(float held)
 
 void DoubleGame::forgetView(const DoubleGameView* gone)
 {
-    if (view == gone) view = nullptr;
+    if (view != gone) return;
+    view = nullptr;
+    screen = nullptr;
 }

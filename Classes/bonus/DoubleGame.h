@@ -11,20 +11,17 @@
 // an open record, so a kill or a quit mid-game pays what was reached, once.
 //
 // Process-wide. The table belongs to the pop layer of the game screen that built it; this
-// object only points at it and forgets it when it goes.
+// object only points at it and at that screen's services, and forgets both when it goes.
 #pragma once
 
-#include "FeatureHold.h"
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
+#include "data/FeatureHold.h"
 
 #include <bitset>
 #include <cstdint>
 
 class DoubleGameView;
-
-namespace eng {
-class Node;
-} // namespace eng
+class GameScreenServices;
 
 class DoubleGame : public SingletonTemplate<DoubleGame> {
 public:
@@ -42,10 +39,10 @@ public:
     /// The row of card `index`: 0 for cards 0-1, 1 for cards 2-4, 2 for cards 5-8.
     static int groupOf(int index);
 
-    /// Builds the table into `parent` (the pop layer) unless it holds one already, hidden
+    /// Builds the table into the pop layer of `screen` unless it holds one already, hidden
     /// below the screen; no card is marked. A game still held from an earlier screen is paid
-    /// what it had reached.
-    void createView(eng::Node* parent);
+    /// what it had reached. Null: no screen, no table.
+    void createView(GameScreenServices* screen);
     /// The double button: takes the last win from the balance as the stake and opens the
     /// game's record, in one transaction; then the table shows and its music plays. When the
     /// balance no longer holds the last win nothing opens, the player is told why and the
@@ -105,7 +102,8 @@ private:
     /// Tells the player the stake could not be taken.
     void refuseStake(float lastWin) const;
 
-    DoubleGameView* view = nullptr; // owned by the pop layer of its game screen
+    DoubleGameView* view = nullptr;       // owned by the pop layer of its game screen
+    GameScreenServices* screen = nullptr; // the screen holding the table
     std::bitset<kCardCount> cards;
     int32_t lastPick = 0;
     int32_t multi = 1;

@@ -1,14 +1,14 @@
 // The double-up table: its layout, a deal on it, a pick and the steps that follow it.
-#include "DoubleGameView.h"
+#include "bonus/DoubleGameView.h"
 
-#include "DoubleGame.h"
-#include "LosePop.h"
-#include "PokerView.h"
-#include "UIFactory.h"
-#include "ZKAtlasNumber.h"
-#include "ZKAudioTools.h"
-#include "ZKSceneTools.h"
-#include "ZKSimpleButton.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/DoubleGame.h"
+#include "bonus/LosePop.h"
+#include "bonus/PokerView.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKAudioTools.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/input/Menu.h"

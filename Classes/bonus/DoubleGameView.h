@@ -7,7 +7,7 @@
 // and buttons sit in its button menu, the prize number and an open LosePop are children.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 #include <array>
 

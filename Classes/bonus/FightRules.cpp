@@ -1,5 +1,5 @@
 // The duel's pool, hit points and two ends.
-#include "FightRules.h"
+#include "bonus/FightRules.h"
 
 #include <algorithm>
 

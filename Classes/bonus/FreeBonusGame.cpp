@@ -1,14 +1,13 @@
 // The ball game's start, its record in the profile, its end and its payment.
-#include "FreeBonusGame.h"
+#include "bonus/FreeBonusGame.h"
 
-#include "CoinFlyLabel.h"
-#include "CurrentGameScreen.h"
-#include "DataCenter.h"
-#include "FreeBonusGameView.h"
-#include "GameFlow.h"
-#include "PlayCounters.h"
-#include "ZKFlowMgr.h"
-#include "ZKSceneTools.h"
+#include "base/PlayCounters.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/CoinFlyLabel.h"
+#include "bonus/FreeBonusGameView.h"
+#include "core/FlowTriggers.h"
+#include "core/GameScreenServices.h"
+#include "data/DataCenter.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -30,8 +29,9 @@ LevelData* level()
 
 } // namespace
 
-void FreeBonusGame::createView(eng::Node* parent)
+void FreeBonusGame::createView(GameScreenServices* holder)
 {
+    eng::Node* parent = holder ? holder->getPopLayer() : nullptr;
     if (parent && !parent->getChildByTag(kTag)) {
         auto* ballGame = new FreeBonusGameView();
         ballGame->createView(EPopEffect::PopIn, true);
@@ -39,8 +39,10 @@ void FreeBonusGame::createView(eng::Node* parent)
         ballGame->setPosition(0.f, kHiddenY);
         ballGame->setVisible(false);
         view = ballGame;
+        screen = holder;
     } else if (parent) {
         view = dynamic_cast<FreeBonusGameView*>(parent->getChildByTag(kTag));
+        screen = view ? holder : nullptr;
     }
     retryCount = 0;
 }
@@ -71,7 +73,6 @@ void FreeBonusGame::show()
 void FreeBonusGame::takeUpKeptGame()
 {
     std::optional<SFeatureHold> kept = FeatureHold::findOpen(FeatureHold::kBall, level()->getCurLevel());
-    GameMainView* screen = currentGameScreen();
     if (!kept || !view || !screen) return;
     game = *kept;
     retryCount = game.state.getInt(kRetries, 0, 0, 1);
@@ -113,7 +114,6 @@ void FreeBonusGame::hide()
         FeatureHold::payOut(game);
     }
     PlayCounters::getInst()->note(EPlayedFeature::BallGames);
-    GameMainView* screen = currentGameScreen();
     if (!screen) return;
     screen->refreshCoin();
     if (resumed) {
@@ -121,16 +121,18 @@ void FreeBonusGame::hide()
         screen->setNotDisturb(false);
         screen->enableSpinBtn(true);
         screen->playBGM();
-        CoinFlyLabel::showOnGameScreen(prize);
+        CoinFlyLabel::showOnGameScreen(*screen, prize);
         return;
     }
     if (level()->getSlotType() != LevelData::kSlotNormal) return;
-    ZKFlowMgr::getInst()->sendMsg(GameFlow::kSlotFlow, "bonusOver", screen->getFlowDelegate());
+    screen->sendTrigger(FlowTrigger::kBonusOver);
     screen->playBGM();
-    CoinFlyLabel::showOnGameScreen(prize);
+    CoinFlyLabel::showOnGameScreen(*screen, prize);
 }
 
 void FreeBonusGame::forgetView(const FreeBonusGameView* gone)
 {
-    if (view == gone) view = nullptr;
+    if (view != gone) return;
+    view = nullptr;
+    screen = nullptr;
 }

@@ -9,19 +9,17 @@
 // cut short by leaving, quitting or a kill opens again on the next visit of its level with
 // what it had, and pays once.
 //
-// Process-wide; the view is built once per game screen into its pop layer.
+// Process-wide; the view is built once per game screen into its pop layer, and the game acts
+// on that screen (its services are forgotten with the view).
 #pragma once
 
-#include "FeatureHold.h"
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
+#include "data/FeatureHold.h"
 
 #include <cstdint>
 
 class FreeBonusGameView;
-
-namespace eng {
-class Node;
-} // namespace eng
+class GameScreenServices;
 
 class FreeBonusGame : public SingletonTemplate<FreeBonusGame> {
 public:
@@ -30,8 +28,9 @@ public:
     static constexpr int kBallsPerGame = 10;
     static constexpr float kRetryGems = 10.f;
 
-    /// Builds the hidden view into `parent` (the pop layer) unless it holds one already.
-    void createView(eng::Node* parent);
+    /// Builds the hidden view into the pop layer of `screen` unless it holds one already.
+    /// Null: no screen, no view.
+    void createView(GameScreenServices* screen);
     /// A new game: the view slides in with ten balls and the game's music loops.
     void show();
     /// A game the profile kept for the current level goes on (at a screen's opening).
@@ -60,7 +59,8 @@ private:
     /// Slides the view in and starts the music.
     void slideIn();
 
-    FreeBonusGameView* view = nullptr; // owned by the pop layer of the current game screen
+    FreeBonusGameView* view = nullptr;    // owned by the pop layer of the current game screen
+    GameScreenServices* screen = nullptr; // the screen holding the view
     int32_t retryCount = 0;
     float bet = 0.f;
     SFeatureHold game;

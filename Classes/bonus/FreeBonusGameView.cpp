@@ -1,14 +1,14 @@
 // The ball game's screen: layout, taps, the board's frames, landings and the end.
-#include "FreeBonusGameView.h"
+#include "bonus/FreeBonusGameView.h"
 
-#include "DataCenter.h"
-#include "FreeBonusGame.h"
-#include "MessageBoxPopView.h"
-#include "RigidSprite.h"
-#include "StorePopView.h"
-#include "UIFactory.h"
-#include "ZKLabelNumber.h"
-#include "ZKSceneTools.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/FreeBonusGame.h"
+#include "bonus/RigidSprite.h"
+#include "core/MessageBoxPopView.h"
+#include "data/DataCenter.h"
+#include "dialogs/StorePopView.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"

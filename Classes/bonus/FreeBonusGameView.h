@@ -6,8 +6,8 @@
 // Ownership: a child of the game screen's pop layer (tag FreeBonusGame::kTag); owns the board.
 #pragma once
 
-#include "BasePopView.h"
-#include "BallBoard.h"
+#include "bonus/BallBoard.h"
+#include "core/BasePopView.h"
 
 #include "engine/input/Touch.h"
 

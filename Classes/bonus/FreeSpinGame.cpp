@@ -1,11 +1,11 @@
 // The free-spin counters, their record in the profile and the slides of the bar.
-#include "FreeSpinGame.h"
+#include "bonus/FreeSpinGame.h"
 
-#include "BonusScreen.h"
-#include "DataCenter.h"
-#include "FreeSpinGameView.h"
-#include "PlayCounters.h"
-#include "ZKNumberFormat.h"
+#include "base/PlayCounters.h"
+#include "bonus/FreeSpinGameView.h"
+#include "core/GameScreenServices.h"
+#include "data/DataCenter.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/store/SettingsStore.h"
@@ -18,8 +18,9 @@ constexpr int kMostSpins = 1 << 20;
 
 } // namespace
 
-void FreeSpinGame::createView(eng::Node* parent)
+void FreeSpinGame::createView(GameScreenServices* holder)
 {
+    eng::Node* parent = holder ? holder->getPopLayer() : nullptr;
     if (parent && !parent->getChildByTag(FreeSpinGameView::kTag)) {
         auto* bar = new FreeSpinGameView();
         bar->createView(EPopEffect::PopIn, false);
@@ -28,8 +29,10 @@ void FreeSpinGame::createView(eng::Node* parent)
         bar->setPosition(0.f, kHiddenY);
         bar->setVisible(false);
         view = bar;
+        screen = holder;
     } else if (parent) {
         view = dynamic_cast<FreeSpinGameView*>(parent->getChildByTag(FreeSpinGameView::kTag));
+        screen = view ? holder : nullptr;
     }
     shown = false;
     lastGrant = 0;
@@ -129,12 +132,14 @@ void FreeSpinGame::hide()
 
 void FreeSpinGame::forgetView(const FreeSpinGameView* gone)
 {
-    if (view == gone) view = nullptr;
+    if (view != gone) return;
+    view = nullptr;
+    screen = nullptr;
 }
 
 void FreeSpinGame::enableSpinButton(bool enable) const
 {
-    if (GameMainView* screen = gameScreenOf(view)) screen->enableSpinBtn(enable);
+    if (screen) screen->enableSpinBtn(enable);
 }
 
 void FreeSpinGame::slideTo(float y, bool hideAtEnd)

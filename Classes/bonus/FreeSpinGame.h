@@ -8,19 +8,16 @@
 // balance once, when the run is settled.
 //
 // Process-wide. The bar belongs to the screen's node tree; this object only points at it
-// and forgets it when it goes.
+// and at that screen's services, and forgets both when it goes.
 #pragma once
 
-#include "FeatureHold.h"
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
+#include "data/FeatureHold.h"
 
 #include <cstdint>
 
 class FreeSpinGameView;
-
-namespace eng {
-class Node;
-} // namespace eng
+class GameScreenServices;
 
 class FreeSpinGame : public SingletonTemplate<FreeSpinGame> {
 public:
@@ -30,10 +27,10 @@ public:
     /// Action tag of the bar's slides.
     static constexpr int kSlideActionTag = 10011;
 
-    /// Builds the bar into `parent` (the pop layer) unless it already holds one, hides it,
+    /// Builds the bar into the pop layer of `screen` unless it already holds one, hides it,
     /// and takes up the run the profile keeps for the current level, if any (else no free
-    /// spins and no total).
-    void createView(eng::Node* parent);
+    /// spins and no total). Null: no screen, no bar.
+    void createView(GameScreenServices* screen);
     /// Grants `n` more free spins (a run's record opens with the first grant).
     void addFreeSpinTimes(int n);
     /// The spins the latest grant added (0 before the first): what the banner announces.
@@ -80,7 +77,8 @@ private:
     /// Writes the counters into the run's record, when there is one.
     void saveRun();
 
-    FreeSpinGameView* view = nullptr; // owned by the pop layer of the current game screen
+    FreeSpinGameView* view = nullptr;     // owned by the pop layer of the current game screen
+    GameScreenServices* screen = nullptr; // the screen holding the bar
     int32_t freeSpinTimes = 0;
     int32_t lastGrant = 0;
     float totalWin = 0.f;

@@ -1,9 +1,9 @@
 // The free-spin bar: background picture and the two digit labels.
-#include "FreeSpinGameView.h"
+#include "bonus/FreeSpinGameView.h"
 
-#include "FreeSpinGame.h"
-#include "UIFactory.h"
-#include "ZKAtlasNumber.h"
+#include "bonus/FreeSpinGame.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKAtlasNumber.h"
 
 namespace {
 

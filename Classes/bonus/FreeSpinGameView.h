@@ -4,7 +4,7 @@
 // Ownership: a child of the game screen's pop layer; its two numbers are its children.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 class ZKAtlasNumber;
 

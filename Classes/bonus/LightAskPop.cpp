@@ -1,15 +1,14 @@
 // The lamps question: its layout and its answers.
-#include "LightAskPop.h"
+#include "bonus/LightAskPop.h"
 
-#include "BonusScreen.h"
-#include "DataCenter.h"
-#include "FreeSpinGrants.h"
-#include "GameFlow.h"
-#include "LightGame.h"
-#include "UIFactory.h"
-#include "ZKFlowMgr.h"
-#include "ZKLabel.h"
-#include "ZKSimpleButton.h"
+#include "bonus/FreeSpinGrants.h"
+#include "bonus/LightGame.h"
+#include "core/FlowTriggers.h"
+#include "core/GameScreenServices.h"
+#include "data/DataCenter.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
@@ -87,7 +86,7 @@ void LightAskPop::onClick(eng::Ref* sender)
     if (sender == useButton) {
         buyExtraSpin();
     } else if (closeButton && sender == closeButton) {
-        answer("chooseNo");
+        answer(FlowTrigger::kChooseNo);
     } else {
         return; // the check box: its picture is all that changes
     }
@@ -101,20 +100,18 @@ void LightAskPop::buyExtraSpin()
     const int need = lamps->getRetryNeedGem();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
     if (user->getGems() < static_cast<float>(need) || !user->addGems(-static_cast<float>(need))) {
-        answer("chooseNo");
+        answer(FlowTrigger::kChooseNo);
         return;
     }
-    if (GameMainView* screen = gameScreenOf(this)) screen->refreshGem();
+    screen.refreshGem();
     // The extra spin starts inside the trigger and clears freeOnce as every falling spin
     // does; marking it afterwards is what makes this very spin the bought one.
-    answer("chooseYes");
+    answer(FlowTrigger::kChooseYes);
     lamps->combo();
     lamps->setFreeOnce(true);
 }
 
 void LightAskPop::answer(const char* trigger)
 {
-    GameMainView* screen = gameScreenOf(this);
-    if (!screen) return;
-    ZKFlowMgr::getInst()->sendMsg(GameFlow::kFallSlotFlow, trigger, screen->getFlowDelegate());
+    screen.sendTrigger(trigger);
 }

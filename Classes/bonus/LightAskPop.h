@@ -5,8 +5,9 @@
 // Ownership: a child of the game screen's pop layer; removes itself once answered.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
+class GameScreenServices;
 class ZKLabel;
 class ZKSimpleButton;
 
@@ -16,6 +17,9 @@ class MenuItemToggle;
 
 class LightAskPop : public BasePopView {
 public:
+    /// The question for the pop layer of `screen`, whose flow gets the answer.
+    explicit LightAskPop(GameScreenServices& screen) : screen(screen) {}
+
     /// Background with close button, title, message, check box and its text, use button.
     void setupRequestView() override;
     /// The message with the price `gems` of the extra spin.
@@ -36,6 +40,7 @@ private:
     /// Sends `trigger` to the falling-level flow of the screen holding the question.
     void answer(const char* trigger);
 
+    GameScreenServices& screen;               // the screen holding the question
     ZKLabel* message = nullptr;               // child
     ZKLabel* checkText = nullptr;             // child
     eng::MenuItemToggle* checkBox = nullptr;  // in popMenu

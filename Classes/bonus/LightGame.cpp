@@ -1,11 +1,11 @@
 // The lamp count, the lamp sounds, the silent period and opening the question.
-#include "LightGame.h"
+#include "bonus/LightGame.h"
 
-#include "CurrentGameScreen.h"
-#include "LightAskPop.h"
-#include "LightGameView.h"
-#include "PlayCounters.h"
-#include "ZKSceneTools.h"
+#include "base/PlayCounters.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/LightAskPop.h"
+#include "bonus/LightGameView.h"
+#include "core/GameScreenServices.h"
 
 #include "engine/audio/AudioEngine.h"
 
@@ -18,12 +18,13 @@ constexpr const char* kLightOffSound = "audio/light_off.mp3";
 
 } // namespace
 
-void LightGame::show(eng::Node* layer)
+void LightGame::show(eng::Node* reels, GameScreenServices* holder)
 {
     auto* lamps = new LightGameView();
     lamps->initView();
-    if (layer) layer->addChild(lamps);
-    view = layer ? lamps : nullptr;
+    if (reels) reels->addChild(lamps);
+    view = reels ? lamps : nullptr;
+    screen = reels ? holder : nullptr;
     lightNum = 0;
 }
 
@@ -64,9 +65,8 @@ void LightGame::update(float dt)
 
 void LightGame::popAskMenu()
 {
-    GameMainView* screen = currentGameScreen();
     if (!screen) return; // no screen to ask on and no flow waiting for the answer
-    auto* pop = new LightAskPop();
+    auto* pop = new LightAskPop(*screen);
     pop->createView(EPopEffect::PopIn, true);
     pop->setPosition(ZKSceneTools::getMidPos(pop));
     screen->getPopLayer()->addChild(pop);
@@ -76,5 +76,7 @@ void LightGame::popAskMenu()
 
 void LightGame::forgetView(const LightGameView* gone)
 {
-    if (view == gone) view = nullptr;
+    if (view != gone) return;
+    view = nullptr;
+    screen = nullptr;
 }

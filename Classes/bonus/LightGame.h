@@ -5,13 +5,15 @@
 // for 15 minutes of game-screen time.
 //
 // Process-wide; nothing here is saved. The lamps belong to the reels of the current game
-// screen; this object only points at them and forgets them when they go.
+// screen; this object only points at them and at that screen's services, and forgets both
+// when they go.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include <cstdint>
 
+class GameScreenServices;
 class LightGameView;
 
 namespace eng {
@@ -25,8 +27,9 @@ public:
     /// Seconds of game-screen time the question stays silent once the player asked so.
     static constexpr float kDontAskSeconds = 900.f;
 
-    /// Builds a new row of unlit lamps into `layer` (the reels) and starts a cycle at 0.
-    void show(eng::Node* layer);
+    /// Builds a new row of unlit lamps into `reels`, the reels of `screen` (null: reels on
+    /// their own), and starts a cycle at 0.
+    void show(eng::Node* reels, GameScreenServices* screen);
     /// Lights the next lamp with its sound; nothing once all five are lit.
     void light();
     /// Darkens every lamp (with the off sound when one was lit); the count stays.
@@ -57,7 +60,7 @@ public:
     /// Advances the silent period; called by the game screen every frame.
     void update(float dt);
 
-    /// Opens the question over the current game screen.
+    /// Opens the question over the game screen of the lamps (nothing without one).
     void popAskMenu();
 
     /// The lamps of the current game screen, or null.
@@ -69,7 +72,8 @@ private:
     friend class SingletonTemplate<LightGame>;
     LightGame() = default;
 
-    LightGameView* view = nullptr; // owned by the reels of the current game screen
+    LightGameView* view = nullptr;        // owned by the reels of the current game screen
+    GameScreenServices* screen = nullptr; // the screen holding the reels
     int32_t lightNum = 0;
     float dontAskElapsed = 0.f;
     bool dontAsk = false;

@@ -1,8 +1,8 @@
 // The row of lamps: placement and lighting.
-#include "LightGameView.h"
+#include "bonus/LightGameView.h"
 
-#include "LightGame.h"
-#include "LightView.h"
+#include "bonus/LightGame.h"
+#include "bonus/LightView.h"
 
 namespace {
 

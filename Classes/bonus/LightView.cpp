@@ -1,7 +1,7 @@
 // One lamp: its unlit picture and its looping lit strip.
-#include "LightView.h"
+#include "bonus/LightView.h"
 
-#include "UIFactory.h"
+#include "widgets/UIFactory.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"

@@ -1,10 +1,10 @@
 // The retry offer of the double-up: its layout and its two answers.
-#include "LosePop.h"
+#include "bonus/LosePop.h"
 
-#include "DoubleGame.h"
-#include "UIFactory.h"
-#include "ZKLabel.h"
-#include "ZKSimpleButton.h"
+#include "bonus/DoubleGame.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
 

@@ -6,7 +6,7 @@
 // the table's next deal or by its own answer.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 class ZKLabel;
 class ZKSimpleButton;

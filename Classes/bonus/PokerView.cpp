@@ -1,9 +1,9 @@
 // A double-up card: its pictures, its two sides and its turn.
-#include "PokerView.h"
+#include "bonus/PokerView.h"
 
-#include "ZKImage.h"
-#include "ZKLabel.h"
-#include "ZKSceneTools.h"
+#include "base/ZKSceneTools.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabel.h"
 
 #include "engine/actions/Actions.h"
 

@@ -1,7 +1,7 @@
 // A picture on a body of the ball game's board.
-#include "RigidSprite.h"
+#include "bonus/RigidSprite.h"
 
-#include "BallBoard.h"
+#include "bonus/BallBoard.h"
 
 void RigidSprite::initView(const char* picture, BallBoard& board, const eng::Vec2& position, bool isStatic,
                            float restitution)

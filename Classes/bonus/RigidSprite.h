@@ -6,7 +6,7 @@
 // ball's body when the ball lands (the sprite then has none).
 #pragma once
 
-#include "ZKImage.h"
+#include "widgets/ZKImage.h"
 
 class BallBoard;
 class b2Body;

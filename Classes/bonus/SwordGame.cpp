@@ -1,13 +1,13 @@
 // The sword pieces' count, its place in the profile, and the award of a piece.
-#include "SwordGame.h"
+#include "bonus/SwordGame.h"
 
-#include "CurrentGameScreen.h"
-#include "PlayCounters.h"
-#include "SettingsKeys.h"
-#include "SwordGameView.h"
-#include "WheelGame.h"
-#include "ZKTools.h"
-#include "ZKSceneTools.h"
+#include "base/PlayCounters.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/SwordGameView.h"
+#include "bonus/WheelGame.h"
+#include "core/GameScreenServices.h"
+#include "data/SettingsKeys.h"
+#include "slot/ZKTools.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -30,19 +30,21 @@ int32_t SwordGame::storedPieces()
     return nearest;
 }
 
-void SwordGame::show(eng::Node* layer)
+void SwordGame::show(GameScreenServices* holder)
 {
-    auto* outline = new SwordGameView();
-    outline->initView();
     loadPieces();
-    outline->showCollected(pieceNum);
-    if (layer) {
-        layer->addChild(outline);
-        outline->setPosition(kOutlinePos);
-        view = outline;
-    } else {
+    if (!holder) {
         view = nullptr;
+        screen = nullptr;
+        return;
     }
+    auto* outline = new SwordGameView();
+    outline->initView(*holder);
+    outline->showCollected(pieceNum);
+    holder->getScreenNode()->addChild(outline);
+    outline->setPosition(kOutlinePos);
+    view = outline;
+    screen = holder;
 }
 
 void SwordGame::loadPieces()
@@ -82,10 +84,12 @@ void SwordGame::takeUpCompleteSword()
 {
     if (!isCollectAll()) return;
     if (view) view->clearSword();
-    WheelGame::getInst()->startGame(true);
+    if (screen) WheelGame::getInst()->startGame(*screen, true);
 }
 
 void SwordGame::forgetView(const SwordGameView* gone)
 {
-    if (view == gone) view = nullptr;
+    if (view != gone) return;
+    view = nullptr;
+    screen = nullptr;
 }

@@ -6,26 +6,24 @@
 //
 // The collected pieces are part of the player's profile, saved the moment a piece is won,
 // so leaving the level or a restart keeps them. Process-wide; the outline belongs to the
-// game screen's node tree, this object only points at it and forgets it when it goes.
+// game screen's node tree, this object only points at it and at that screen's services,
+// and forgets both when it goes.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include <cstdint>
 
+class GameScreenServices;
 class SwordGameView;
-
-namespace eng {
-class Node;
-} // namespace eng
 
 class SwordGame : public SingletonTemplate<SwordGame> {
 public:
     static constexpr int32_t kPieceCount = 10;
 
-    /// Builds the outline on `layer` (the game screen) at (985, 150) showing the pieces
-    /// the profile holds.
-    void show(eng::Node* layer);
+    /// Builds the outline on `screen` at (985, 150) showing the pieces the profile holds
+    /// (null: the pieces are read, no outline is built).
+    void show(GameScreenServices* screen);
     /// The pieces the profile holds, read again (a new profile, a new screen).
     void loadPieces();
     /// This spin's piece decision: one draw, a piece with a chance of 1 in pieceOdds().
@@ -57,6 +55,7 @@ private:
     /// The pieces the profile holds, a bad value read as the nearest valid one.
     static int32_t storedPieces();
 
-    SwordGameView* view = nullptr; // owned by the game screen
+    SwordGameView* view = nullptr;        // owned by the game screen
+    GameScreenServices* screen = nullptr; // the screen holding the outline
     int32_t pieceNum = 0;
 };

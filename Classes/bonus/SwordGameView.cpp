@@ -1,14 +1,13 @@
 // The sword outline: its layout and a piece's flight into its slot.
-#include "SwordGameView.h"
+#include "bonus/SwordGameView.h"
 
-#include "CurrentGameScreen.h"
-#include "GameFlow.h"
-#include "SwordGame.h"
-#include "UIFactory.h"
-#include "WheelGame.h"
-#include "ZKFlowMgr.h"
-#include "ZKImage.h"
-#include "ZKLabelNumber.h"
+#include "bonus/SwordGame.h"
+#include "bonus/WheelGame.h"
+#include "core/FlowTriggers.h"
+#include "core/GameScreenServices.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -46,9 +45,10 @@ SwordGameView::~SwordGameView()
     SwordGame::getInst()->forgetView(this);
 }
 
-void SwordGameView::initView()
+void SwordGameView::initView(GameScreenServices& holder)
 {
     autorelease();
+    screen = &holder;
     UIFactory* factory = UIFactory::getInst();
     factory->createImage("sword/sword_bg.png", this, eng::Vec2(0.f, 0.f))->setAnchorPoint(eng::Vec2(0.f, 0.f));
     for (int k = 0; k < kPieceCount; ++k) {
@@ -126,9 +126,8 @@ void SwordGameView::swordPieceAllActionOver()
         // The pieces leave the outline; the profile keeps the complete sword until the wheel
         // has decided its prize, so a kill before that opens the wheel again.
         clearSword();
-        WheelGame::getInst()->startGame(false);
+        WheelGame::getInst()->startGame(*screen, false);
         return;
     }
-    if (GameMainView* screen = currentGameScreen())
-        ZKFlowMgr::getInst()->sendMsg(GameFlow::kFallSlotFlow, "releaseWait", screen->getFlowDelegate());
+    screen->sendTrigger(FlowTrigger::kReleaseWait);
 }

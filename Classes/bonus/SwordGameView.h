@@ -10,6 +10,7 @@
 
 #include <array>
 
+class GameScreenServices;
 class ZKImage;
 class ZKLabelNumber;
 
@@ -18,8 +19,8 @@ public:
     static constexpr int kPieceCount = 10;
 
     /// Hands the view to the autorelease pool and builds the outline, the hidden pieces, the
-    /// shadow and the counter (10).
-    void initView();
+    /// shadow and the counter (10), for a place on `screen`.
+    void initView(GameScreenServices& screen);
     /// Shows the first `count` pieces in their slots at once (a restored sword).
     void showCollected(int count);
     /// Piece `index` arrives: 3.5 s from the screen's left to its slot.
@@ -43,6 +44,7 @@ protected:
     ~SwordGameView() override;
 
 private:
+    GameScreenServices* screen = nullptr;       // the screen holding the outline
     std::array<ZKImage*, kPieceCount> pieces{}; // children
     ZKImage* shadow = nullptr;                  // child
     ZKLabelNumber* counter = nullptr;           // child

@@ -1,8 +1,8 @@
 // A chest of the dig: its picture over its points, its pop-in and its opening.
-#include "TreasureChest.h"
+#include "bonus/TreasureChest.h"
 
-#include "ZKImage.h"
-#include "ZKLabelNumber.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"

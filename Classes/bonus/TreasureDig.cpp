@@ -1,7 +1,7 @@
 // The chest dig's deal, openings, prize and their saved form.
-#include "TreasureDig.h"
+#include "bonus/TreasureDig.h"
 
-#include "FeatureState.h"
+#include "data/FeatureState.h"
 
 #include <cmath>
 #include <cstdlib>

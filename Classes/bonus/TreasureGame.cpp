@@ -1,17 +1,16 @@
 // The treasure hunt's fragments, their place in the profile, and the dig's value: its
 // start, its saved progress, its payout and its return after a kill.
-#include "TreasureGame.h"
+#include "bonus/TreasureGame.h"
 
-#include "BonusScreen.h"
-#include "DataCenter.h"
-#include "DigTreasureView.h"
-#include "GameFlow.h"
-#include "PlayCounters.h"
-#include "SettingsKeys.h"
-#include "TreasureMapView.h"
-#include "ZKFlowMgr.h"
-#include "ZKSceneTools.h"
-#include "ZKTools.h"
+#include "base/PlayCounters.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/DigTreasureView.h"
+#include "bonus/TreasureMapView.h"
+#include "core/FlowTriggers.h"
+#include "core/GameScreenServices.h"
+#include "data/DataCenter.h"
+#include "data/SettingsKeys.h"
+#include "slot/ZKTools.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
@@ -39,7 +38,7 @@ int32_t TreasureGame::loadFragments()
     return nearest;
 }
 
-void TreasureGame::show(eng::Node* layer)
+void TreasureGame::show(GameScreenServices* holder)
 {
     // A new screen: whatever the last one showed is forgotten; a dig still open waits in
     // the profile for takeUpKeptDig.
@@ -47,13 +46,14 @@ void TreasureGame::show(eng::Node* layer)
     resumed = false;
     digView = nullptr;
     mapCount = loadFragments();
-    if (!layer) {
+    screen = holder;
+    if (!holder) {
         mapView = nullptr;
         return;
     }
     auto* map = new TreasureMapView();
-    map->initView();
-    layer->addChild(map);
+    map->initView(*holder);
+    holder->getScreenNode()->addChild(map);
     map->setPosition(kMapPos);
     mapView = map;
     map->showCollected(mapCount);
@@ -90,7 +90,7 @@ bool TreasureGame::collected()
     return true;
 }
 
-void TreasureGame::showDig(eng::Node* parent)
+void TreasureGame::showDig(GameScreenServices* holder)
 {
     const float bet = DataCenter::getInst()->getLevelData()->getBet();
     dig.deal(TreasureDig::factorOf(bet));
@@ -105,13 +105,14 @@ void TreasureGame::showDig(eng::Node* parent)
     }
     ENG_LOG("treasure: dig dealt at factor %d", static_cast<int>(dig.getFactor()));
     if (mapView) mapView->clearPiece();
-    openDigView(parent);
+    openDigView(holder);
 }
 
-void TreasureGame::openDigView(eng::Node* parent)
+void TreasureGame::openDigView(GameScreenServices* holder)
 {
+    eng::Node* parent = holder ? holder->getPopLayer() : nullptr;
     if (!digView && parent) {
-        auto* view = new DigTreasureView();
+        auto* view = new DigTreasureView(*holder);
         view->createView(EPopEffect::PopIn, true);
         parent->addChild(view, BasePopView::kZOrder, DigTreasureView::kTag);
         digView = view;
@@ -150,10 +151,9 @@ void TreasureGame::payDig()
 
 void TreasureGame::onDigOver()
 {
-    GameMainView* screen = gameScreenOf(digView);
-    if (!screen) return;
+    if (!digView || !screen) return;
     if (!resumed) {
-        ZKFlowMgr::getInst()->sendMsg(GameFlow::kFallSlotFlow, "releaseWait", screen->getFlowDelegate());
+        screen->sendTrigger(FlowTrigger::kReleaseWait);
         return;
     }
     resumed = false;
@@ -162,9 +162,9 @@ void TreasureGame::onDigOver()
     screen->takeUpKeptRuns();
 }
 
-bool TreasureGame::takeUpKeptDig(GameMainView* screen)
+bool TreasureGame::takeUpKeptDig(GameScreenServices& holder)
 {
-    if (!screen || !mapView || gameScreenOf(mapView) != screen) return false;
+    if (!mapView || screen != &holder) return false;
     const int level = currentLevel();
     bool kept = false;
     if (std::optional<SFeatureHold> record = FeatureHold::findOpen(FeatureHold::kDig, level)) {
@@ -181,23 +181,25 @@ bool TreasureGame::takeUpKeptDig(GameMainView* screen)
     if (!kept && !isCollectAllMap()) return false;
     resumed = true;
     // No flow waits for this dig: the bars stay locked until it is over.
-    screen->setNotDisturb(true);
-    screen->enableSpinBtn(false);
+    holder.setNotDisturb(true);
+    holder.enableSpinBtn(false);
     if (kept) {
         ENG_LOG("treasure: dig taken up with %d chests open", dig.getOpened());
         // A dig whose tenth chest was open but whose prize the balance refused pays now;
         // its view then shows the result at once.
         payDig();
-        openDigView(screen->getPopLayer());
+        openDigView(&holder);
     } else {
-        showDig(screen->getPopLayer());
+        showDig(&holder);
     }
     return true;
 }
 
 void TreasureGame::forgetMap(const TreasureMapView* gone)
 {
-    if (mapView == gone) mapView = nullptr;
+    if (mapView != gone) return;
+    mapView = nullptr;
+    screen = nullptr;
 }
 
 void TreasureGame::forgetDig(const DigTreasureView* gone)

@@ -13,22 +13,18 @@
 // twice.
 //
 // Process-wide. The map and the dig belong to the game screen's node tree; this object only
-// points at them and forgets them when they go.
+// points at them and at that screen's services, and forgets them when they go.
 #pragma once
 
-#include "FeatureHold.h"
-#include "SingletonTemplate.h"
-#include "TreasureDig.h"
+#include "base/SingletonTemplate.h"
+#include "bonus/TreasureDig.h"
+#include "data/FeatureHold.h"
 
 #include <cstdint>
 
 class DigTreasureView;
-class GameMainView;
+class GameScreenServices;
 class TreasureMapView;
-
-namespace eng {
-class Node;
-} // namespace eng
 
 class TreasureGame : public SingletonTemplate<TreasureGame> {
 public:
@@ -36,9 +32,10 @@ public:
     /// A spin's chance of a fragment: 1 in this.
     static constexpr int32_t kFragmentOdds = 10;
 
-    /// Builds the map on `layer` (the game screen), tucked at (1085, 120), showing the
-    /// fragments the profile holds. A dig left open is not taken up here: see takeUpKeptDig.
-    void show(eng::Node* layer);
+    /// Builds the map on `screen`, tucked at (1085, 120), showing the fragments the profile
+    /// holds (null: the fragments are read, no map is built). A dig left open is not taken
+    /// up here: see takeUpKeptDig.
+    void show(GameScreenServices* screen);
     /// A falling spin starts: the map's tab is off and a pulled-out map slides back.
     void onStartSpin();
     /// The spin is over: the map's tab works again.
@@ -54,10 +51,10 @@ public:
     bool isCollectAllMap() const { return mapCount > kFragmentCount - 1; }
     /// Fragments collected (what the counter shows).
     uint8_t getCurMapIndex() const { return static_cast<uint8_t>(mapCount); }
-    /// The ten fragments become a dig on `parent` (the pop layer): the chests' points are
+    /// The ten fragments become a dig on the pop layer of `screen`: the chests' points are
     /// dealt, the dig's record opened and the fragments cleared, in one transaction; then
-    /// the dig slides in.
-    void showDig(eng::Node* parent);
+    /// the dig slides in (null: the rules alone, no view).
+    void showDig(GameScreenServices* screen);
 
     /// Opens chest `chest` of the dig under way and saves it; the tenth opening pays the
     /// prize. False (nothing changes) when there is no dig, the chest is open already or
@@ -74,7 +71,7 @@ public:
     /// A dig left open on this level, or ten fragments whose dig never opened, comes back
     /// on `screen`: the bars are locked and the dig slides in. True when one did (the other
     /// kept games then wait for its end).
-    bool takeUpKeptDig(GameMainView* screen);
+    bool takeUpKeptDig(GameScreenServices& screen);
 
     TreasureMapView* getMapView() const { return mapView; }
     DigTreasureView* getDigView() const { return digView; }
@@ -88,13 +85,14 @@ private:
 
     /// The fragments the profile holds, a bad value read as the nearest valid one.
     static int32_t loadFragments();
-    /// Builds the dig's view on `parent` when there is none, and slides it in.
-    void openDigView(eng::Node* parent);
+    /// Builds the dig's view on the pop layer of `screen` when there is none, and slides it in.
+    void openDigView(GameScreenServices* screen);
     /// Pays the finished dig's prize into the balance and closes its record; once.
     void payDig();
 
     TreasureMapView* mapView = nullptr; // owned by the game screen
     DigTreasureView* digView = nullptr; // owned by the game screen's pop layer
+    GameScreenServices* screen = nullptr; // the screen holding the map (and the dig)
     int32_t mapCount = 0;
     TreasureDig dig;
     SFeatureHold hold;

@@ -1,12 +1,11 @@
 // The treasure map: its layout, its slides and a fragment's flight into its slot.
-#include "TreasureMapView.h"
+#include "bonus/TreasureMapView.h"
 
-#include "BonusScreen.h"
-#include "GameFlow.h"
-#include "TreasureGame.h"
-#include "UIFactory.h"
-#include "ZKFlowMgr.h"
-#include "ZKImage.h"
+#include "bonus/TreasureGame.h"
+#include "core/FlowTriggers.h"
+#include "core/GameScreenServices.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKImage.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -55,9 +54,10 @@ TreasureMapView::~TreasureMapView()
     TreasureGame::getInst()->forgetMap(this);
 }
 
-void TreasureMapView::initView()
+void TreasureMapView::initView(GameScreenServices& holder)
 {
     autorelease();
+    screen = &holder;
     effect = EPopEffect::None;
     UIFactory* factory = UIFactory::getInst();
     ZKImage* board = factory->createImage("treasure/tresure_map_bg.png", this, eng::Vec2(0.f, 0.f));
@@ -191,14 +191,12 @@ void TreasureMapView::onFragmentSettled()
 
 void TreasureMapView::releaseFlow()
 {
-    GameMainView* screen = gameScreenOf(this);
-    if (!screen) return;
     TreasureGame* treasure = TreasureGame::getInst();
     if (treasure->isCollectAllMap()) {
-        treasure->showDig(screen->getPopLayer());
+        treasure->showDig(screen);
         return;
     }
-    ZKFlowMgr::getInst()->sendMsg(GameFlow::kFallSlotFlow, "releaseWait", screen->getFlowDelegate());
+    screen->sendTrigger(FlowTrigger::kReleaseWait);
 }
 
 void TreasureMapView::onArrivePos()

@@ -8,11 +8,12 @@
 // Ownership: a child of the game screen; its pictures are its children.
 #pragma once
 
-#include "BasePopView.h"
-#include "ZKLabelNumber.h"
+#include "core/BasePopView.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include <array>
 
+class GameScreenServices;
 class ZKImage;
 
 /// The map's counter: "3/10".
@@ -37,8 +38,8 @@ public:
     static constexpr float kSlideSeconds = 0.3f;
 
     /// Hands the view to the autorelease pool and builds the map, the hidden fragments, the
-    /// shadow, the counter (0/10) and the tab.
-    void initView();
+    /// shadow, the counter (0/10) and the tab, for a place on `screen`.
+    void initView(GameScreenServices& screen);
     /// Shows the first `count` fragments in their slots at once (a kept map).
     void showCollected(int count);
     /// A spin starts: the tab is off; a pulled-out map slides back.
@@ -85,6 +86,7 @@ private:
     void releaseFlow();
     void slideTo(float x, EMapSlide atEnd);
 
+    GameScreenServices* screen = nullptr;             // the screen holding the map
     std::array<ZKImage*, kFragmentCount> fragments{}; // children
     ZKImage* shadow = nullptr;                        // child
     TreasureNumber* counter = nullptr;                // child

@@ -1,13 +1,12 @@
 // The wheel's game: its start, the decision of the prize and its payment, its end.
-#include "WheelGame.h"
+#include "bonus/WheelGame.h"
 
-#include "CurrentGameScreen.h"
-#include "DataCenter.h"
-#include "GameFlow.h"
-#include "PlayCounters.h"
-#include "SwordGame.h"
-#include "WheelGameView.h"
-#include "ZKFlowMgr.h"
+#include "base/PlayCounters.h"
+#include "bonus/SwordGame.h"
+#include "bonus/WheelGameView.h"
+#include "core/FlowTriggers.h"
+#include "core/GameScreenServices.h"
+#include "data/DataCenter.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -20,20 +19,19 @@ constexpr eng::Vec2 kWheelPos{220.f, 80.f};
 
 } // namespace
 
-void WheelGame::startGame(bool fromKeptSword)
+void WheelGame::startGame(GameScreenServices& holder, bool fromKeptSword)
 {
-    GameMainView* screen = currentGameScreen();
-    if (!screen) return;
     resumed = fromKeptSword;
     if (resumed) {
-        screen->setNotDisturb(true);
-        screen->enableSpinBtn(false);
+        holder.setNotDisturb(true);
+        holder.enableSpinBtn(false);
     }
     auto* wheelView = new WheelGameView();
-    wheelView->initView();
-    screen->addChild(wheelView, 0, kTag);
+    wheelView->initView(holder);
+    holder.getScreenNode()->addChild(wheelView, 0, kTag);
     wheelView->setPosition(kWheelPos);
     view = wheelView;
+    screen = &holder;
     wheelView->showEffect();
 }
 
@@ -66,7 +64,6 @@ void WheelGame::endGame()
 {
     if (view) view->disappearEffect();
     PlayCounters::getInst()->note(EPlayedFeature::Wheels);
-    GameMainView* screen = currentGameScreen();
     if (!screen) return;
     if (resumed) {
         resumed = false;
@@ -74,10 +71,12 @@ void WheelGame::endGame()
         screen->enableSpinBtn(true);
         return;
     }
-    ZKFlowMgr::getInst()->sendMsg(GameFlow::kFallSlotFlow, "releaseWait", screen->getFlowDelegate());
+    screen->sendTrigger(FlowTrigger::kReleaseWait);
 }
 
 void WheelGame::forgetView(const WheelGameView* gone)
 {
-    if (view == gone) view = nullptr;
+    if (view != gone) return;
+    view = nullptr;
+    screen = nullptr;
 }

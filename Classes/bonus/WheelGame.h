@@ -7,15 +7,17 @@
 // transaction that clears the complete sword) until it is paid: a kill in between pays it
 // at the next start, never twice.
 //
-// Process-wide; each game builds its own view on the game screen.
+// Process-wide; each game builds its own view on the game screen it is started on and acts on
+// that screen until the view goes.
 #pragma once
 
-#include "FeatureHold.h"
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
+#include "data/FeatureHold.h"
 
 #include <array>
 #include <cstdint>
 
+class GameScreenServices;
 class WheelGameView;
 
 class WheelGame : public SingletonTemplate<WheelGame> {
@@ -24,10 +26,10 @@ public:
     static constexpr int kTag = 987;
     static constexpr int kSegmentCount = 5;
 
-    /// Builds the wheel on the current game screen and lets it drop in. `resumed`: the sword
-    /// was completed before the player left; no flow waits, so the bars stay locked until
-    /// the wheel is over.
-    void startGame(bool resumed);
+    /// Builds the wheel on `screen` and lets it drop in. `resumed`: the sword was completed
+    /// before the player left; no flow waits, so the bars stay locked until the wheel is
+    /// over.
+    void startGame(GameScreenServices& screen, bool resumed);
     /// The centre button: decides the segment and the prize, then the disc turns.
     void startWheel();
     /// The bet multiple of the chosen segment.
@@ -46,7 +48,8 @@ private:
     friend class SingletonTemplate<WheelGame>;
     WheelGame() = default;
 
-    WheelGameView* view = nullptr; // owned by the game screen
+    WheelGameView* view = nullptr;        // owned by the game screen
+    GameScreenServices* screen = nullptr; // the screen holding the wheel
     int32_t resultIndex = 0;
     std::array<int32_t, kSegmentCount> segments{2, 5, 10, 15, 20};
     SFeatureHold prize;

@@ -1,10 +1,10 @@
 // The wheel's layout, entrance, turn and exit.
-#include "WheelGameView.h"
+#include "bonus/WheelGameView.h"
 
-#include "UIFactory.h"
-#include "WheelGame.h"
-#include "ZKImage.h"
-#include "ZKSimpleButton.h"
+#include "bonus/WheelGame.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -52,7 +52,7 @@ WheelGameView::~WheelGameView()
     WheelGame::getInst()->forgetView(this);
 }
 
-void WheelGameView::initView()
+void WheelGameView::initView(GameScreenServices& screen)
 {
     autorelease();
     effect = EPopEffect::None;
@@ -68,7 +68,7 @@ void WheelGameView::initView()
     spinButton = factory->createSimpleButton("wheel/wheel_spin.png", menu, kDiscPos, kCentred);
     spinButton->setTarget(this, ENG_MENU_HANDLER(WheelGameView::onClick));
     banner = new WheelGameLabel();
-    banner->initView();
+    banner->initView(screen);
     addChild(banner);
     banner->placeAt(kBannerPos);
     banner->setVisible(false);

@@ -5,8 +5,8 @@
 // Ownership: a child of the game screen (tag WheelGame::kTag); removes itself once gone.
 #pragma once
 
-#include "BasePopView.h"
-#include "CoinFlyLabel.h"
+#include "bonus/CoinFlyLabel.h"
+#include "core/BasePopView.h"
 
 class ZKImage;
 
@@ -22,9 +22,9 @@ protected:
 
 class WheelGameView : public BasePopView {
 public:
-    /// Hands the view to the autorelease pool and builds its parts (not a pop-up set-up:
-    /// no shield, no pop-in; the wheel's own entrance is showEffect()).
-    void initView();
+    /// Hands the view to the autorelease pool and builds its parts for a place on `screen`
+    /// (not a pop-up set-up: no shield, no pop-in; the wheel's own entrance is showEffect()).
+    void initView(GameScreenServices& screen);
     /// The entrance, 1.2 s: frame, ring, disc and button arrive one after the other.
     void showEffect();
     /// The spin button: one spin per game.

@@ -1,11 +1,11 @@
 // Pop-up frame construction, the close button and the pop-in entrance.
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
-#include "ScaleAboutCentre.h"
-#include "ViewMgr.h"
-#include "ZKSceneTools.h"
-#include "ZKImage.h"
-#include "ZKSimpleButton.h"
+#include "base/ZKSceneTools.h"
+#include "core/ScaleAboutCentre.h"
+#include "core/ViewMgr.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/input/Menu.h"

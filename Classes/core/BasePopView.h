@@ -6,7 +6,7 @@
 // any ordinary menu of the screen beneath. A pop-up is placed by its bottom-left corner.
 #pragma once
 
-#include "BaseView.h"
+#include "core/BaseView.h"
 
 #include <cstdint>
 

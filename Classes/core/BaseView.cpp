@@ -1,8 +1,8 @@
 // View construction, and the back-key registration of full-screen views (a view hears the
 // key only between entering and leaving the running scene).
-#include "BaseView.h"
+#include "core/BaseView.h"
 
-#include "ViewMgr.h"
+#include "core/ViewMgr.h"
 
 void BaseView::createView()
 {

@@ -1,7 +1,7 @@
 // The exit question and its OK answer.
-#include "ExitDialog.h"
+#include "core/ExitDialog.h"
 
-#include "ZKSceneTools.h"
+#include "base/ZKSceneTools.h"
 
 #include "engine/time/App.h"
 

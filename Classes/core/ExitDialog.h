@@ -4,7 +4,7 @@
 // closes it, as a player expects of the key; it never stacks a second one.
 #pragma once
 
-#include "MessageBoxPopView.h"
+#include "core/MessageBoxPopView.h"
 
 class ExitDialog : public MessageBoxPopView {
 public:

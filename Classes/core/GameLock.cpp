@@ -1,5 +1,5 @@
 // The game lock's one instance.
-#include "GameLock.h"
+#include "core/GameLock.h"
 
 std::recursive_mutex& gameLock()
 {

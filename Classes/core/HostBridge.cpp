@@ -1,8 +1,8 @@
 // Outgoing host messages: the static call through the engine's Java-call layer and one
 // builder per message of the catalogue.
-#include "HostBridge.h"
+#include "core/HostBridge.h"
 
-#include "RQJson.h"
+#include "base/RQJson.h"
 
 #include "engine/host/JavaHost.h"
 

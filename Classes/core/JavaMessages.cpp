@@ -1,11 +1,11 @@
 // The door of incoming host messages and their handlers.
-#include "JavaMessages.h"
+#include "core/JavaMessages.h"
 
-#include "DataCenter.h"
-#include "EventsManager.h"
-#include "GameLock.h"
-#include "NeedTjDecision.h"
-#include "PlayCounters.h"
+#include "base/EventsManager.h"
+#include "base/PlayCounters.h"
+#include "core/GameLock.h"
+#include "core/NeedTjDecision.h"
+#include "data/DataCenter.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"

@@ -13,7 +13,7 @@
 // with a log line and changes nothing.
 #pragma once
 
-#include "RQJson.h"
+#include "base/RQJson.h"
 
 #include <string>
 #include <string_view>

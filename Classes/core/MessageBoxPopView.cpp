@@ -1,10 +1,10 @@
 // Message box layouts (big: 700-point dialog; small: 516-point dialog) and its clicks.
-#include "MessageBoxPopView.h"
+#include "core/MessageBoxPopView.h"
 
-#include "UIFactory.h"
-#include "ZKLabel.h"
-#include "ZKSceneTools.h"
-#include "ZKSimpleButton.h"
+#include "base/ZKSceneTools.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
 

@@ -3,7 +3,7 @@
 // given, and then closes the box, unless avoidClose() asked to keep it open for one click.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 class ZKLabel;
 

@@ -1,8 +1,8 @@
 // The "need_tj" decision and its private 48-bit generator.
-#include "NeedTjDecision.h"
+#include "core/NeedTjDecision.h"
 
-#include "SettingsKeys.h"
-#include "ZKSceneTools.h"
+#include "base/ZKSceneTools.h"
+#include "data/SettingsKeys.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"

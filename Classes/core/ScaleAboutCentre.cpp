@@ -1,5 +1,5 @@
 // The centre-keeping wrapper around a scaling action.
-#include "ScaleAboutCentre.h"
+#include "core/ScaleAboutCentre.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"

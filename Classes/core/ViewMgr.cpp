@@ -1,10 +1,10 @@
 // Scene switching for full-screen views. The new view becomes current as soon as it is
 // requested, while a fade still shows the old one, so "main_view_changed" handlers that ask
 // for the current view see the new screen.
-#include "ViewMgr.h"
+#include "core/ViewMgr.h"
 
-#include "BaseView.h"
-#include "EventsManager.h"
+#include "base/EventsManager.h"
+#include "core/BaseView.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -62,4 +62,13 @@ void ViewMgr::replaceMainView(BaseMainView* view, const str_replaceView_param& p
 void ViewMgr::forgetMainView(BaseMainView* view)
 {
     if (currentMainView == view) currentMainView = nullptr;
+}
+
+void ViewMgr::openLevelMap()
+{
+    if (!levelMapOpener) {
+        eng::logMessage(eng::LogLevel::Error, "no level map to open: none was registered");
+        return;
+    }
+    levelMapOpener();
 }

@@ -1,9 +1,10 @@
 // The view manager: starts the first full-screen view and swaps screens, at once or
 // through a fade. It remembers which main view is current; the engine's scene tree owns
-// the views, so a current view that is destroyed is forgotten.
+// the views, so a current view that is destroyed is forgotten. It also opens the level
+// map for the screens below the lobby, through the opener the application registers.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include <string>
 
@@ -27,9 +28,15 @@ public:
     /// Called by a dying main view so that it is no longer reported as current.
     void forgetMainView(BaseMainView* view);
 
+    /// What opens the level map (the lobby's, registered at launch).
+    void setLevelMapOpener(void (*open)()) { levelMapOpener = open; }
+    /// Opens the level map through the registered opener; without one it logs an error.
+    void openLevelMap();
+
 private:
     friend class SingletonTemplate<ViewMgr>;
     ViewMgr() = default;
 
     BaseMainView* currentMainView = nullptr;  // not owned: the running scene holds it
+    void (*levelMapOpener)() = nullptr;
 };

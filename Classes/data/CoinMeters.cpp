@@ -1,5 +1,5 @@
 // Coin meters in the settings store.
-#include "CoinMeters.h"
+#include "data/CoinMeters.h"
 
 #include "engine/store/SettingsStore.h"
 

@@ -1,10 +1,10 @@
 // Loading of the level-up and bet tables, their lookups, and map paging.
-#include "CommonData.h"
+#include "data/CommonData.h"
 
-#include "DataCenter.h"
-#include "ExcelReader.h"
-#include "SettingsKeys.h"
-#include "ZKSceneTools.h"
+#include "base/ExcelReader.h"
+#include "base/ZKSceneTools.h"
+#include "data/DataCenter.h"
+#include "data/SettingsKeys.h"
 
 #include <algorithm>
 

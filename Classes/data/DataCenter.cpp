@@ -1,9 +1,9 @@
 // Start-up order of the game data: defaults before anything reads the store, tables
 // before the profile that is checked against them, the profile before the journal that
 // pays into it.
-#include "DataCenter.h"
+#include "data/DataCenter.h"
 
-#include "OriginData.h"
+#include "data/OriginData.h"
 
 void DataCenter::initData()
 {

@@ -3,14 +3,15 @@
 // every other part of the game reaches data through it.
 #pragma once
 
-#include "CommonData.h"
-#include "JournalRecovery.h"
-#include "LevelData.h"
-#include "LineData.h"
-#include "SingletonTemplate.h"
-#include "SlotMachineData.h"
-#include "StatisticsData.h"
-#include "UserInfo.h"
+#include "base/SingletonTemplate.h"
+#include "data/CommonData.h"
+#include "data/DataSlotLevel.h"
+#include "data/JournalRecovery.h"
+#include "data/LevelData.h"
+#include "data/LineData.h"
+#include "data/StatisticsData.h"
+#include "data/UserInfo.h"
+#include "slot/SlotMachineData.h"
 
 class DataCenter : public SingletonTemplate<DataCenter> {
 public:
@@ -32,6 +33,8 @@ public:
     UserInfo* getUserInfo() { return &userInfo; }
     SlotMachineData* getSlotMachineData() { return &slotMachineData; }
     LineData* getLineData() { return &lineData; }
+    /// The level as the slot logic reads it (the reel model's, the payout rule's).
+    const SlotLevel& getSlotLevel() const { return slotLevel; }
 
 private:
     friend class SingletonTemplate<DataCenter>;
@@ -41,8 +44,9 @@ private:
     LevelData levelData;
     CommonData commonData;
     UserInfo userInfo;
-    SlotMachineData slotMachineData;
     LineData lineData;
+    DataSlotLevel slotLevel{levelData, lineData, commonData, statisticsData};
+    SlotMachineData slotMachineData{slotLevel};
     SRecoveryReport recoveryReport;
     float openingCoins = 0.0f;
     CoinMeters::Totals openingMeters{};

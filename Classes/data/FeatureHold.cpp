@@ -1,9 +1,9 @@
 // Feature records in the profile's journal: their JSON body and their life cycle.
-#include "FeatureHold.h"
+#include "data/FeatureHold.h"
 
-#include "DataCenter.h"
-#include "LevelData.h"
-#include "RQJson.h"
+#include "base/RQJson.h"
+#include "data/DataCenter.h"
+#include "data/LevelData.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"

@@ -11,7 +11,7 @@
 // that game; everything else a game needs to resume is in its `state`.
 #pragma once
 
-#include "FeatureState.h"
+#include "data/FeatureState.h"
 
 #include <optional>
 #include <string>

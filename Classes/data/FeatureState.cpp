@@ -1,5 +1,5 @@
 // FeatureState's JSON form, on RapidJSON.
-#include "FeatureState.h"
+#include "data/FeatureState.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>

@@ -1,10 +1,10 @@
 // Start-up settlement of the journal.
-#include "JournalRecovery.h"
+#include "data/JournalRecovery.h"
 
-#include "DataCenter.h"
-#include "FeatureHold.h"
-#include "PlayCounters.h"
-#include "SpinJournal.h"
+#include "base/PlayCounters.h"
+#include "data/DataCenter.h"
+#include "data/FeatureHold.h"
+#include "data/SpinJournal.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"

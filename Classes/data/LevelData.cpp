@@ -1,10 +1,10 @@
 // The current level's configuration and pay table, and the bet, boost and win of play.
-#include "LevelData.h"
+#include "data/LevelData.h"
 
-#include "DataCenter.h"
-#include "ExcelReader.h"
-#include "SettingsKeys.h"
-#include "SlotPayout.h"
+#include "base/ExcelReader.h"
+#include "data/DataCenter.h"
+#include "data/SettingsKeys.h"
+#include "slot/SlotPayout.h"
 
 #include "engine/store/SettingsStore.h"
 

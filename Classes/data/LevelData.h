@@ -3,25 +3,26 @@
 // state of play (boost bought with gems, the win of the current spin, the chosen bet).
 #pragma once
 
-#include "LineData.h"
+#include "data/LineData.h"
+#include "slot/SlotLevel.h"
 
 #include <cstdint>
 
 class LevelData {
 public:
-    static constexpr int kRewardKinds = 12; ///< symbol kinds 1 to 12
+    static constexpr int kRewardKinds = kSymbolKinds; ///< symbol kinds 1 to 12
     static constexpr int kRewardCounts = 4; ///< two to five symbols in a line
     /// Slot types: spinning reels, or symbols falling in cascades.
     static constexpr int kSlotNormal = 0;
     static constexpr int kSlotFall = 1;
-    /// The five levels and the features that set them apart.
-    static constexpr int kFirstLevel = 1;
-    static constexpr int kLastLevel = 5;
-    static constexpr int kAmazingLevel = 1;  ///< amazing mode
-    static constexpr int kSwordLevel = 2;    ///< sword pieces and the wheel
-    static constexpr int kTreasureLevel = 3; ///< treasure hunt
-    static constexpr int kFightLevel = 4;    ///< the fight against the Titan
-    static constexpr int kWildLevel = 5;     ///< the growing wild column and falling reels
+    /// The five levels and the features that set them apart (numbered by the slot logic).
+    static constexpr int kFirstLevel = SlotLevel::kFirstLevel;
+    static constexpr int kLastLevel = SlotLevel::kLastLevel;
+    static constexpr int kAmazingLevel = SlotLevel::kAmazingLevel;
+    static constexpr int kSwordLevel = SlotLevel::kSwordLevel;
+    static constexpr int kTreasureLevel = SlotLevel::kTreasureLevel;
+    static constexpr int kFightLevel = SlotLevel::kFightLevel;
+    static constexpr int kWildLevel = SlotLevel::kWildLevel;
 
     /// The kept boost (1 when none is kept), normal slot type; no level is loaded until setLevel.
     void initData();

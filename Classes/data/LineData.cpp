@@ -1,7 +1,7 @@
 // Loading of the three pay-line sets and the checked line lookup.
-#include "LineData.h"
+#include "data/LineData.h"
 
-#include "ExcelReader.h"
+#include "base/ExcelReader.h"
 
 #include "engine/base/Log.h"
 

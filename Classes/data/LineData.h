@@ -3,14 +3,9 @@
 // last two entries are unused).
 #pragma once
 
-#include <cstdint>
+#include "slot/SlotTypes.h"
 
-/// Which pay-line set a level plays.
-enum class ELineType : int {
-    Lines50 = 0,
-    Lines30 = 1,
-    Lines25 = 2,
-};
+#include <cstdint>
 
 class LineData {
 public:

@@ -1,8 +1,8 @@
 // First-run install of the profile defaults and the volumes applied at every start.
-#include "OriginData.h"
+#include "data/OriginData.h"
 
-#include "CommonData.h"
-#include "SettingsKeys.h"
+#include "data/CommonData.h"
+#include "data/SettingsKeys.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/store/SettingsStore.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace SettingsKeys {
 
@@ -30,6 +31,10 @@ inline constexpr const char* kExtraBonus = "extra_bonus";  ///< string, cleared 
 inline constexpr const char* kBoost = "boost";             ///< int 1-5, the chosen win multiplier (1: none)
 inline constexpr const char* kSwordPieces = "sword_pieces"; ///< int 0-10, level 2's sword pieces
 inline constexpr const char* kTreasureFragments = "treasure_fragments"; ///< int 0-10, level 3's map fragments
+/// Keys every profile holds once its first start is over, under names no other program is
+/// likely to use: a database without the profile mark is taken for a profile from before
+/// the mark only when it holds them all.
+inline std::vector<std::string> profileSignature() { return {kIsFirstGame, kOriginCapital, kWinCaptital}; }
 /// Promoted sibling apps use their package id as an int key, read with default -1.
 inline constexpr int kSiblingAppDefault = -1;
 inline constexpr int kEarnCoinsDefault = 300;

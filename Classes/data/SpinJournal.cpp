@@ -1,9 +1,9 @@
 // Spin records: their JSON body, the stake transaction and the decisions of each spin.
-#include "SpinJournal.h"
+#include "data/SpinJournal.h"
 
-#include "DataCenter.h"
-#include "RQJson.h"
-#include "SlotPayout.h"
+#include "base/RQJson.h"
+#include "data/DataCenter.h"
+#include "slot/SlotPayout.h"
 
 #include "engine/base/Clock.h"
 #include "engine/store/SettingsStore.h"
@@ -299,7 +299,7 @@ void SpinJournal::decide()
     step.lines = slot->getResult();
     bool fiveOfAKind = false;
     for (const Str_SlotResult& line : step.lines) fiveOfAKind = fiveOfAKind || line.count == kReelCount;
-    step.win = SlotPayout::settle(SlotPayout::sumMultipliers(step.lines), fiveOfAKind, entry.bet, entry.lineCount,
+    step.win = SlotPayout::settle(SlotPayout::sumMultipliers(DataCenter::getInst()->getSlotLevel(), step.lines), fiveOfAKind, entry.bet, entry.lineCount,
                                   entry.boost)
                    .win;
     if (static_cast<int>(entry.steps.size()) > entry.paidSteps) {

@@ -10,8 +10,8 @@
 // spins begin (bounded work per spin).
 #pragma once
 
-#include "SingletonTemplate.h"
-#include "SlotTypes.h"
+#include "base/SingletonTemplate.h"
+#include "slot/SlotTypes.h"
 
 #include <array>
 #include <cstdint>

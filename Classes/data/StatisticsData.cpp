@@ -1,8 +1,8 @@
 // Capital statistics, saved after every change.
-#include "StatisticsData.h"
+#include "data/StatisticsData.h"
 
-#include "SettingsKeys.h"
-#include "ZKSceneTools.h"
+#include "base/ZKSceneTools.h"
+#include "data/SettingsKeys.h"
 
 void StatisticsData::initData()
 {

@@ -1,11 +1,11 @@
 // Table lint: each table is opened once, its cells read with the game's own reader (so a
 // finding can say what the game makes of a cell), and compared with the layout its loader
 // reads (CommonData, LevelData, LineData).
-#include "TableLint.h"
+#include "data/TableLint.h"
 
-#include "CommonData.h"
-#include "ExcelReader.h"
-#include "LevelData.h"
+#include "base/ExcelReader.h"
+#include "data/CommonData.h"
+#include "data/LevelData.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,11 @@
 // Profile changes: each one is saved at once, the values that change together in one
 // transaction, and announced to the views.
-#include "UserInfo.h"
+#include "data/UserInfo.h"
 
-#include "DataCenter.h"
-#include "EventsManager.h"
-#include "SettingsKeys.h"
-#include "ZKSceneTools.h"
+#include "base/EventsManager.h"
+#include "base/ZKSceneTools.h"
+#include "data/DataCenter.h"
+#include "data/SettingsKeys.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"

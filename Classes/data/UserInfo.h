@@ -4,8 +4,8 @@
 // announced as events. A stored balance that is negative or not a number loads as 0.
 #pragma once
 
-#include "CoinMeters.h"
-#include "ECoinSource.h"
+#include "data/CoinMeters.h"
+#include "data/ECoinSource.h"
 
 /// The rating prompt's states, stored under "rate_state".
 namespace ERateState {

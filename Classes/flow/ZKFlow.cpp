@@ -1,8 +1,8 @@
 // Flow graphs: building from names, lookups, and the entry points of a run.
-#include "ZKFlow.h"
+#include "flow/ZKFlow.h"
 
-#include "ZKFlowTraveller.h"
-#include "ZKFlowVocabulary.h"
+#include "flow/ZKFlowTraveller.h"
+#include "flow/ZKFlowVocabulary.h"
 
 namespace {
 

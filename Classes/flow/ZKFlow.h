@@ -7,8 +7,8 @@
 // is unlisted while one of its travellers is walking stays valid.
 #pragma once
 
-#include "ZKFlowLine.h"
-#include "ZKFlowNode.h"
+#include "flow/ZKFlowLine.h"
+#include "flow/ZKFlowNode.h"
 
 #include <string>
 #include <vector>

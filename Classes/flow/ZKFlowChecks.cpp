@@ -1,5 +1,5 @@
 // All checks of a flow file together, in row order, and how a finding reads.
-#include "ZKFlowChecks.h"
+#include "flow/ZKFlowChecks.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 // taking the edge.
 #pragma once
 
-#include "ZKFlowFile.h"
-#include "ZKFlowVocabulary.h"
+#include "flow/ZKFlowFile.h"
+#include "flow/ZKFlowVocabulary.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 // Loading a .flow file through the table reader and the loader, keeping where each row came from.
-#include "ZKFlowFile.h"
+#include "flow/ZKFlowFile.h"
 
-#include "ExcelReader.h"
+#include "base/ExcelReader.h"
 #include "engine/files/FileUtils.h"
 
 #include <algorithm>

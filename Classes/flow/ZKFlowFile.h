@@ -4,8 +4,8 @@
 // lists its graph once the checks pass, and flowtool reports on it.
 #pragma once
 
-#include "ZKFlow.h"
-#include "ZKFlowLoader.h"
+#include "flow/ZKFlow.h"
+#include "flow/ZKFlowLoader.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 // Conditional and waiting edges: condition words, priorities and judging.
-#include "ZKFlowLine.h"
+#include "flow/ZKFlowLine.h"
 
-#include "ZKFlow.h"
-#include "ZKFlowDelegate.h"
-#include "ZKFlowScriptCell.h"
+#include "flow/ZKFlow.h"
+#include "flow/ZKFlowDelegate.h"
+#include "flow/ZKFlowScriptCell.h"
 
 namespace {
 const char* const kElse = "else";

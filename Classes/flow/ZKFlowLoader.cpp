@@ -1,8 +1,8 @@
 // The .flow loader: rows classified by cell count, then nodes and edges built in order.
-#include "ZKFlowLoader.h"
+#include "flow/ZKFlowLoader.h"
 
-#include "ExcelReader.h"
-#include "ZKFlow.h"
+#include "base/ExcelReader.h"
+#include "flow/ZKFlow.h"
 
 SFlowRow readFlowRow(const ExcelReader& table, int row)
 {

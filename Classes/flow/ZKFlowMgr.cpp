@@ -1,11 +1,11 @@
 // The flow manager: listing, loading, running, delivering triggers, emptying the trash.
-#include "ZKFlowMgr.h"
+#include "flow/ZKFlowMgr.h"
 
-#include "ExcelReader.h"
-#include "ZKFlow.h"
-#include "ZKFlowChecks.h"
-#include "ZKFlowLoader.h"
-#include "ZKFlowTraveller.h"
+#include "base/ExcelReader.h"
+#include "flow/ZKFlow.h"
+#include "flow/ZKFlowChecks.h"
+#include "flow/ZKFlowLoader.h"
+#include "flow/ZKFlowTraveller.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>

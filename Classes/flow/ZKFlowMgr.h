@@ -13,7 +13,7 @@
 // stays its caller's. Discarded travellers wait in the trash until the next update.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include <memory>
 #include <set>

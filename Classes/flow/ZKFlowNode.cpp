@@ -1,14 +1,14 @@
 // Flow nodes: script words, edge lists, the choice of the way on, and the engine's own
 // commands (timers, killing and merging forked travellers).
-#include "ZKFlowNode.h"
+#include "flow/ZKFlowNode.h"
 
-#include "ZKFlow.h"
-#include "ZKFlowDelegate.h"
-#include "ZKFlowLine.h"
-#include "ZKFlowScriptCell.h"
-#include "ZKFlowTraveller.h"
-#include "ZKFlowVocabulary.h"
-#include "ZKTimer.h"
+#include "flow/ZKFlow.h"
+#include "flow/ZKFlowDelegate.h"
+#include "flow/ZKFlowLine.h"
+#include "flow/ZKFlowScriptCell.h"
+#include "flow/ZKFlowTraveller.h"
+#include "flow/ZKFlowVocabulary.h"
+#include "flow/ZKTimer.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>

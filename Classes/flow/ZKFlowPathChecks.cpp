@@ -6,7 +6,7 @@
 // edge it passed and resumes there when it stops; plain forks start unarmed children,
 // and a stop inside a forked child is fine as long as some traveller of the fork goes on.
 // Predicates are unknown here, so every conditional edge counts as possible.
-#include "ZKFlowChecks.h"
+#include "flow/ZKFlowChecks.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
 // Row-level checks: everything the loader ignores or resolves differently from what the
 // designer wrote.
-#include "ZKFlowChecks.h"
+#include "flow/ZKFlowChecks.h"
 
 #include <map>
 

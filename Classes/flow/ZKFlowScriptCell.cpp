@@ -1,5 +1,5 @@
 // Script-cell words and the lenient integer reads of priorities and timer delays.
-#include "ZKFlowScriptCell.h"
+#include "flow/ZKFlowScriptCell.h"
 
 #include <climits>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // Travellers: the walk through a flow, forks, triggers and discarding.
-#include "ZKFlowTraveller.h"
+#include "flow/ZKFlowTraveller.h"
 
-#include "ZKFlowLine.h"
-#include "ZKFlowMgr.h"
-#include "ZKFlowNode.h"
-#include "ZKTimer.h"
+#include "flow/ZKFlowLine.h"
+#include "flow/ZKFlowMgr.h"
+#include "flow/ZKFlowNode.h"
+#include "flow/ZKTimer.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Looking words up in a vocabulary, and the engine's own commands.
-#include "ZKFlowVocabulary.h"
+#include "flow/ZKFlowVocabulary.h"
 
 #include <algorithm>
 

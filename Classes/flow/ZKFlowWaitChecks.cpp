@@ -5,7 +5,7 @@
 // From the command's node the walk is followed along solid edges to every place it can
 // stop; there the traveller must be armed on a dashed edge of an expected trigger. At a
 // plain fork it is enough that the parent or one of the children waits.
-#include "ZKFlowChecks.h"
+#include "flow/ZKFlowChecks.h"
 
 #include <set>
 #include <utility>

@@ -2,7 +2,7 @@
 // and the engine's own commands. A word the game does not know, or knows only in the other
 // place (a command as a condition, a condition as a node's script), is reported with the
 // closest word of the right table when one is near enough to be a slip of the keyboard.
-#include "ZKFlowChecks.h"
+#include "flow/ZKFlowChecks.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // Flow timers and the per-frame step of the flow engine.
-#include "ZKTimer.h"
+#include "flow/ZKTimer.h"
 
-#include "ZKFlowMgr.h"
-#include "ZKFlowTraveller.h"
+#include "flow/ZKFlowMgr.h"
+#include "flow/ZKFlowTraveller.h"
 
 #include <algorithm>
 

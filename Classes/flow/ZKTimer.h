@@ -4,7 +4,7 @@
 // traveller is freed.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 // The splash: picture, animated sign, and the timed move to the first game screen.
-#include "LoadingMainView.h"
+#include "lobby/LoadingMainView.h"
 
-#include "DataCenter.h"
-#include "GameMainView.h"
-#include "MessageBoxPopView.h"
-#include "ViewMgr.h"
-#include "ZKImage.h"
-#include "ZKSceneTools.h"
+#include "base/ZKSceneTools.h"
+#include "core/MessageBoxPopView.h"
+#include "core/ViewMgr.h"
+#include "data/DataCenter.h"
+#include "screen/GameMainView.h"
+#include "widgets/ZKImage.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Texture.h"

@@ -5,7 +5,7 @@
 // splash stays and a box tells the player why, offering to close the game.
 #pragma once
 
-#include "BaseView.h"
+#include "core/BaseView.h"
 
 #include <string>
 

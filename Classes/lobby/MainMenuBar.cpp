@@ -1,14 +1,14 @@
 // The map's top bar: layout, refresh and its three buttons.
-#include "MainMenuBar.h"
+#include "lobby/MainMenuBar.h"
 
-#include "BasePopView.h"
-#include "DataCenter.h"
-#include "SettingPopView.h"
-#include "StorePopView.h"
-#include "UIFactory.h"
-#include "ZKAtlasNumber.h"
-#include "ZKImage.h"
-#include "ZKSimpleButton.h"
+#include "core/BasePopView.h"
+#include "data/DataCenter.h"
+#include "dialogs/SettingPopView.h"
+#include "dialogs/StorePopView.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
 

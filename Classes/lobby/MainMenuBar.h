@@ -5,7 +5,7 @@
 // Ownership: a child of the map; a registered event handler for as long as it lives.
 #pragma once
 
-#include "EventsManager.h"
+#include "base/EventsManager.h"
 
 #include "engine/scene/Layer.h"
 

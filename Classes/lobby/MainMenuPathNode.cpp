@@ -1,5 +1,5 @@
 // The link's two looks and the animation between them.
-#include "MainMenuPathNode.h"
+#include "lobby/MainMenuPathNode.h"
 
 #include "engine/actions/Actions.h"
 

@@ -5,7 +5,7 @@
 // owns it.
 #pragma once
 
-#include "ZKImage.h"
+#include "widgets/ZKImage.h"
 
 class MainMenuPathNode : public ZKImage {
 public:

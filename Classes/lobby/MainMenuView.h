@@ -14,9 +14,9 @@
 // extra-bonus check included, belongs to it through the node tree and ends with it.
 #pragma once
 
-#include "BaseView.h"
-#include "EventsManager.h"
-#include "LevelMapTable.h"
+#include "base/EventsManager.h"
+#include "core/BaseView.h"
+#include "lobby/LevelMapTable.h"
 
 #include <array>
 #include <string>

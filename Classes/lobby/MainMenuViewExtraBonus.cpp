@@ -3,12 +3,12 @@
 // installed (or the note is "video", which needs no app), opens the earned-coins alert that
 // pays the promotion reward. A check still waiting is replaced by the next one and ends
 // with the map.
-#include "MainMenuView.h"
+#include "lobby/MainMenuView.h"
 
-#include "AlertEarnMoney.h"
-#include "MoreGamesPopView.h"
-#include "SettingsKeys.h"
-#include "ViewMgr.h"
+#include "core/ViewMgr.h"
+#include "data/SettingsKeys.h"
+#include "dialogs/AlertEarnMoney.h"
+#include "dialogs/MoreGamesPopView.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/store/SettingsStore.h"

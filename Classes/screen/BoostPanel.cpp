@@ -1,12 +1,12 @@
 // The boost panel's layout, its gem rule and its taps.
-#include "BoostPanel.h"
+#include "screen/BoostPanel.h"
 
-#include "CurrentGameScreen.h"
-#include "DataCenter.h"
-#include "StorePopView.h"
-#include "UIFactory.h"
-#include "ZKAtlasNumber.h"
-#include "ZKSimpleButton.h"
+#include "data/DataCenter.h"
+#include "dialogs/StorePopView.h"
+#include "screen/CurrentGameScreen.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
 

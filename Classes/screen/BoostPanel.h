@@ -12,9 +12,9 @@
 // frame, so the tapped button's group (a member) outlives the tap.
 #pragma once
 
-#include "BasePopView.h"
-#include "SpinBoost.h"
-#include "ZKRadioBtn.h"
+#include "core/BasePopView.h"
+#include "screen/SpinBoost.h"
+#include "widgets/ZKRadioBtn.h"
 
 #include <array>
 

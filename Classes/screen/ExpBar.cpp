@@ -1,7 +1,7 @@
 // ExpBar: experience as a share of the next level's need.
-#include "ExpBar.h"
+#include "screen/ExpBar.h"
 
-#include "DataCenter.h"
+#include "data/DataCenter.h"
 
 void ExpBar::initView(eng::Sprite* sprite)
 {

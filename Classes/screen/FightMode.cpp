@@ -1,17 +1,16 @@
 // Level 4's duel: the fighters and the pool on the screen, the turns, the two ends and the
 // restart, and the fight's record in the profile.
-#include "FightMode.h"
+#include "screen/FightMode.h"
 
-#include "BonusScreen.h"
-#include "DataCenter.h"
-#include "GameEffectMgr.h"
-#include "GameFighter.h"
-#include "GameFlow.h"
-#include "PlayCounters.h"
-#include "SpinJournal.h"
-#include "ZKFlowMgr.h"
-#include "ZKImage.h"
-#include "ZKLabelNumber.h"
+#include "base/PlayCounters.h"
+#include "core/FlowTriggers.h"
+#include "data/DataCenter.h"
+#include "data/SpinJournal.h"
+#include "screen/GameEffectMgr.h"
+#include "screen/GameFighter.h"
+#include "screen/GameMainView.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -49,9 +48,10 @@ FightMode::~FightMode()
     if (m_current == this) m_current = nullptr;
 }
 
-void FightMode::createView()
+void FightMode::createView(GameMainView& holder)
 {
     autorelease();
+    screen = &holder;
     addFighters();
     addPool();
     takeUpRecord();
@@ -61,11 +61,11 @@ void FightMode::createView()
 void FightMode::addFighters()
 {
     hero = new GameFighter();
-    hero->createView("theme/4/player.png", kHitPoints, EFighterHero);
+    hero->createView("theme/4/player.png", kHitPoints, EFighterHero, screen);
     hero->setPosition(kHeroPos);
     addChild(hero);
     titan = new GameFighter();
-    titan->createView("theme/4/enemy.png", kHitPoints, EFighterTitan);
+    titan->createView("theme/4/enemy.png", kHitPoints, EFighterTitan, screen);
     titan->setPosition(kTitanPos);
     addChild(titan);
     hero->setTarget(titan);
@@ -149,7 +149,7 @@ void FightMode::fight(float win)
     if (!holdsFight() || !rules.isRunning()) {
         data()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
         SpinJournal::getInst()->noteHolder(0);
-        if (GameMainView* view = screen()) view->refreshCoin();
+        if (screen) screen->refreshCoin();
         return;
     }
     SpinJournal::getInst()->noteHolder(record.id);
@@ -199,8 +199,7 @@ void FightMode::onFightEnd()
 
 void FightMode::sendFightEnd()
 {
-    GameMainView* view = screen();
-    if (view) ZKFlowMgr::getInst()->sendMsg(GameFlow::kSlotFlow, "fightEnd", view->getFlowDelegate());
+    if (screen) screen->sendTrigger(FlowTrigger::kFightEnd);
 }
 
 bool FightMode::isFightEnd() const
@@ -227,7 +226,7 @@ void FightMode::endWon()
     record.held = award;
     if (FeatureHold::payOut(record)) {
         GameEffectMgr::getInst()->playFightWin(static_cast<int>(award));
-        if (GameMainView* view = screen()) view->refreshCoin();
+        if (screen) screen->refreshCoin();
     } else {
         // The balance is at its limit: the pool stays in the record and starts the next fight.
         eng::logMessage(eng::LogLevel::Warning, "fight: the balance refused the award of %.0f; the pool is kept",
@@ -278,13 +277,7 @@ void FightMode::restartFight()
 
 void FightMode::removeFlyingAttacks()
 {
-    GameMainView* view = screen();
-    eng::Layer* layer = view ? view->getPopLayer() : nullptr;
+    eng::Layer* layer = screen ? screen->getPopLayer() : nullptr;
     if (!layer) return;
     while (eng::Node* flying = layer->getChildByTag(GameFighter::kAttackTag)) layer->removeChild(flying, true);
-}
-
-GameMainView* FightMode::screen()
-{
-    return gameScreenOf(this);
 }

@@ -17,8 +17,8 @@
 // acts: a screen that has been replaced strikes no more and writes nothing.
 #pragma once
 
-#include "FeatureHold.h"
-#include "FightRules.h"
+#include "bonus/FightRules.h"
+#include "data/FeatureHold.h"
 
 #include "engine/scene/Node.h"
 
@@ -39,9 +39,9 @@ public:
     static constexpr const char* kHeroState = "hero";
     static constexpr const char* kTitanState = "titan";
 
-    /// Autoreleases the node, builds the fighters and the pool, takes up the fight the
-    /// profile keeps for level 4 (or opens a new one) and starts the Titan's timer.
-    void createView();
+    /// Autoreleases the node, builds the fighters and the pool for `screen`, takes up the
+    /// fight the profile keeps for level 4 (or opens a new one) and starts the Titan's timer.
+    void createView(GameMainView& screen);
 
     /// The hero's turn for a finished spin's `win` (coins): into the pool and at the Titan
     /// while the fight runs; while it is over (between a fall and the restart) the win is
@@ -99,8 +99,8 @@ private:
     void sendFightEnd();
     /// Attacks still flying are called off: they belong to the fight that ended.
     void removeFlyingAttacks();
-    GameMainView* screen();
 
+    GameMainView* screen = nullptr;       // the screen holding the fight
     GameFighter* hero = nullptr;          // child
     GameFighter* titan = nullptr;         // child
     ZKLabelNumber* poolLabel = nullptr;   // child of the pool frame, a child

@@ -1,16 +1,16 @@
 // GameBottomView: layout, the lock, bets, boost mark, last win and the double button.
-#include "GameBottomView.h"
+#include "screen/GameBottomView.h"
 
-#include "BoostPanel.h"
-#include "CurrentGameScreen.h"
-#include "DataCenter.h"
-#include "DoubleGame.h"
-#include "SpinBtn.h"
-#include "SpinHistoryPopView.h"
-#include "UIFactory.h"
-#include "ZKAtlasNumber.h"
-#include "ZKImage.h"
-#include "ZKSimpleButton.h"
+#include "bonus/DoubleGame.h"
+#include "data/DataCenter.h"
+#include "screen/BoostPanel.h"
+#include "screen/CurrentGameScreen.h"
+#include "screen/SpinBtn.h"
+#include "screen/SpinHistoryPopView.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
 

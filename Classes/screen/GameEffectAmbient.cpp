@@ -1,13 +1,13 @@
 // GameEffectMgr, undimmed effects: the coin spray of the celebrations, amazing mode's fire
 // row and star columns, and level 5's growing wild column. They touch neither busy nor the
 // dim layer.
-#include "GameEffectMgr.h"
+#include "screen/GameEffectMgr.h"
 
-#include "GameMainView.h"
-#include "ViewMgr.h"
-#include "ZKAudioTools.h"
-#include "ZKImage.h"
-#include "ZKSceneTools.h"
+#include "base/ZKSceneTools.h"
+#include "core/ViewMgr.h"
+#include "screen/GameMainView.h"
+#include "widgets/ZKAudioTools.h"
+#include "widgets/ZKImage.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"

@@ -1,8 +1,8 @@
 // Celebration boards: building them and starting their shadow and number animations.
-#include "GameEffectBoard.h"
+#include "screen/GameEffectBoard.h"
 
-#include "ZKAtlasNumber.h"
-#include "ZKImage.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKImage.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"

@@ -3,7 +3,7 @@
 // map. Big win, free-spin win and level up are all built from these.
 #pragma once
 
-#include "UIFactory.h"
+#include "widgets/UIFactory.h"
 
 #include "engine/base/Geometry.h"
 

@@ -1,15 +1,15 @@
 // GameEffectMgr, free spins and fights: the free-spin banner in its three uses, the
 // free-spin total, and the won and lost results of level 4's fight. None of them is queued:
 // they neither test nor set busy, but each ends through effectOver() like the celebrations.
-#include "GameEffectAward.h"
-#include "GameEffectBoard.h"
-#include "GameEffectMgr.h"
+#include "screen/GameEffectAward.h"
+#include "screen/GameEffectBoard.h"
+#include "screen/GameEffectMgr.h"
 
-#include "FreeSpinGame.h"
-#include "FreeSpinGrants.h"
+#include "bonus/FreeSpinGame.h"
+#include "bonus/FreeSpinGrants.h"
 
-#include "MessageBoxPopView.h"
-#include "ZKImage.h"
+#include "core/MessageBoxPopView.h"
+#include "widgets/ZKImage.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"

@@ -1,13 +1,13 @@
 // GameEffectMgr, queue half: the effect layer hand-over, the dim layer, the queue of five of
 // a kind, big win and level up, and the show-and-leave animation of every dimmed effect.
-#include "GameEffectMgr.h"
+#include "screen/GameEffectMgr.h"
 
-#include "CurrentGameScreen.h"
-#include "DataCenter.h"
-#include "GameEffectBoard.h"
-#include "ZKAtlasNumber.h"
-#include "ZKAudioTools.h"
-#include "ZKSceneTools.h"
+#include "base/ZKSceneTools.h"
+#include "core/GameScreenServices.h"
+#include "data/DataCenter.h"
+#include "screen/GameEffectBoard.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKAudioTools.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
@@ -179,7 +179,7 @@ void GameEffectMgr::effectOver()
 {
     busy = false;
     if (effectsOnScreen > 0) --effectsOnScreen;
-    if (GameMainView* screen = currentGameScreen()) screen->refreshCoin();
+    if (GameScreenServices* screen = GameScreenServices::current()) screen->refreshCoin();
     if (dimLayer) dimLayer->setVisible(false);
     checkAndExecute();
     // Told a frame later: the action that ended this effect may start the next one itself.

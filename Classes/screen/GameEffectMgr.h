@@ -9,7 +9,7 @@
 // effect layer through setParentNode(). The effect nodes belong to that layer.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"

@@ -1,10 +1,10 @@
 // A fighter of level 4: its bar, its attacks in flight and the hits it takes.
-#include "GameFighter.h"
+#include "screen/GameFighter.h"
 
-#include "BonusScreen.h"
-#include "ZKImage.h"
-#include "ZKLabelNumber.h"
-#include "ZKTools.h"
+#include "screen/GameMainView.h"
+#include "slot/ZKTools.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -37,11 +37,12 @@ constexpr const char* kAttackTexture = "effect/fire.png";
 
 } // namespace
 
-void GameFighter::createView(const char* image, float hp, EFighterKind fighterKind)
+void GameFighter::createView(const char* image, float hp, EFighterKind fighterKind, GameMainView* fightScreen)
 {
     initWithFile(image ? image : "");
     autorelease();
     kind = fighterKind;
+    screen = fightScreen;
 
     auto* barFrame = new ZKImage();
     barFrame->createView("common/life1.png");
@@ -116,7 +117,6 @@ void GameFighter::playSound(const char* heroName, const char* titanName) const
 void GameFighter::attack(float power)
 {
     if (!target) return;
-    GameMainView* screen = gameScreenOf(this);
     eng::Layer* layer = screen ? screen->getPopLayer() : nullptr;
     if (!layer) return;
     playSound("audio/attack%d.mp3", "audio/titan_attack_%d.mp3");
@@ -156,7 +156,7 @@ void GameFighter::hurt(float damage)
         eng::ScaleTo::create(kShakeSeconds, 1.0f),
     }));
     showDamage(damage);
-    if (GameMainView* screen = gameScreenOf(this)) screen->showGameOver();
+    if (screen) screen->showGameOver();
 }
 
 void GameFighter::showDamage(float damage)

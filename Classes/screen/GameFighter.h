@@ -10,6 +10,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Sprite.h"
 
+class GameMainView;
 class ZKImage;
 class ZKLabelNumber;
 
@@ -29,8 +30,9 @@ public:
     static constexpr int kAttackTag = 4401;
 
     /// Shows `image`, autoreleases the fighter, builds its bar and damage label and starts
-    /// it with `hitPoints` of `hitPoints`; no target yet.
-    void createView(const char* image, float hitPoints, EFighterKind kind);
+    /// it with `hitPoints` of `hitPoints`, fighting on `screen` (null: a fighter on its
+    /// own); no target yet.
+    void createView(const char* image, float hitPoints, EFighterKind kind, GameMainView* screen = nullptr);
 
     /// The opponent (not owned).
     void setTarget(GameFighter* opponent) { target = opponent; }
@@ -65,6 +67,7 @@ private:
     void playSound(const char* heroName, const char* titanName) const;
     void showDamage(float damage);
 
+    GameMainView* screen = nullptr;        // the screen of the fight
     float maxHitPoints = 0.0f;
     float hitPoints = 0.0f;
     ZKImage* hpBar = nullptr;              // child of the bar's frame, a child

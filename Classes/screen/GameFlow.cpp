@@ -1,20 +1,21 @@
 // The script vocabulary of the slot flows: one table of commands and one of predicates,
 // each searched in a fixed order by the whole name.
-#include "GameFlow.h"
+#include "screen/GameFlow.h"
 
-#include "DataCenter.h"
-#include "FreeBonusGame.h"
-#include "FreeSpinGame.h"
-#include "FreeSpinGrants.h"
-#include "GameEffectMgr.h"
-#include "GameMainView.h"
-#include "GameSlotMachine.h"
-#include "LightGame.h"
-#include "SpinBtn.h"
-#include "SpinBoost.h"
-#include "SpinJournal.h"
-#include "StorePopView.h"
-#include "ZKFlowMgr.h"
+#include "bonus/FreeBonusGame.h"
+#include "bonus/FreeSpinGame.h"
+#include "bonus/FreeSpinGrants.h"
+#include "bonus/LightGame.h"
+#include "core/FlowTriggers.h"
+#include "data/DataCenter.h"
+#include "data/SpinJournal.h"
+#include "dialogs/StorePopView.h"
+#include "flow/ZKFlowMgr.h"
+#include "screen/GameEffectMgr.h"
+#include "screen/GameMainView.h"
+#include "screen/GameSlotMachine.h"
+#include "screen/SpinBoost.h"
+#include "screen/SpinBtn.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/store/SettingsStore.h"
@@ -133,14 +134,14 @@ const ZKFlowVocabulary& GameFlow::vocabulary()
         // The commands answered by a trigger of the reels, the cascades, the sword pieces,
         // the lamps question, the ball game, the fight and the effects queue.
         built.waits = {
-            {"justSpin", {"spinEnd"}},
-            {"fallSpin", {"spinEnd"}},
-            {"supplementSpin", {"supplementSpinEnd"}},
-            {"judgeSword", {"releaseWait"}},
-            {"popAskKeepLamps", {"chooseYes", "chooseNo"}},
-            {"showBunosGame", {"bonusOver"}},
-            {"checkFightEnd", {"fightEnd"}},
-            {"waitEffectsIdle", {kEffectsIdle}},
+            {"justSpin", {FlowTrigger::kSpinEnd}},
+            {"fallSpin", {FlowTrigger::kSpinEnd}},
+            {"supplementSpin", {FlowTrigger::kSupplementSpinEnd}},
+            {"judgeSword", {FlowTrigger::kReleaseWait}},
+            {"popAskKeepLamps", {FlowTrigger::kChooseYes, FlowTrigger::kChooseNo}},
+            {"showBunosGame", {FlowTrigger::kBonusOver}},
+            {"checkFightEnd", {FlowTrigger::kFightEnd}},
+            {"waitEffectsIdle", {FlowTrigger::kEffectsIdle}},
         };
         // The reels read the grid when they start; an amazing-mode step re-rolls the grid it
         // keeps in part, which decides it too.
@@ -442,7 +443,7 @@ void GameFlow::waitEffectsIdle(const std::vector<std::string>&)
     const char* flowName = GameMainView::levelFlowName();
     ZKFlowDelegate* delegate = this;
     GameEffectMgr::getInst()->whenIdle([flowName, delegate] {
-        if (flowName) ZKFlowMgr::getInst()->sendMsg(flowName, kEffectsIdle, delegate);
+        if (flowName) ZKFlowMgr::getInst()->sendMsg(flowName, FlowTrigger::kEffectsIdle, delegate);
     });
 }
 

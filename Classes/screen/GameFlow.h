@@ -9,8 +9,8 @@
 // One instance per game screen, owned by the screen; the flow manager only points at it.
 #pragma once
 
-#include "ZKFlowDelegate.h"
-#include "ZKFlowVocabulary.h"
+#include "flow/ZKFlowDelegate.h"
+#include "flow/ZKFlowVocabulary.h"
 
 #include <cstdint>
 #include <string>
@@ -26,8 +26,6 @@ public:
     static constexpr const char* kSlotFlow = "SlotFlow.flow";
     /// The flow file of falling-symbol levels (slot type 1).
     static constexpr const char* kFallSlotFlow = "FallSlotFlow.flow";
-    /// The trigger that answers "waitEffectsIdle": the celebrations are over.
-    static constexpr const char* kEffectsIdle = "effectsIdle";
 
     GameFlow() = default;
     ~GameFlow() = default;

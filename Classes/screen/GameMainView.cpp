@@ -1,31 +1,32 @@
 // The game screen: build order, spin requests, the bars' lock, the sounds of the screen,
 // the amazing-mode look, the double-up return, per-frame update, events and the back key.
 // The coin fly-in lives in GameMainViewCoins.cpp, level 4's fight in GameMainViewFight.cpp.
-#include "GameMainView.h"
+#include "screen/GameMainView.h"
 
-#include "BoostPanel.h"
-#include "DataCenter.h"
-#include "DoubleGame.h"
-#include "ExitDialog.h"
-#include "FreeBonusGame.h"
-#include "FreeSpinGame.h"
-#include "GameBottomView.h"
-#include "GameEffectMgr.h"
-#include "GameFlow.h"
-#include "GameSlotMachine.h"
-#include "GameTopView.h"
-#include "LightGame.h"
-#include "MainMenuHourBonus.h"
-#include "PlayCounters.h"
-#include "SpinBtn.h"
-#include "SwordGame.h"
-#include "TreasureGame.h"
-#include "ZKAudioTools.h"
-#include "ZKFlowMgr.h"
-#include "ZKImage.h"
-#include "ZKNumberFormat.h"
-#include "ZKSimpleButton.h"
-#include "ZKTimer.h"
+#include "base/PlayCounters.h"
+#include "bonus/DoubleGame.h"
+#include "bonus/FreeBonusGame.h"
+#include "bonus/FreeSpinGame.h"
+#include "bonus/LightGame.h"
+#include "bonus/SwordGame.h"
+#include "bonus/TreasureGame.h"
+#include "core/ExitDialog.h"
+#include "core/FlowTriggers.h"
+#include "data/DataCenter.h"
+#include "dialogs/MainMenuHourBonus.h"
+#include "flow/ZKFlowMgr.h"
+#include "flow/ZKTimer.h"
+#include "screen/BoostPanel.h"
+#include "screen/GameBottomView.h"
+#include "screen/GameEffectMgr.h"
+#include "screen/GameFlow.h"
+#include "screen/GameSlotMachine.h"
+#include "screen/GameTopView.h"
+#include "screen/SpinBtn.h"
+#include "widgets/ZKAudioTools.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKNumberFormat.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -124,7 +125,7 @@ void GameMainView::setupRequestView()
     hourBonus->setPosition(MainMenuHourBonus::kGameScreenX, MainMenuHourBonus::kGameScreenY);
 
     slotMachine = new GameSlotMachine();
-    slotMachine->createView();
+    slotMachine->createView(this);
     addChild(slotMachine);
     slotMachine->setPosition(level == LevelData::kFightLevel ? kFightReelsPos : kReelsPos);
 
@@ -137,9 +138,9 @@ void GameMainView::setupRequestView()
     if (currentSlotType() == LevelData::kSlotFall && level == LevelData::kTreasureLevel) TreasureGame::getInst()->show(this);
     addChild(popLayer);
     popLayer->setPosition(0.0f, 0.0f);
-    DoubleGame::getInst()->createView(popLayer);
-    FreeSpinGame::getInst()->createView(popLayer);
-    FreeBonusGame::getInst()->createView(popLayer);
+    DoubleGame::getInst()->createView(this);
+    FreeSpinGame::getInst()->createView(this);
+    FreeBonusGame::getInst()->createView(this);
 
     notDisturb = false;
     playBGM();
@@ -240,7 +241,12 @@ void GameMainView::onClick(eng::Ref* sender)
     FreeSpinGame::getInst()->show();
     playLevelMusic("freespin.mp3");
     touchBonusButton->setVisible(false);
-    if (flowName) ZKFlowMgr::getInst()->sendMsg(flowName, "onClickFreeSpinStart", flowDelegate.get());
+    sendTrigger(FlowTrigger::kFreeSpinStart);
+}
+
+void GameMainView::sendTrigger(const char* trigger)
+{
+    if (flowName) ZKFlowMgr::getInst()->sendMsg(flowName, trigger, flowDelegate.get());
 }
 
 void GameMainView::enableSpinBtn(bool enable)

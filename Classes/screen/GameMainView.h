@@ -3,16 +3,19 @@
 // the effect layer, registers the level's flow file with the flow engine through its own
 // GameFlow, and starts that flow when the player spins. The flow, the reels and the bars
 // call back into it for everything visible: coins, experience, the coin fly-in, the bars'
-// not-disturb lock, the amazing-mode look, the touch-bonus button and level 4's fight.
+// not-disturb lock, the amazing-mode look, the touch-bonus button and level 4's fight. The
+// feature games and the dialogs reach it only through GameScreenServices, which it
+// implements; it hands them its services when it builds their views.
 //
 // Ownership: the view belongs to the scene that ViewMgr built for it; its children belong to
 // it through the node tree; the flow delegate is owned here and outlives the flow's listing
 // (the flow is unlisted when the view leaves the scene).
 #pragma once
 
-#include "BaseView.h"
-#include "EventsManager.h"
-#include "LocalLevelName.h"
+#include "base/EventsManager.h"
+#include "core/BaseView.h"
+#include "core/GameScreenServices.h"
+#include "screen/LocalLevelName.h"
 
 #include "engine/base/Geometry.h"
 
@@ -35,7 +38,7 @@ namespace eng {
 class Layer;
 } // namespace eng
 
-class GameMainView : public BaseMainView, public IEventsHandler {
+class GameMainView : public BaseMainView, public IEventsHandler, public GameScreenServices {
 public:
     /// Tag of the effect layer that GameEffectMgr draws into.
     static constexpr int kEffectLayerTag = 1111;
@@ -54,25 +57,25 @@ public:
     void onClick(eng::Ref* sender);
 
     /// Enables or disables the spin button.
-    void enableSpinBtn(bool enable);
+    void enableSpinBtn(bool enable) override;
     /// Shows or hides the touch-bonus button; the spin button is disabled either way.
     void showFreeSpinBtn(bool show);
     /// The spin button entered or left auto-spin.
     void startAutoSpinMode();
     void stopAutoSpinMode();
     /// Locks (true) or unlocks the bars while a spin runs.
-    void setNotDisturb(bool notDisturb);
+    void setNotDisturb(bool notDisturb) override;
     bool isNotDisturb() const { return notDisturb; }
     /// Whether the last win may go into the double-up game.
-    void setCanDouble(bool canDouble);
+    void setCanDouble(bool canDouble) override;
     /// No double-up for the last win any more.
     void clearDoubleGame();
     /// A spin paid `win`: the bottom bar shows it and offers it for the double-up.
     void refreshLastWin(int win);
     /// The bottom bar's gem label from the profile.
-    void refreshGem();
+    void refreshGem() override;
     /// The top bar's coin label rolls to the balance.
-    void refreshCoin();
+    void refreshCoin() override;
     /// Refreshes the experience bar; `interval` is the timer's and is ignored.
     void refreshExp(float interval);
     /// refreshExp() once, 1.0 s from now.
@@ -81,7 +84,7 @@ public:
     void setBoost(int boost);
 
     /// Flies coins from the reels to the coin counter for a win of `coins`.
-    void addCoinEffect(float coins);
+    void addCoinEffect(float coins) override;
     /// Sends one pooled coin of index `index` along one of the two random paths.
     void coinJump(ZKImage* sprite, int index);
 
@@ -95,15 +98,15 @@ public:
     /// its button shown).
     void takeUpKeptGames();
     /// The kept games that wait while a kept dig is played: the free-spin run, the sword.
-    void takeUpKeptRuns();
+    void takeUpKeptRuns() override;
 
     /// The double-up game closed with `multiplier` on `stake` and has paid its prize: shows
     /// it as the last win (0 for a lost game), offers no double-up for it, and brings the
     /// level's music back.
-    void onDoubleGameOver(int multiplier, float stake);
+    void onDoubleGameOver(int multiplier, float stake) override;
 
     /// The level's music, looping.
-    void playBGM();
+    void playBGM() override;
     /// The ticking sound of level 4's start pointer.
     void playTick();
     /// The sound of the pointer leaving.
@@ -133,6 +136,10 @@ public:
 
     /// The parent of every dialog and bonus-game view opened during play.
     eng::Layer* getPopLayer() const override { return popLayer; }
+    /// The screen itself.
+    eng::Node* getScreenNode() override { return this; }
+    /// Sends `trigger` to the flow registered for this screen, if any.
+    void sendTrigger(const char* trigger) override;
     /// The screen's flow delegate (owned by the screen).
     GameFlow* getFlowDelegate() const { return flowDelegate.get(); }
     GameSlotMachine* getSlotMachine() const { return slotMachine; }

@@ -1,11 +1,11 @@
 // The coin fly-in of the game screen: a pool of 20 hidden coin pictures, built with the
 // screen and reused by every win, jumping from the reels to the coin counter.
-#include "GameMainView.h"
+#include "screen/GameMainView.h"
 
-#include "DataCenter.h"
-#include "ZKAudioTools.h"
-#include "ZKImage.h"
-#include "ZKTools.h"
+#include "data/DataCenter.h"
+#include "slot/ZKTools.h"
+#include "widgets/ZKAudioTools.h"
+#include "widgets/ZKImage.h"
 
 #include "engine/actions/Actions.h"
 

@@ -1,16 +1,15 @@
 // The game screen's side of level 4's fight: it places the fight between the background
 // and the reel frame and forwards the fight operations of the reels and the flow to it.
 // On the other levels there is no fight: no turn waits, nobody is down, wins are the reels'.
-#include "GameMainView.h"
+#include "screen/GameMainView.h"
 
-#include "FightMode.h"
-#include "GameFlow.h"
-#include "ZKFlowMgr.h"
+#include "core/FlowTriggers.h"
+#include "screen/FightMode.h"
 
 void GameMainView::addFightMode()
 {
     fightMode = new FightMode();
-    fightMode->createView();
+    fightMode->createView(*this);
     addChild(fightMode);
     fightMode->setPosition(0.0f, 0.0f);
 }
@@ -24,9 +23,9 @@ void GameMainView::checkFightEnd()
 {
     if (fightMode) {
         fightMode->checkFightEnd();
-    } else if (flowName) {
+    } else {
         // No fight on this level: the turn is over at once.
-        ZKFlowMgr::getInst()->sendMsg(flowName, "fightEnd", flowDelegate.get());
+        sendTrigger(FlowTrigger::kFightEnd);
     }
 }
 

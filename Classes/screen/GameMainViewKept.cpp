@@ -3,22 +3,22 @@
 // a kill, or leaving the level), which goes on where it was: a free-spin run, a ball game, a
 // complete sword's wheel, level 4's fight (its fight node took it up when it was built; one
 // whose last blow was already on its way ends now).
-#include "GameMainView.h"
+#include "screen/GameMainView.h"
 
-#include "DataCenter.h"
-#include "FreeBonusGame.h"
-#include "FreeSpinGame.h"
-#include "GameEffectMgr.h"
-#include "GameFlow.h"
-#include "GameSlotMachine.h"
-#include "MessageBoxPopView.h"
-#include "PlayCounters.h"
-#include "SwordGame.h"
-#include "SwordGameView.h"
-#include "TreasureGame.h"
-#include "ZKNumberFormat.h"
-#include "ZKSceneTools.h"
-#include "ZKSimpleButton.h"
+#include "base/PlayCounters.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/FreeBonusGame.h"
+#include "bonus/FreeSpinGame.h"
+#include "bonus/SwordGame.h"
+#include "bonus/SwordGameView.h"
+#include "bonus/TreasureGame.h"
+#include "core/MessageBoxPopView.h"
+#include "data/DataCenter.h"
+#include "screen/GameEffectMgr.h"
+#include "screen/GameFlow.h"
+#include "screen/GameSlotMachine.h"
+#include "widgets/ZKNumberFormat.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/scene/Layer.h"
 
@@ -32,7 +32,7 @@ void GameMainView::takeUpKeptGames()
 {
     showRecoveryNotice();
     // A dig comes first: a free-spin run it interrupted goes on once the dig is over.
-    if (TreasureGame::getInst()->takeUpKeptDig(this)) return;
+    if (TreasureGame::getInst()->takeUpKeptDig(*this)) return;
     takeUpKeptRuns();
 }
 

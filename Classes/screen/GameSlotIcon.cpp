@@ -1,7 +1,7 @@
 // One reel symbol: its picture, its effect anchor, its flip flash and its highlight frame.
-#include "GameSlotIcon.h"
+#include "screen/GameSlotIcon.h"
 
-#include "DataCenter.h"
+#include "data/DataCenter.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

@@ -1,13 +1,13 @@
 // One reel: its icons at rest, the normal spin with its wrap-around, the stop on the
 // decided symbols, and the falling spin of the falling levels and level 5.
-#include "GameSlotItem.h"
+#include "screen/GameSlotItem.h"
 
-#include "DataCenter.h"
-#include "GameSlotIcon.h"
-#include "GameSlotMachine.h"
-#include "LocalLevelName.h"
-#include "ZKAudioTools.h"
-#include "ZKTools.h"
+#include "data/DataCenter.h"
+#include "screen/GameSlotIcon.h"
+#include "screen/GameSlotMachine.h"
+#include "screen/LocalLevelName.h"
+#include "slot/ZKTools.h"
+#include "widgets/ZKAudioTools.h"
 
 #include "engine/actions/Actions.h"
 

@@ -1,26 +1,27 @@
 // The reels: building them from the level's geometry, starting and stopping them in order,
 // cascades, the payout of a spin and of a free-spin run, the winning-line cycle and the
 // pinned pictures and frames of amazing mode.
-#include "GameSlotMachine.h"
+#include "screen/GameSlotMachine.h"
 
-#include "DataCenter.h"
-#include "ECoinSource.h"
-#include "FreeSpinGame.h"
-#include "GameEffectMgr.h"
-#include "GameFlow.h"
-#include "GameMainView.h"
-#include "GameSlotIcon.h"
-#include "GameSlotItem.h"
-#include "LightGame.h"
-#include "LocalLevelName.h"
-#include "SlotPayout.h"
-#include "SpinJournal.h"
-#include "SwordGame.h"
-#include "TreasureGame.h"
-#include "ZKAudioTools.h"
-#include "ZKFlowMgr.h"
-#include "ZKNumberFormat.h"
-#include "ZKTools.h"
+#include "bonus/FreeSpinGame.h"
+#include "bonus/LightGame.h"
+#include "bonus/SwordGame.h"
+#include "bonus/TreasureGame.h"
+#include "core/FlowTriggers.h"
+#include "data/DataCenter.h"
+#include "data/ECoinSource.h"
+#include "data/SpinJournal.h"
+#include "flow/ZKFlowMgr.h"
+#include "screen/GameEffectMgr.h"
+#include "screen/GameFlow.h"
+#include "screen/GameMainView.h"
+#include "screen/GameSlotIcon.h"
+#include "screen/GameSlotItem.h"
+#include "screen/LocalLevelName.h"
+#include "slot/SlotPayout.h"
+#include "slot/ZKTools.h"
+#include "widgets/ZKAudioTools.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -55,8 +56,9 @@ constexpr float kAmazingFrameBorder = 2.0f;
 constexpr eng::Color4F kAmazingFrameColour(0.9f, 0.9f, 0.1f, 1.0f);
 
 constexpr const char* kLoopDrawKey = "loopDraw";
-constexpr const char* kSpinEndKey = "spinEnd";
-constexpr const char* kSupplementEndKey = "supplementSpinEnd";
+// The timers that send the two triggers are named after them.
+constexpr const char* kSpinEndKey = FlowTrigger::kSpinEnd;
+constexpr const char* kSupplementEndKey = FlowTrigger::kSupplementSpinEnd;
 
 constexpr eng::Color4F lineColour(int r, int g, int b)
 {
@@ -94,15 +96,16 @@ GameSlotMachine::~GameSlotMachine()
     for (SlotItemSpinParam* param : spinParams) param->release();
 }
 
-void GameSlotMachine::createView()
+void GameSlotMachine::createView(GameMainView* owner)
 {
     autorelease();
+    screen = owner;
     lineNode = eng::DrawNode::create();
     addChild(lineNode, 1);
     frameNode = eng::DrawNode::create();
     addChild(frameNode, 1);
     createByData();
-    if (levelData()->getSlotType() == LevelData::kSlotFall) LightGame::getInst()->show(this);
+    if (levelData()->getSlotType() == LevelData::kSlotFall) LightGame::getInst()->show(this, screen);
 }
 
 void GameSlotMachine::createByData()
@@ -211,7 +214,7 @@ void GameSlotMachine::justFallSpin()
     }
     eng::AudioEngine::instance().playEffect("audio/spin2.mp3");
     stopWinEffect();
-    if (GameMainView* view = mainView()) view->clearDoubleGame();
+    if (screen) screen->clearDoubleGame();
 }
 
 void GameSlotMachine::onItemFallSpin(SlotItemSpinParam* param)
@@ -239,7 +242,7 @@ void GameSlotMachine::onItemSpinOver()
 
 void GameSlotMachine::onSpinEnd()
 {
-    sendTrigger(GameMainView::levelFlowName(), "spinEnd");
+    sendTrigger(GameMainView::levelFlowName(), FlowTrigger::kSpinEnd);
 }
 
 // ---- cascades ----
@@ -251,7 +254,6 @@ void GameSlotMachine::supplementSpin()
     const int rows = level->getRowNumber();
     const float rowStep = static_cast<float>(level->getRowStep());
     const uint8_t* change = slotData()->getChangeData();
-    GameMainView* view = mainView();
     // Removed symbols fly towards the next lamp to light.
     const int lamps = LightGame::getInst()->getLightNum();
     const eng::Vec2 lampsTarget(static_cast<float>(lamps * 160 + 245), 100.0f);
@@ -266,7 +268,7 @@ void GameSlotMachine::supplementSpin()
             if (!icon || cell >= kCascadeCells) continue;
             const uint8_t* record = change + cell * 3;
             if (record[0] != 0) {
-                if (view) flyRemovedIcon(icon, view->getPopLayer(), lampsTarget);
+                if (screen) flyRemovedIcon(icon, screen->getPopLayer(), lampsTarget);
                 icon->stopAllActions();
                 icon->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
                 icon->setPositionY(rowZeroY + static_cast<float>(record[0]) * rowStep);
@@ -303,7 +305,7 @@ void GameSlotMachine::flyRemovedIcon(GameSlotIcon* icon, eng::Node* layer, const
 
 void GameSlotMachine::onSupplementEnd()
 {
-    sendTrigger(GameFlow::kFallSlotFlow, "supplementSpinEnd");
+    sendTrigger(GameFlow::kFallSlotFlow, FlowTrigger::kSupplementSpinEnd);
 }
 
 // ---- results ----
@@ -313,7 +315,7 @@ void GameSlotMachine::displayWinEffect()
     const LevelData* level = levelData();
     const float bet = level->getBet();
     const SSpinPayout payout =
-        SlotPayout::compute(slotData()->getResult(), bet, level->getLineNumber(), level->getBoost());
+        SlotPayout::compute(DataCenter::getInst()->getSlotLevel(), slotData()->getResult(), bet, level->getLineNumber(), level->getBoost());
     GameEffectMgr* effects = GameEffectMgr::getInst();
     if (payout.fiveOfAKind) effects->playEffect5Kind();
     if (payout.bigWin) effects->playEffectBigWin(truncateToInt32(payout.win));
@@ -325,18 +327,17 @@ void GameSlotMachine::displayWinEffect()
 
 void GameSlotMachine::creditWin(float win)
 {
-    GameMainView* view = mainView();
     const int level = levelData()->getCurLevel();
     SpinJournal* journal = SpinJournal::getInst();
     if (level == LevelData::kFightLevel) {
-        if (view) {
+        if (screen) {
             {
                 eng::SettingsStore::Transaction together;
-                view->fight(win);
+                screen->fight(win);
                 journal->markPaid();
             }
-            view->refreshLastWin(truncateToInt32(win));
-            view->addCoinEffect(win);
+            screen->refreshLastWin(truncateToInt32(win));
+            screen->addCoinEffect(win);
         }
         return;
     }
@@ -352,21 +353,21 @@ void GameSlotMachine::creditWin(float win)
         DataCenter::getInst()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
         journal->markPaid();
     }
-    if (!view) return;
+    if (!screen) return;
     if (win > 0.0f) {
-        view->refreshCoin();
-        view->refreshLastWin(truncateToInt32(win));
-        view->addCoinEffect(win);
+        screen->refreshCoin();
+        screen->refreshLastWin(truncateToInt32(win));
+        screen->addCoinEffect(win);
         if (level == LevelData::kWildLevel) {
             char name[16];
             std::snprintf(name, sizeof name, "win%ld.mp3", 1 + lrand48() % 3);
             playLevelEffectNow(name);
         }
     } else {
-        view->refreshLastWin(0);
+        screen->refreshLastWin(0);
         // A falling spin's chain ends in a step without a win; the bottom bar's
         // chain total decides.
-        if (levelData()->getSlotType() != LevelData::kSlotFall) view->setCanDouble(false);
+        if (levelData()->getSlotType() != LevelData::kSlotFall) screen->setCanDouble(false);
     }
 }
 
@@ -375,7 +376,7 @@ void GameSlotMachine::exitFreeSpinMode()
     const LevelData* level = levelData();
     // The last spin of a run is not shown by the flow: its lines are added here, priced
     // over the level's own line count like every other spin.
-    const SSpinPayout last = SlotPayout::settle(SlotPayout::sumMultipliers(slotData()->getResult()), false,
+    const SSpinPayout last = SlotPayout::settle(SlotPayout::sumMultipliers(DataCenter::getInst()->getSlotLevel(), slotData()->getResult()), false,
                                                 level->getBet(), level->getLineNumber(), level->getBoost());
     FreeSpinGame* freeSpins = FreeSpinGame::getInst();
     float total = 0.0f;
@@ -385,13 +386,12 @@ void GameSlotMachine::exitFreeSpinMode()
         SpinJournal::getInst()->markPaid();
         total = freeSpins->settleRun();
     }
-    GameMainView* view = mainView();
-    if (view && total > 0.0f) {
-        view->refreshCoin();
-        view->refreshLastWin(truncateToInt32(total));
-        view->addCoinEffect(total);
-    } else if (view) {
-        view->setCanDouble(false);
+    if (screen && total > 0.0f) {
+        screen->refreshCoin();
+        screen->refreshLastWin(truncateToInt32(total));
+        screen->addCoinEffect(total);
+    } else if (screen) {
+        screen->setCanDouble(false);
     }
     if (total > 0.0f) GameEffectMgr::getInst()->playEffectFreeSpinWin(truncateToInt32(total));
     startLineCycle();
@@ -407,13 +407,13 @@ void GameSlotMachine::judgeSword()
         SwordGame* sword = SwordGame::getInst();
         // The piece's flight (or the wheel it completes) sends "releaseWait" when it is over.
         if (sword->drawsPiece() && sword->gainSwordPiece()) return;
-        sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
+        sendTrigger(GameFlow::kFallSlotFlow, FlowTrigger::kReleaseWait);
         return;
     }
     if (level == LevelData::kTreasureLevel) {
         // The fragment's flight (or the dig it completes) sends "releaseWait" when it is over.
         if (TreasureGame::drawsFragment() && TreasureGame::getInst()->collected()) return;
-        sendTrigger(GameFlow::kFallSlotFlow, "releaseWait");
+        sendTrigger(GameFlow::kFallSlotFlow, FlowTrigger::kReleaseWait);
     }
 }
 
@@ -434,7 +434,7 @@ void GameSlotMachine::loopDraw()
     if (lineCursor < count) drawWinLines(results[static_cast<size_t>(lineCursor)].lineId, lineCursor);
     ++lineCursor;
     if (lineCursor > count) {
-        sendTrigger(GameMainView::levelFlowName(), "winEffectOver");
+        sendTrigger(GameMainView::levelFlowName(), FlowTrigger::kWinEffectOver);
         lineCursor = 0;
     }
 }
@@ -560,18 +560,10 @@ void GameSlotMachine::endAmazingMode()
 
 // ---- the flow and the screen ----
 
-GameMainView* GameSlotMachine::mainView() const
-{
-    return dynamic_cast<GameMainView*>(getParent());
-}
-
 void GameSlotMachine::sendTrigger(const char* flowName, const char* trigger)
 {
     ZKFlowDelegate* delegate = triggerDelegate;
-    if (!delegate) {
-        GameMainView* view = mainView();
-        delegate = view ? view->getFlowDelegate() : nullptr;
-    }
+    if (!delegate) delegate = screen ? screen->getFlowDelegate() : nullptr;
     if (!delegate || !flowName) return;
     ZKFlowMgr::getInst()->sendMsg(flowName, trigger, delegate);
 }

@@ -56,8 +56,8 @@ public:
     static const std::array<eng::Color4F, 9> kPalette;
 
     /// Hands the machine to the autorelease pool and builds the line and frame layers,
-    /// the window and its reels.
-    void createView();
+    /// the window and its reels, as the reels of `screen` (null: reels on their own).
+    void createView(GameMainView* screen = nullptr);
     /// Reel geometry from the level: the clipping window, one reel per column, the layer
     /// of pinned amazing-mode pictures.
     void createByData();
@@ -137,14 +137,13 @@ private:
     /// `layer` and goes.
     static void flyRemovedIcon(GameSlotIcon* icon, eng::Node* layer, const eng::Vec2& target);
     void onSupplementEnd();
-    /// The screen this machine is part of, or null.
-    GameMainView* mainView() const;
     void sendTrigger(const char* flowName, const char* trigger);
     /// Every reel takes its grid column as targets.
     void applyGridToItems();
     /// Creates one reused spin order per reel.
     void createSpinParams();
 
+    GameMainView* screen = nullptr;   // the screen these are the reels of
     std::vector<GameSlotItem*> items; // children of the window
     ESlotMachineState state = ESlotMachineIdle;
     eng::DrawNode* lineNode = nullptr;  // child

@@ -1,18 +1,18 @@
 // GameTopView: layout, profile refresh, the lock and the buttons of the top bar.
-#include "GameTopView.h"
+#include "screen/GameTopView.h"
 
-#include "CurrentGameScreen.h"
-#include "DataCenter.h"
-#include "ExpBar.h"
-#include "MainMenuView.h"
-#include "MoreGamesPopView.h"
-#include "PayTablePanel.h"
-#include "PlayCounters.h"
-#include "StorePopView.h"
-#include "UIFactory.h"
-#include "ZKAtlasNumber.h"
-#include "ZKImage.h"
-#include "ZKSimpleButton.h"
+#include "base/PlayCounters.h"
+#include "core/ViewMgr.h"
+#include "data/DataCenter.h"
+#include "dialogs/MoreGamesPopView.h"
+#include "dialogs/StorePopView.h"
+#include "screen/CurrentGameScreen.h"
+#include "screen/ExpBar.h"
+#include "screen/PayTablePanel.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
 
@@ -140,7 +140,7 @@ void GameTopView::onClick(eng::Ref* sender)
 
 void GameTopView::backToMainMenu()
 {
-    MainMenuView::show();
+    ViewMgr::getInst()->openLevelMap();
     PlayCounters::getInst()->note(EPlayedFeature::MapVisits);
     CEventsManager::getInst()->dispatchEvent("show_inter_ads");
 }

@@ -4,7 +4,7 @@
 // Locked (all but more games) while a spin is under way.
 #pragma once
 
-#include "EventsManager.h"
+#include "base/EventsManager.h"
 
 #include "engine/scene/Layer.h"
 

@@ -1,7 +1,7 @@
 // The current level's file names.
-#include "LocalLevelName.h"
+#include "screen/LocalLevelName.h"
 
-#include "DataCenter.h"
+#include "data/DataCenter.h"
 
 #include "engine/audio/AudioEngine.h"
 

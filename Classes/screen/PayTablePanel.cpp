@@ -1,10 +1,10 @@
 // The pay-table panel's layout and paging.
-#include "PayTablePanel.h"
+#include "screen/PayTablePanel.h"
 
-#include "LocalLevelName.h"
-#include "UIFactory.h"
-#include "ZKImage.h"
-#include "ZKSimpleButton.h"
+#include "screen/LocalLevelName.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/input/Menu.h"

@@ -7,7 +7,7 @@
 // centred; a child of that layer until it closes itself.
 #pragma once
 
-#include "BasePopView.h"
+#include "core/BasePopView.h"
 
 #include <string>
 

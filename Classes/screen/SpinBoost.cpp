@@ -1,12 +1,12 @@
 // The boost's gem rule, its charge per spin, and the notice of a boost switched off.
-#include "SpinBoost.h"
+#include "screen/SpinBoost.h"
 
-#include "DataCenter.h"
-#include "GameMainView.h"
-#include "PlayCounters.h"
-#include "SlotPayout.h"
-#include "SpinJournal.h"
-#include "ZKLabel.h"
+#include "base/PlayCounters.h"
+#include "data/DataCenter.h"
+#include "data/SpinJournal.h"
+#include "screen/GameMainView.h"
+#include "slot/SlotPayout.h"
+#include "widgets/ZKLabel.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

@@ -1,8 +1,8 @@
 // SpinBtn: press, hold timer, release and the switch between normal and auto-spin.
-#include "SpinBtn.h"
+#include "screen/SpinBtn.h"
 
-#include "CurrentGameScreen.h"
-#include "ZKAudioTools.h"
+#include "screen/CurrentGameScreen.h"
+#include "widgets/ZKAudioTools.h"
 
 #include "engine/input/TouchDispatcher.h"
 

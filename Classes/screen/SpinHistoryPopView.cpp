@@ -1,13 +1,13 @@
 // The recall pop-up: its layout, its rows and its paging.
-#include "SpinHistoryPopView.h"
+#include "screen/SpinHistoryPopView.h"
 
-#include "CurrentGameScreen.h"
-#include "UIFactory.h"
-#include "ZKImage.h"
-#include "ZKLabel.h"
-#include "ZKNumberFormat.h"
-#include "ZKSceneTools.h"
-#include "ZKSimpleButton.h"
+#include "base/ZKSceneTools.h"
+#include "core/GameScreenServices.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKNumberFormat.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
 #include "engine/scene/Layer.h"
@@ -61,7 +61,7 @@ std::string clockTime(long long seconds)
 
 SpinHistoryPopView* SpinHistoryPopView::showOnGameScreen()
 {
-    GameMainView* screen = currentGameScreen();
+    GameScreenServices* screen = GameScreenServices::current();
     if (!screen || !screen->getPopLayer()) return nullptr;
     auto* pop = new SpinHistoryPopView();
     pop->createView(EPopEffect::PopIn, true);

@@ -6,8 +6,8 @@
 // Ownership: a child of the game screen's pop layer; the close button removes it.
 #pragma once
 
-#include "BasePopView.h"
-#include "SpinJournal.h"
+#include "core/BasePopView.h"
+#include "data/SpinJournal.h"
 
 #include <vector>
 

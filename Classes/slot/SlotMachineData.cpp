@@ -1,8 +1,7 @@
 // Reel model set-up, line evaluation, the grid dump and the Titan's hit.
-#include "SlotMachineData.h"
+#include "slot/SlotMachineData.h"
 
-#include "DataCenter.h"
-#include "ZKTools.h"
+#include "slot/ZKTools.h"
 
 #include "engine/base/Log.h"
 
@@ -33,16 +32,15 @@ void SlotMachineData::initData()
 
 void SlotMachineData::afterInitData()
 {
-    const LevelData* level = DataCenter::getInst()->getLevelData();
     pairSymbols.clear();
     plainSymbols.clear();
     for (uint8_t symbol = 1; symbol <= kLastNormalSymbol; ++symbol) {
-        (level->getReward(symbol, 2) == 0.0f ? plainSymbols : pairSymbols).push_back(symbol);
+        (level.reward(symbol, 2) == 0.0f ? plainSymbols : pairSymbols).push_back(symbol);
     }
-    for (int kind = 0; kind <= LevelData::kRewardKinds; ++kind) {
-        pairPays[kind] = level->getReward(static_cast<unsigned char>(kind), 2) != 0.0f;
+    for (int kind = 0; kind <= kSymbolKinds; ++kind) {
+        pairPays[kind] = level.reward(static_cast<uint8_t>(kind), 2) != 0.0f;
     }
-    initColAndRow(level->getRowNumber(), level->getColNumber());
+    initColAndRow(level.rows(), level.columns());
     buildLineCells();
 }
 
@@ -59,11 +57,8 @@ void SlotMachineData::initColAndRow(int rowCount, int colCount)
 
 void SlotMachineData::buildLineCells()
 {
-    DataCenter* data = DataCenter::getInst();
-    const LevelData* level = data->getLevelData();
-    const LineData* lineData = data->getLineData();
-    const ELineType type = level->getLineType();
-    const int lineCount = level->getLineNumber();
+    const ELineType type = level.lineType();
+    const int lineCount = level.lineCount();
     const int setSize = lineSetSize(type);
     const int playedLines = lineCount < 0 ? 0 : (lineCount > setSize ? setSize : lineCount);
     if (playedLines != lineCount) {
@@ -73,7 +68,7 @@ void SlotMachineData::buildLineCells()
     for (uint64_t& lines : missingColumnLines) lines = 0;
     int offGrid = 0;
     for (int index = 0; index < playedLines; ++index) {
-        const uint8_t* line = lineData->getLineData(type, index);
+        const uint8_t* line = level.lineRows(type, index);
         bool onGrid = line != nullptr;
         int cells[kReelCount] = {};
         for (int column = 0; column < kReelCount; ++column) {
@@ -118,14 +113,13 @@ void SlotMachineData::buildLineCells()
 
 float SlotMachineData::getMaxWinMulti(int betIndex) const
 {
-    return DataCenter::getInst()->getCommonData()->getMaxBetMultiByIndex(betIndex);
+    return level.maxWinMulti(betIndex);
 }
 
 float SlotMachineData::computeRage() const
 {
-    DataCenter* data = DataCenter::getInst();
-    const float won = data->getStatisticsData()->getWinMulti();
-    const float reference = getMaxWinMulti(data->getLevelData()->getBetIndex());
+    const float won = level.wonMulti();
+    const float reference = getMaxWinMulti(level.betIndex());
     float rage = 2.0f * (won / reference);
     if (rage > 1.0f) rage = 1.0f;
     // 0 / 0: the statistics were just reset, so the player counts as one who has won nothing.
@@ -137,9 +131,8 @@ void SlotMachineData::analyzeResult()
 {
     debugShowData();
     results.clear();
-    const LevelData* level = DataCenter::getInst()->getLevelData();
-    const uint8_t wild = level->getSlotWildIndex();
-    const uint8_t scatter = level->getSlotScatterIndex();
+    const uint8_t wild = level.wildSymbol();
+    const uint8_t scatter = level.scatterSymbol();
 
     // A line's run is a chain of masks: the lines of its leading cell, of those the ones
     // whose cell in column 1 continues the run, of those the ones that continue in column
@@ -155,7 +148,7 @@ void SlotMachineData::analyzeResult()
         // An empty cell is no symbol: a grid not yet generated wins nothing.
         runs[row] = leading == kSymbolEmpty ? 0 : cellLines[row];
         reached[0] |= runs[row];
-        if (leading <= LevelData::kRewardKinds && pairPays[leading]) pairLines |= cellLines[row];
+        if (leading <= kSymbolKinds && pairPays[leading]) pairLines |= cellLines[row];
     }
     // Past the last column a line crosses, only an empty cell standing in for a wild could
     // continue a run.
@@ -202,6 +195,6 @@ float SlotMachineData::genEnemyFight() const
 {
     uint8_t enemyGrid[9] = {};
     ZKTools::genArray3_3(enemyGrid, pairSymbols, 0, plainSymbols, 100);
-    const float total = ZKTools::analyseArray3_3(enemyGrid);
-    return total * DataCenter::getInst()->getLevelData()->getBet() / 25.0f;
+    const float total = ZKTools::analyseArray3_3(enemyGrid, level);
+    return total * level.bet() / 25.0f;
 }

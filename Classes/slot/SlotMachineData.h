@@ -1,13 +1,13 @@
 // The reel model: the grid of the current spin, its winning lines, and the generators
 // that decide each spin before the reels move. Also the data side of the three features
 // that change a grid after it was generated: cascades on falling levels, amazing-mode
-// steps and the growing wild column. One instance, owned by DataCenter; it reads the level,
-// the pay lines and the capital statistics from there.
+// steps and the growing wild column. It reads the level, the pay lines, the bet and the
+// capital statistics through the SlotLevel it is built with (DataCenter owns both: one
+// instance for the game).
 #pragma once
 
-#include "LevelData.h"
-#include "LineData.h"
-#include "SlotTypes.h"
+#include "slot/SlotLevel.h"
+#include "slot/SlotTypes.h"
 
 #include <cstdint>
 #include <deque>
@@ -17,6 +17,9 @@ class SlotMachineData {
 public:
     /// Rows of the largest grid.
     static constexpr int kMaxRows = 4;
+
+    /// A reel model of `level`, which must outlive it.
+    explicit SlotMachineData(const SlotLevel& level) : level(level) {}
 
     /// Zeroes the grid, reserves room for a full line set of results, clears the cascade data.
     void initData();
@@ -105,6 +108,7 @@ private:
     void placeLineOfThree(ELineType type, uint8_t symbol, int lineIndex, int lineRows);
     int firstWildCell() const;
 
+    const SlotLevel& level;
     uint8_t grid[kGridCells] = {};
     std::vector<uint8_t> pairSymbols;
     std::vector<uint8_t> plainSymbols;
@@ -126,5 +130,5 @@ private:
     int linedColumns = 0;                            ///< columns up to the last one a line crosses
     uint8_t symbolRows[256] = {};                    ///< analysis scratch: a column's rows by symbol, zero between uses
     // Per symbol kind (0 to 12): whether a run of two pays, read once per level load.
-    bool pairPays[LevelData::kRewardKinds + 1] = {};
+    bool pairPays[kSymbolKinds + 1] = {};
 };

@@ -1,10 +1,9 @@
 // Grid changes after generation: the cascade of falling levels (remove the winning runs,
 // let the rest fall, feed new symbols in at the top), amazing-mode steps and wild grow.
-#include "SlotMachineData.h"
+#include "slot/SlotMachineData.h"
 
-#include "DataCenter.h"
-#include "SlotRage.h"
-#include "ZKTools.h"
+#include "slot/SlotRage.h"
+#include "slot/ZKTools.h"
 
 #include <cstring>
 
@@ -52,9 +51,8 @@ bool SlotMachineData::genEraseData()
     clearChange();
     // The bookkeeping covers 15 cells: a falling level must be a three-row grid.
     if (results.empty() || rows != 3 || cols > kReelCount) return false;
-    const LineData* lineData = DataCenter::getInst()->getLineData();
     for (const Str_SlotResult& record : results) {
-        const uint8_t* line = lineData->getLineData(ELineType::Lines30, record.lineId);
+        const uint8_t* line = level.lineRows(ELineType::Lines30, record.lineId);
         for (int column = 0; line != nullptr && column < record.count && column < cols; ++column) {
             const int row = line[column] - 1;
             if (row >= 0 && row < rows) eraseFlags[getArrayIndex(row, column)] = 1;
@@ -117,7 +115,7 @@ void SlotMachineData::erase()
 
 bool SlotMachineData::isAmazingMode() const
 {
-    const int levelNumber = DataCenter::getInst()->getLevelData()->getCurLevel();
+    const int levelNumber = level.levelNumber();
     if (levelNumber >= kAmazingLevelsEnd) return false;
     for (int cell = 0; cell < 4; ++cell) {
         if (grid[cell] != kSymbolKey) return false;
@@ -133,7 +131,7 @@ void SlotMachineData::stepAmazingResult()
 
 int SlotMachineData::firstWildCell() const
 {
-    const uint8_t wild = DataCenter::getInst()->getLevelData()->getSlotWildIndex();
+    const uint8_t wild = level.wildSymbol();
     for (int cell = 0; cell < kScannedCells; ++cell) {
         if (grid[cell] == wild) return cell;
     }

@@ -1,12 +1,11 @@
 // Result generation: the fixed decision order of one spin and the generators it calls.
 // Process-wide event counters fire free spins, the bonus game and amazing mode; the capital
 // ratio (rage) tilts the chances of losing, poor and big winning grids.
-#include "SlotMachineData.h"
+#include "slot/SlotMachineData.h"
 
-#include "DataCenter.h"
-#include "SlotPayout.h"
-#include "SlotRage.h"
-#include "ZKTools.h"
+#include "slot/SlotPayout.h"
+#include "slot/SlotRage.h"
+#include "slot/ZKTools.h"
 
 #include "engine/base/Log.h"
 
@@ -23,10 +22,8 @@ constexpr uint8_t kLastThreeColumns[] = {2, 3, 4};
 
 void SlotMachineData::genResult()
 {
-    DataCenter* data = DataCenter::getInst();
-    const LevelData* level = data->getLevelData();
-    const int levelNumber = level->getCurLevel();
-    const int rowCount = level->getRowNumber();
+    const int levelNumber = level.levelNumber();
+    const int rowCount = level.rows();
     const float rage = computeRage();
     if (eng::logLevel() <= eng::LogLevel::Info) ENG_LOG("warnning rage is %f", static_cast<double>(rage));
 
@@ -44,12 +41,12 @@ void SlotMachineData::genResult()
             return;
         }
         const bool bonus = ZKTools::randomKind("bonusGame", 40, 10);
-        if (levelNumber != LevelData::kWildLevel && amazing) {
+        if (levelNumber != SlotLevel::kWildLevel && amazing) {
             genAmazingResult();
             amazingPlaced = true;
         } else if (bonus) {
             genBonusResult();
-        } else if (levelNumber == LevelData::kWildLevel) {
+        } else if (levelNumber == SlotLevel::kWildLevel) {
             if (ZKTools::randomInt(0, 99) < rageThreshold(rage, 40.0f, 50.0f)) {
                 analyzeResult();
                 analysed = !genLoseResult();
@@ -70,7 +67,7 @@ void SlotMachineData::genResult()
         }
     }
     if (rowCount == 3) {
-        const int lineCount = level->getLineNumber();
+        const int lineCount = level.lineCount();
         if (lineCount == 30) {
             ZKTools::genArray3_5(grid, pairSymbols, 0, plainSymbols, 100);
         } else if (lineCount == 25) {
@@ -90,7 +87,7 @@ void SlotMachineData::genResult()
         if (rowCount == 4 && !amazingPlaced) {
             poorWinPlaced = ZKTools::randomInt(0, 99) < rageThreshold(rage, -21.0f, 43.0f);
             if (poorWinPlaced) genPoorWin(ELineType::Lines50);
-        } else if (rowCount == 3 && levelNumber != LevelData::kFightLevel /* no poor wins on the fight level */) {
+        } else if (rowCount == 3 && levelNumber != SlotLevel::kFightLevel /* no poor wins on the fight level */) {
             poorWinPlaced = ZKTools::randomInt(0, 99) < rageThreshold(rage, -23.0f, 30.0f);
             if (poorWinPlaced) genPoorWin(ELineType::Lines30);
         }
@@ -105,7 +102,7 @@ void SlotMachineData::genResult()
 
 void SlotMachineData::placeLineOfThree(ELineType type, uint8_t symbol, int lineIndex, int lineRows)
 {
-    const uint8_t* line = DataCenter::getInst()->getLineData()->getLineData(type, lineIndex);
+    const uint8_t* line = level.lineRows(type, lineIndex);
     if (line == nullptr) return;
     for (int column = 0; column < 3; ++column) {
         const int row = line[column] - 1;
@@ -135,15 +132,14 @@ void SlotMachineData::genBigwinSpinData(uint8_t symbol)
 
 void SlotMachineData::genBigwin()
 {
-    const LevelData* level = DataCenter::getInst()->getLevelData();
     const uint8_t symbol = grid[ZKTools::randomInt(0, 3)];
     // The copies accumulate from pass to pass; a pay table that can never reach ten bets
     // stops at the cap with the richest grid reached so far.
     for (int pass = 0; pass < kBigwinMaxPasses; ++pass) {
         genBigwinSpinData(symbol);
         analyzeResult();
-        const float total = SlotPayout::sumMultipliers(results);
-        if (SlotPayout::settle(total, false, level->getBet(), level->getLineNumber(), 1).bigWin) return;
+        const float total = SlotPayout::sumMultipliers(level, results);
+        if (SlotPayout::settle(total, false, level.bet(), level.lineCount(), 1).bigWin) return;
     }
 }
 

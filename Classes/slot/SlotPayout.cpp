@@ -1,7 +1,7 @@
 // Spin payout: the summed multipliers of the winning lines turned into coins.
-#include "SlotPayout.h"
+#include "slot/SlotPayout.h"
 
-#include "DataCenter.h"
+#include "slot/SlotLevel.h"
 
 #include "engine/base/Log.h"
 
@@ -19,9 +19,9 @@ ELineType loggedLineType(int lineCount)
 }
 
 // "picId = %d,lineId=%d,     %s" with the first count row numbers of the record's line.
-void logRecord(const Str_SlotResult& record, int lineCount)
+void logRecord(const SlotLevel& level, const Str_SlotResult& record, int lineCount)
 {
-    const uint8_t* line = DataCenter::getInst()->getLineData()->getLineData(loggedLineType(lineCount), record.lineId);
+    const uint8_t* line = level.lineRows(loggedLineType(lineCount), record.lineId);
     char rowsText[32] = "";
     int used = 0;
     for (int column = 0; line != nullptr && column < record.count && column < kReelCount; ++column) {
@@ -31,15 +31,14 @@ void logRecord(const Str_SlotResult& record, int lineCount)
 }
 
 // Every record with its line's rows, then each paying record's multiplier.
-void logRecords(const std::vector<Str_SlotResult>& results, int lineCount)
+void logRecords(const SlotLevel& level, const std::vector<Str_SlotResult>& results, int lineCount)
 {
-    for (const Str_SlotResult& record : results) logRecord(record, lineCount);
-    const LevelData* level = DataCenter::getInst()->getLevelData();
+    for (const Str_SlotResult& record : results) logRecord(level, record, lineCount);
     for (size_t position = 0; position < results.size(); ++position) {
         const Str_SlotResult& record = results[position];
         if (record.picId > kLastNormalSymbol) continue;
         ENG_LOG("%dline , win%f", static_cast<int>(position),
-                static_cast<double>(level->getReward(record.picId, record.count)));
+                static_cast<double>(level.reward(record.picId, record.count)));
     }
 }
 
@@ -57,20 +56,20 @@ SSpinPayout SlotPayout::settle(float total, bool fiveOfAKind, float bet, int lin
     return payout;
 }
 
-float SlotPayout::sumMultipliers(const std::vector<Str_SlotResult>& results)
+float SlotPayout::sumMultipliers(const SlotLevel& level, const std::vector<Str_SlotResult>& results)
 {
-    const LevelData* level = DataCenter::getInst()->getLevelData();
     float total = 0.0f;
     for (const Str_SlotResult& record : results) {
-        if (record.picId <= kLastNormalSymbol) total += level->getReward(record.picId, record.count);
+        if (record.picId <= kLastNormalSymbol) total += level.reward(record.picId, record.count);
     }
     return total;
 }
 
-SSpinPayout SlotPayout::compute(const std::vector<Str_SlotResult>& results, float bet, int lineCount, int boost)
+SSpinPayout SlotPayout::compute(const SlotLevel& level, const std::vector<Str_SlotResult>& results, float bet,
+                                int lineCount, int boost)
 {
-    if (eng::logLevel() <= eng::LogLevel::Info) logRecords(results, lineCount);
+    if (eng::logLevel() <= eng::LogLevel::Info) logRecords(level, results, lineCount);
     bool fiveOfAKind = false;
     for (const Str_SlotResult& record : results) fiveOfAKind = fiveOfAKind || record.count == 5;
-    return settle(sumMultipliers(results), fiveOfAKind, bet, lineCount, boost);
+    return settle(sumMultipliers(level, results), fiveOfAKind, bet, lineCount, boost);
 }

@@ -4,9 +4,11 @@
 // five-of-a-kind and big-win celebrations.
 #pragma once
 
-#include "SlotTypes.h"
+#include "slot/SlotTypes.h"
 
 #include <vector>
+
+class SlotLevel;
 
 /// What one spin pays and which celebrations it earns.
 struct SSpinPayout {
@@ -24,10 +26,12 @@ public:
     /// win = total × (bet / lineCount), times an active boost; big win when win / bet ≥ 10.
     /// A level without lines pays nothing.
     static SSpinPayout settle(float total, bool fiveOfAKind, float bet, int lineCount, int boost);
-    /// The level's reward multipliers summed over the records of normal symbols (kinds 1
-    /// to 9); wild, scatter and bonus runs pay nothing.
-    static float sumMultipliers(const std::vector<Str_SlotResult>& results);
-    /// Sums the level's reward multipliers over the records of normal symbols (kinds 1 to
-    /// 9; wild, scatter and bonus runs pay nothing), logs each record, and settles.
-    static SSpinPayout compute(const std::vector<Str_SlotResult>& results, float bet, int lineCount, int boost);
+    /// The reward multipliers of `level` summed over the records of normal symbols (kinds
+    /// 1 to 9); wild, scatter and bonus runs pay nothing.
+    static float sumMultipliers(const SlotLevel& level, const std::vector<Str_SlotResult>& results);
+    /// Sums the reward multipliers of `level` over the records of normal symbols (kinds 1
+    /// to 9; wild, scatter and bonus runs pay nothing), logs each record with its line's
+    /// rows, and settles.
+    static SSpinPayout compute(const SlotLevel& level, const std::vector<Str_SlotResult>& results, float bet,
+                               int lineCount, int boost);
 };

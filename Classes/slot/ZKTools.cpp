@@ -1,7 +1,7 @@
 // Random draws, event counters and grid fillers of the slot logic.
-#include "ZKTools.h"
+#include "slot/ZKTools.h"
 
-#include "DataCenter.h"
+#include "slot/SlotLevel.h"
 
 #include <climits>
 #include <cstdlib>
@@ -185,14 +185,11 @@ void ZKTools::breakWinArray4_5(uint8_t* grid, const std::set<uint8_t>& winners, 
     }
 }
 
-float ZKTools::analyseArray3_3(const uint8_t* grid)
+float ZKTools::analyseArray3_3(const uint8_t* grid, const SlotLevel& level)
 {
-    DataCenter* data = DataCenter::getInst();
-    const LineData* lines = data->getLineData();
-    const LevelData* level = data->getLevelData();
     float total = 0.0f;
     for (int index = 0; index < 25; ++index) {
-        const uint8_t* line = lines->getLineData(ELineType::Lines25, index);
+        const uint8_t* line = level.lineRows(ELineType::Lines25, index);
         uint8_t cells[3];
         bool onGrid = true;
         for (int column = 0; column < 3; ++column) {
@@ -202,7 +199,7 @@ float ZKTools::analyseArray3_3(const uint8_t* grid)
         }
         if (!onGrid) continue;
         const int run = seriesJudge(cells, 255, 255);
-        if (run > 2) total += level->getReward(cells[0], run);
+        if (run > 2) total += level.reward(cells[0], run);
     }
     return total;
 }

@@ -5,7 +5,7 @@
 // the whole process, across levels.
 #pragma once
 
-#include "SlotTypes.h"
+#include "slot/SlotTypes.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +13,8 @@
 #include <span>
 #include <string_view>
 #include <vector>
+
+class SlotLevel;
 
 /// One event counter of randomKind.
 struct RandomKindData {
@@ -95,8 +97,9 @@ public:
         }
         return length;
     }
-    /// The summed reward multipliers of the 25 lines of a 3 × 3 grid (no wild, no scatter).
-    static float analyseArray3_3(const uint8_t* grid);
+    /// The summed reward multipliers of `level` over the 25 lines of a 3 × 3 grid (no wild,
+    /// no scatter).
+    static float analyseArray3_3(const uint8_t* grid, const SlotLevel& level);
     /// One amazing-mode step over a four-row grid: symbol 1 and `kept` stay, every other
     /// cell is redrawn with chance 1 in 3 (columns 1 and 2) or 1 in 2 (the others).
     static void amazingModeArray4_5(uint8_t* grid, uint8_t kept);

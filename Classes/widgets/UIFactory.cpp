@@ -1,10 +1,10 @@
 // UIFactory: build, attach and place in one call.
-#include "UIFactory.h"
+#include "widgets/UIFactory.h"
 
-#include "ZKAtlasNumber.h"
-#include "ZKImage.h"
-#include "ZKLabel.h"
-#include "ZKSimpleButton.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
 

@@ -3,7 +3,7 @@
 // createView, so the parent it is added to owns it. Stateless; reached through getInst().
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include "engine/base/Geometry.h"
 

@@ -1,5 +1,5 @@
 // Character-map number labels: value, formatters and the roll entry points.
-#include "ZKAtlasNumber.h"
+#include "widgets/ZKAtlasNumber.h"
 
 #include <cstdio>
 

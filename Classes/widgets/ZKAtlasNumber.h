@@ -4,8 +4,8 @@
 // TimeLabelAtlas its clock colon.
 #pragma once
 
-#include "ZKNumberFormat.h"
-#include "ZKNumberRoll.h"
+#include "widgets/ZKNumberFormat.h"
+#include "widgets/ZKNumberRoll.h"
 
 #include "engine/text/LabelAtlas.h"
 

@@ -1,5 +1,5 @@
 // ZKAudioTools: the effect queue, drained one effect per frame by the scheduler.
-#include "ZKAudioTools.h"
+#include "widgets/ZKAudioTools.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/time/Scheduler.h"

@@ -3,7 +3,7 @@
 // for in one frame is spread over the following frames in request order.
 #pragma once
 
-#include "SingletonTemplate.h"
+#include "base/SingletonTemplate.h"
 
 #include <cstddef>
 #include <string>

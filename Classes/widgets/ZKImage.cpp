@@ -1,6 +1,6 @@
 // ZKImage set-up: file first, then the sprite-frame cache, then an empty sprite plus a
 // message box naming the missing picture.
-#include "ZKImage.h"
+#include "widgets/ZKImage.h"
 
 #include "engine/base/MessageBox.h"
 #include "engine/files/FileUtils.h"

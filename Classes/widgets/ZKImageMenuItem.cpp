@@ -1,8 +1,8 @@
 // Shared set-up of the kit's buttons: picture child, content size, target and sound.
-#include "ZKImageMenuItem.h"
+#include "widgets/ZKImageMenuItem.h"
 
-#include "ZKAudioTools.h"
-#include "ZKImage.h"
+#include "widgets/ZKAudioTools.h"
+#include "widgets/ZKImage.h"
 
 void ZKImageMenuItem::initImageItem(const char* imagePath, eng::Ref* target, eng::MenuHandler selector)
 {

@@ -1,6 +1,6 @@
 // ZKLabel: picks the inner label kind from the font name, sizes bitmap fonts to the font
 // size and keeps the own content size equal to what the inner label covers.
-#include "ZKLabel.h"
+#include "widgets/ZKLabel.h"
 
 #include "engine/base/Log.h"
 #include "engine/text/LabelBMFont.h"

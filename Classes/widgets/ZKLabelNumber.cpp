@@ -1,5 +1,5 @@
 // Font number labels: value, money formatters and the roll entry points.
-#include "ZKLabelNumber.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include <cstdio>
 

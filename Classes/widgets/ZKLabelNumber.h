@@ -3,9 +3,9 @@
 // the bonus games and banners.
 #pragma once
 
-#include "ZKLabel.h"
-#include "ZKNumberFormat.h"
-#include "ZKNumberRoll.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKNumberFormat.h"
+#include "widgets/ZKNumberRoll.h"
 
 class ZKLabelNumber : public ZKLabel {
 public:

@@ -1,5 +1,5 @@
 // Number formatting shared by both label families.
-#include "ZKNumberFormat.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include <cmath>
 #include <cstdio>

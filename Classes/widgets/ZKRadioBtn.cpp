@@ -1,7 +1,7 @@
 // ZKRadioBtn tints and tap order; ZKRadioBtnGroup's single choice.
-#include "ZKRadioBtn.h"
+#include "widgets/ZKRadioBtn.h"
 
-#include "ZKImage.h"
+#include "widgets/ZKImage.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // group (and the new one from its sender).
 #pragma once
 
-#include "ZKImageMenuItem.h"
+#include "widgets/ZKImageMenuItem.h"
 
 #include "engine/base/Color.h"
 

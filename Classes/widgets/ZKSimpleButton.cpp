@@ -1,7 +1,7 @@
 // ZKSimpleButton: pressed, released and disabled tints of the picture, sound on tap.
-#include "ZKSimpleButton.h"
+#include "widgets/ZKSimpleButton.h"
 
-#include "ZKImage.h"
+#include "widgets/ZKImage.h"
 
 void ZKSimpleButton::createView(const char* imagePath, eng::Ref* target, eng::MenuHandler selector)
 {

@@ -2,7 +2,7 @@
 // while disabled, and queues its click sound before calling its target.
 #pragma once
 
-#include "ZKImageMenuItem.h"
+#include "widgets/ZKImageMenuItem.h"
 
 #include "engine/base/Color.h"
 

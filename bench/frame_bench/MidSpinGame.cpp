@@ -1,9 +1,9 @@
 // Boot, the walk to mid-spin, and one frame of drawing or of update.
 #include "MidSpinGame.h"
 
-#include "GameApp.h"
-#include "GameMainView.h"
-#include "GameSlotMachine.h"
+#include "app/GameApp.h"
+#include "screen/GameMainView.h"
+#include "screen/GameSlotMachine.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/OffscreenRenderer.h"

@@ -4,8 +4,8 @@
 #include "MidSpinGame.h"
 #include "RecordingRenderer.h"
 
-#include "CurrentGameScreen.h"
-#include "GameApp.h"
+#include "app/GameApp.h"
+#include "screen/CurrentGameScreen.h"
 
 #include "engine/base/CpuTime.h"
 #include "engine/render/Image.h"

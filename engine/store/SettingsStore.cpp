@@ -17,10 +17,15 @@ std::unique_ptr<SettingsStore> SettingsStore::createInMemory()
     return std::make_unique<MemorySettingsStore>();
 }
 
+std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path, std::string& whyNot)
+{
+    return openFile(path, {}, whyNot);
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path)
 {
     std::string whyNot;
-    std::unique_ptr<SettingsStore> store = openFile(path, whyNot);
+    std::unique_ptr<SettingsStore> store = openFile(path, {}, whyNot);
     if (!store) logMessage(LogLevel::Error, "settings: cannot open a store at \"%s\": %s", path.c_str(), whyNot.c_str());
     return store;
 }
@@ -39,6 +44,20 @@ SettingsStore::Transaction::~Transaction()
 void SettingsStore::setWriteFailureHandler(std::function<void(const std::string& reason)> handler)
 {
     writeFailureHandler_ = std::move(handler);
+}
+
+void SettingsStore::setDamageHandler(std::function<void(const DamagedFile& file)> handler)
+{
+    damageHandler_ = std::move(handler);
+    if (damageHandler_) {
+        for (const DamagedFile& file : damagedFiles_) damageHandler_(file);
+    }
+}
+
+void SettingsStore::reportDamagedFile(DamagedFile file)
+{
+    damagedFiles_.push_back(std::move(file));
+    if (damageHandler_) damageHandler_(damagedFiles_.back());
 }
 
 void SettingsStore::reportWritesLanding()
@@ -68,6 +87,14 @@ SettingsStore& SettingsStore::current()
 void SettingsStore::setCurrent(std::unique_ptr<SettingsStore> store)
 {
     g_current = std::move(store);
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::takeCurrent()
+{
+    current();
+    std::unique_ptr<SettingsStore> taken = std::move(g_current);
+    g_current = createInMemory();
+    return taken;
 }
 
 } // namespace eng

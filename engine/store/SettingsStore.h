@@ -9,7 +9,9 @@
 //
 // A change the disk refuses (full, failing, the file gone) stays in memory, is reported
 // once to the failure handler and is written again with the next change that lands;
-// hasUnsavedChanges() tells whether the file holds everything so far.
+// hasUnsavedChanges() tells whether the file holds everything so far. A damaged file is
+// never written to: it is set aside under a name of its own and replaced by a fresh one,
+// and the damage handler hears of it.
 #pragma once
 
 #include <functional>
@@ -18,6 +20,16 @@
 #include <vector>
 
 namespace eng {
+
+/// A damaged profile file the store set aside and replaced by a fresh one.
+struct DamagedFile {
+    std::string path;   ///< where the profile is
+    std::string damage; ///< what SQLite found
+    std::string keptAs; ///< the name the damaged file is kept under, beside the profile
+    /// Found when the file was opened: nothing of it was read, the game starts afresh.
+    /// Otherwise a write found it, and the fresh file got everything the game held.
+    bool atOpen = true;
+};
 
 /// One record of the store's log.
 struct StoredRecord {
@@ -49,8 +61,8 @@ public:
     virtual void flush() = 0;
     /// Makes everything committed so far survive a power loss as well, by folding the
     /// write-ahead log back into the file (the expensive part: it syncs). The game calls it
-    /// when it goes to the background; closing the store does it too, and SQLite itself
-    /// whenever its log passes its automatic threshold.
+    /// when it goes to the background, on the caller's thread; closing the store does it
+    /// too, and a thread of the store's own whenever the log passes a threshold.
     virtual void checkpoint() {}
     /// True while some change made so far is not in the file (a write failed and no later
     /// one has landed it yet).
@@ -58,6 +70,11 @@ public:
     /// Hears the first write of this store that fails, with the reason ("database or disk
     /// is full" ...); later failures are only logged.
     void setWriteFailureHandler(std::function<void(const std::string& reason)> handler);
+    /// Hears each damaged file this store sets aside; those set aside while it was opened
+    /// are told at once.
+    void setDamageHandler(std::function<void(const DamagedFile& file)> handler);
+    /// Every damaged file this store set aside, oldest first.
+    const std::vector<DamagedFile>& damagedFiles() const { return damagedFiles_; }
 
     /// Appends an unsettled record and returns its id.
     virtual long long appendRecord(const std::string& kind, const std::string& body) = 0;
@@ -87,15 +104,33 @@ public:
     static SettingsStore& current();
     /// Installs the store the game uses from now on; the previous one is destroyed.
     static void setCurrent(std::unique_ptr<SettingsStore> store);
+    /// Hands the store the game uses over to the caller (a benchmark wraps it in a
+    /// stopwatch and installs the wrapper); an in-memory store takes its place meanwhile.
+    static std::unique_ptr<SettingsStore> takeCurrent();
 
-    /// Opens (or creates) the SQLite store at `path`. A file SQLite finds damaged is set
-    /// aside under a unique name beside it (with its log files) and replaced by a fresh
-    /// store. Null, with the reason in `whyNot` and the file untouched, when the path cannot
-    /// hold a store (a folder, no such folder), when the file is another application's
-    /// database, when it cannot be written, or when a damaged file cannot be set aside.
+    /// Opens (or creates) the SQLite store at `path` and holds it for this game alone until
+    /// the store is destroyed. A file SQLite finds damaged (its quick integrity check
+    /// included) is set aside untouched under a unique name beside it, with its log files,
+    /// and replaced by a fresh store (damagedFiles() names it). A file without the game's
+    /// mark is taken for a profile from before the mark only when its settings hold every
+    /// one of `signatureKeys`. Null, with the reason in `whyNot`, the file untouched and
+    /// nothing left beside it, when another game holds the file, when the path cannot hold
+    /// a store (a folder, no such folder), when the file is another application's database,
+    /// when it cannot be written (read-only, a full disk), or when a damaged file cannot be
+    /// set aside.
+    static std::unique_ptr<SettingsStore> openFile(const std::string& path, const std::vector<std::string>& signatureKeys,
+                                                   std::string& whyNot);
+    /// openFile without keys: only files carrying the mark (or empty ones) are opened.
     static std::unique_ptr<SettingsStore> openFile(const std::string& path, std::string& whyNot);
-    /// openFile, logging the reason of a refusal.
+    /// openFile without keys, logging the reason of a refusal.
     static std::unique_ptr<SettingsStore> openFile(const std::string& path);
+    /// Reads the profile at `path` into a store that only lives in memory, changing nothing
+    /// on disk and creating nothing beside the file: a read-only file or folder will do, and
+    /// so will a file a running game holds. Null, with the reason in `whyNot`, when there is
+    /// no file, it is not a profile of this game (as openFile judges, by `signatureKeys`), or
+    /// it is damaged (the file stays as it is).
+    static std::unique_ptr<SettingsStore> openForReading(const std::string& path, const std::vector<std::string>& signatureKeys,
+                                                         std::string& whyNot);
     /// A fresh store that lives in memory only.
     static std::unique_ptr<SettingsStore> createInMemory();
 
@@ -108,11 +143,19 @@ protected:
     void reportWriteFailure(const std::string& reason);
     /// A commit landed: logs the recovery when writes had been failing.
     void reportWritesLanding();
-    /// Forgets the handler (a store that is closing can no longer tell anyone).
-    void dropWriteFailureHandler() { writeFailureHandler_ = nullptr; }
+    /// Forgets the handlers (a store that is closing can no longer tell anyone).
+    void dropHandlers()
+    {
+        writeFailureHandler_ = nullptr;
+        damageHandler_ = nullptr;
+    }
+    /// Records a damaged file set aside and tells the damage handler.
+    void reportDamagedFile(DamagedFile file);
 
 private:
     std::function<void(const std::string&)> writeFailureHandler_;
+    std::function<void(const DamagedFile&)> damageHandler_;
+    std::vector<DamagedFile> damagedFiles_;
     bool writeFailureReported_ = false;
     std::string lastWriteFailure_; ///< empty while writes land
 };

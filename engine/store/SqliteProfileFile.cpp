@@ -1,5 +1,5 @@
-// Opening a profile file: recognising it, refusing what is not ours, setting up a new one,
-// and setting damaged ones aside.
+// Opening a profile file: the lock, an inspection that writes nothing, the set-up of a
+// profile for writing, the clean-up of a refused open, and setting damaged files aside.
 #include "engine/store/SqliteProfileFile.h"
 
 #include "engine/base/Clock.h"
@@ -7,152 +7,86 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
+#include <system_error>
 #include <vector>
 
 namespace eng::sqlitestore {
 namespace {
 
-// The tables of a profile with their columns in order ("*": the primary key, which the
-// store's upserts rely on); SQLite adds "sqlite_sequence" for the journal's ids.
-struct TableShape {
-    const char* name;
-    std::vector<std::string> columns;
-    const char* create;
+namespace fs = std::filesystem;
+
+const char* const kLogSuffixes[] = {"-wal", "-shm", "-journal"};
+
+bool occupied(const std::string& path)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+// -1 when there is no such file.
+std::intmax_t sizeOf(const std::string& path)
+{
+    std::error_code failed;
+    const std::uintmax_t size = fs::file_size(path, failed);
+    return failed ? -1 : static_cast<std::intmax_t>(size);
+}
+
+// Which of the log files were beside the profile before this open touched it.
+struct FilesBeside {
+    bool present[std::size(kLogSuffixes)] = {};
+
+    static FilesBeside of(const std::string& path)
+    {
+        FilesBeside beside;
+        for (size_t i = 0; i < std::size(kLogSuffixes); ++i) beside.present[i] = occupied(path + kLogSuffixes[i]);
+        return beside;
+    }
+    bool wal() const { return present[0]; }
 };
 
-const TableShape kProfileTables[] = {
-    {"settings", {"key*", "value"}, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value);"},
-    {"journal",
-     {"id*", "kind", "settled", "body"},
-     "CREATE TABLE IF NOT EXISTS journal(id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL,"
-     " settled INTEGER NOT NULL DEFAULT 0, body TEXT NOT NULL);"},
-};
-
-const TableShape* profileTable(const std::string& name)
+// Removes what an open that did not succeed made: the log files that were not there, and the
+// file itself when this open created it for a profile that is refused (a damaged one is kept
+// for setting aside, whatever made it).
+void removeWhatThisOpenMade(const std::string& path, const FilesBeside& before, bool createdFile, Verdict verdict)
 {
-    for (const TableShape& table : kProfileTables) {
-        if (name == table.name) return &table;
+    std::error_code ignored;
+    for (size_t i = 0; i < std::size(kLogSuffixes); ++i) {
+        if (!before.present[i]) fs::remove(path + kLogSuffixes[i], ignored);
     }
-    return nullptr;
+    if (createdFile && verdict == Verdict::Refused) fs::remove(path, ignored);
 }
 
-// What the schema of a file holds, measured against a profile's.
-struct SchemaReading {
-    bool readable = false;
-    bool empty = true;               ///< no table, index, view or trigger at all
-    bool profileTablesMatch = true;  ///< each profile table present has its columns
-    std::vector<std::string> others; ///< objects a profile does not have
-};
-
-std::vector<std::string> columnsOf(sqlite3* db, const char* table)
+// Reads the file to decide what it is, writing nothing and creating nothing. Without a log
+// beside it the file is read immutable; with one, through a connection in exclusive locking
+// mode, which keeps the log's index in its own memory instead of a "-shm" file and, with
+// the checkpoint on close off, leaves the log as it found it.
+Inspection inspectFile(const std::string& path, const FilesBeside& beside, const std::vector<std::string>& signatureKeys)
 {
-    std::vector<std::string> columns;
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info(?1) ORDER BY cid;", -1, &select, nullptr) != SQLITE_OK)
-        return columns;
-    sqlite3_bind_text(select, 1, table, -1, SQLITE_STATIC);
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        const unsigned char* name = sqlite3_column_text(select, 0);
-        columns.emplace_back(std::string(name ? reinterpret_cast<const char*>(name) : "") +
-                             (sqlite3_column_int(select, 1) == 1 ? "*" : ""));
+    if (sizeOf(path) == 0) {
+        // SQLite would delete the log of an empty file: changes in it mean the file was cut.
+        if (beside.wal() && sizeOf(path + "-wal") > 0) return {Verdict::Damaged, "the file is empty but its log holds changes"};
+        return {Verdict::Ready, {}};
     }
-    sqlite3_finalize(select);
-    return columns;
-}
-
-std::string textColumn(sqlite3_stmt* statement, int column)
-{
-    const unsigned char* text = sqlite3_column_text(statement, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(statement, column)))
-                : std::string();
-}
-
-SchemaReading readSchema(sqlite3* db)
-{
-    SchemaReading reading;
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT type, name, tbl_name FROM sqlite_schema;", -1, &select, nullptr) != SQLITE_OK)
-        return reading;
-    int rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        reading.empty = false;
-        const std::string type = textColumn(select, 0);
-        const std::string name = textColumn(select, 1);
-        const std::string table = textColumn(select, 2);
-        if (type == "table" && name == "sqlite_sequence") continue;
-        if (type == "table") {
-            const TableShape* shape = profileTable(name);
-            if (!shape) reading.others.push_back(name);
-            else if (columnsOf(db, shape->name) != shape->columns) reading.profileTablesMatch = false;
-        } else if (type != "index" || !profileTable(table)) {
-            reading.others.push_back(type + " " + name);
-        }
+    sqlite3* db = nullptr;
+    // (The game's lock keeps every other game off the file meanwhile.)
+    int rc = beside.wal() ? sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr)
+                          : sqlite3_open_v2(immutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Inspection inspection;
+    if (rc == SQLITE_OK) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        rc = beside.wal() ? sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr) : SQLITE_OK;
     }
-    sqlite3_finalize(select);
-    reading.readable = rc == SQLITE_DONE;
-    return reading;
-}
-
-bool readApplicationId(sqlite3* db, int& id)
-{
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA application_id;", -1, &select, nullptr) != SQLITE_OK) return false;
-    const bool read = sqlite3_step(select) == SQLITE_ROW;
-    if (read) id = sqlite3_column_int(select, 0);
-    sqlite3_finalize(select);
-    return read;
-}
-
-std::string joined(const std::vector<std::string>& names)
-{
-    std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-    return text;
-}
-
-OpenedProfile verdict(OpenedProfile opened, Verdict verdict, std::string reason)
-{
-    opened.verdict = verdict;
-    opened.reason = std::move(reason);
-    return opened;
-}
-
-// A failed read: damage when SQLite says so, anything else refuses the file.
-OpenedProfile readFailure(OpenedProfile opened)
-{
-    const std::string message = sqlite3_errmsg(opened.db);
-    return lastErrorIsDamage(opened.db) ? verdict(std::move(opened), Verdict::Damaged, message)
-                                        : verdict(std::move(opened), Verdict::Refused, "it cannot be read: " + message);
-}
-
-// Decides from the mark and the tables whether the file is a profile, reading only.
-OpenedProfile identify(OpenedProfile opened, const std::string& path)
-{
-    int id = 0;
-    if (!readApplicationId(opened.db, id)) return readFailure(std::move(opened));
-    const SchemaReading schema = readSchema(opened.db);
-    if (!schema.readable) return readFailure(std::move(opened));
-    if (id == kApplicationId) {
-        if (!schema.profileTablesMatch) return verdict(std::move(opened), Verdict::Damaged, "its tables are not a profile's");
-        return verdict(std::move(opened), Verdict::Ready, {});
-    }
-    char idText[16];
-    std::snprintf(idText, sizeof idText, "0x%08x", static_cast<unsigned>(id));
-    if (id != 0)
-        return verdict(std::move(opened), Verdict::Refused,
-                       std::string("it is another application's database (application id ") + idText + "); it was left untouched");
-    if (!schema.others.empty() || !schema.profileTablesMatch)
-        return verdict(std::move(opened), Verdict::Refused,
-                       "it is another application's database (" +
-                           (schema.others.empty() ? std::string("its tables have other columns") : "it holds " + joined(schema.others)) +
-                           "); it was left untouched");
-    if (!schema.empty) logMessage(LogLevel::Info, "settings: \"%s\" is a profile from before the mark; marking it", path.c_str());
-    return verdict(std::move(opened), Verdict::Ready, {});
+    if (rc == SQLITE_OK) inspection = inspect(db, signatureKeys);
+    else inspection = {Verdict::Refused, std::string("it cannot be opened: ") + sqlite3_errmsg(db)};
+    sqlite3_close(db);
+    return inspection;
 }
 
 bool exec(sqlite3* db, const char* sql)
@@ -161,28 +95,41 @@ bool exec(sqlite3* db, const char* sql)
 }
 
 // Write-ahead log, the tables and the mark, in one write that also proves the file takes
-// writes (setting the mark rewrites the header even when it is there already).
-OpenedProfile setUp(OpenedProfile opened)
+// writes (setting the mark rewrites the header even when it is there already). Folding the
+// log is left to the store, so SQLite's automatic checkpoint is off.
+Inspection setUp(sqlite3* db)
 {
-    sqlite3* db = opened.db;
-    std::string script = "BEGIN IMMEDIATE;";
-    for (const TableShape& table : kProfileTables) script += table.create;
+    std::string script = "BEGIN IMMEDIATE;"
+                         "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value);"
+                         "CREATE TABLE IF NOT EXISTS journal(id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL,"
+                         " settled INTEGER NOT NULL DEFAULT 0, body TEXT NOT NULL);";
     script += "PRAGMA application_id = " + std::to_string(kApplicationId) + "; COMMIT;";
     if (exec(db, "PRAGMA journal_mode=WAL;") && exec(db, "PRAGMA synchronous=NORMAL;") && exec(db, script.c_str())) {
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        return opened;
+        sqlite3_wal_autocheckpoint(db, 0);
+        return {Verdict::Ready, {}};
     }
     const std::string message = sqlite3_errmsg(db);
-    const bool damaged = lastErrorIsDamage(db);
+    Inspection failed = lastErrorIsDamage(db)     ? Inspection{Verdict::Damaged, message}
+                        : lastErrorIsDiskFull(db) ? Inspection{Verdict::Refused, "the disk is full"}
+                                                  : Inspection{Verdict::Refused, "it cannot be written: " + message};
     if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK;");
-    return damaged ? verdict(std::move(opened), Verdict::Damaged, message)
-                   : verdict(std::move(opened), Verdict::Refused, "it cannot be written: " + message);
+    return failed;
 }
 
-bool occupied(const std::string& path)
+// The game's connection to a file inspected Ready, set up for writing in `db` (which the
+// caller closes whatever the verdict).
+Inspection connectForWriting(const std::string& path, sqlite3*& db)
 {
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return {Verdict::Refused, std::string("it cannot be opened: ") + sqlite3_errmsg(db)};
+    sqlite3_busy_timeout(db, 2000);
+    // Until the set-up landed, closing must not fold a log into the file.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // SQLite falls back to reading when the system refuses writes.
+    if (sqlite3_db_readonly(db, "main") == 1) return {Verdict::Refused, kReadOnlyReason};
+    const Inspection setUpDone = setUp(db);
+    if (setUpDone.verdict == Verdict::Ready) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return setUpDone;
 }
 
 std::string utcStamp()
@@ -197,32 +144,49 @@ std::string utcStamp()
 
 } // namespace
 
-bool lastErrorIsDamage(sqlite3* db)
-{
-    const int code = sqlite3_errcode(db) & 0xff;
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-}
-
-OpenedProfile openProfile(const std::string& path)
+OpenedProfile openProfile(const std::string& path, const std::vector<std::string>& signatureKeys)
 {
     OpenedProfile opened;
-    if (sqlite3_open_v2(path.c_str(), &opened.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return verdict(std::move(opened), Verdict::Refused, std::string("it cannot be opened: ") + sqlite3_errmsg(opened.db));
-    sqlite3_busy_timeout(opened.db, 2000);
-    // Until the file is known to be ours, closing must not fold its log into it (or delete
-    // the log): a damaged or foreign file is left as it was found.
-    sqlite3_db_config(opened.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    opened = identify(std::move(opened), path);
-    if (opened.verdict != Verdict::Ready) return opened;
-    // SQLite falls back to reading when the file refuses writes.
-    if (sqlite3_db_readonly(opened.db, "main") == 1)
-        return verdict(std::move(opened), Verdict::Refused, "the file is read-only, so the player's progress could not be kept");
-    return setUp(std::move(opened));
+    opened.lock = ProfileLock::forGame(path, opened.reason);
+    if (!opened.lock.held()) return opened;
+    const FilesBeside before = FilesBeside::of(path);
+    Inspection found = inspectFile(path, before, signatureKeys);
+    sqlite3* db = nullptr;
+    if (found.verdict == Verdict::Ready) {
+        if (found.beforeMark)
+            logMessage(LogLevel::Info, "settings: \"%s\" is a profile from before the mark; marking it", path.c_str());
+        found = connectForWriting(path, db);
+    }
+    if (found.verdict == Verdict::Ready) {
+        opened.db = db;
+    } else {
+        sqlite3_close(db);
+        removeWhatThisOpenMade(path, before, opened.lock.createdFile(), found.verdict);
+    }
+    opened.verdict = found.verdict;
+    opened.reason = std::move(found.reason);
+    return opened;
+}
+
+std::string immutableUri(const std::string& path)
+{
+    std::string uri = "file:";
+    for (const char c : path) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::strchr("/-._~", c)) {
+            uri += c;
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 std::string setAside(const std::string& path, std::string& whyNot)
 {
-    const char* const suffixes[] = {"", "-wal", "-shm"};
+    const char* const suffixes[] = {"", "-wal", "-shm", "-journal"};
     const std::string stamped = path + ".corrupt-" + utcStamp();
     std::string target = stamped;
     auto taken = [&](const std::string& name) {

@@ -1,9 +1,9 @@
-// The SQLite store: loading, the commit of unsaved changes, recovery from failed writes and
-// from a removed file, and openFile(), which decides what happens to the file at the path.
+// The SQLite store: the commit of unsaved changes, recovery from failed writes, from a
+// removed file and from damage a write finds, the checkpoints, and openFile(), which decides
+// what happens to the file at the path.
 #include "engine/store/SqliteSettingsStore.h"
 
 #include "engine/base/Log.h"
-#include "engine/store/SqliteProfileFile.h"
 
 #include <sqlite3.h>
 
@@ -11,13 +11,6 @@
 
 namespace eng {
 namespace {
-
-std::string text(sqlite3_stmt* statement, int column)
-{
-    const unsigned char* chars = sqlite3_column_text(statement, column);
-    if (!chars) return {};
-    return std::string(reinterpret_cast<const char*>(chars), static_cast<size_t>(sqlite3_column_bytes(statement, column)));
-}
 
 void bindText(sqlite3_stmt* statement, int index, const std::string& value)
 {
@@ -38,16 +31,18 @@ void SqliteSettingsStore::Finalizer::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-SqliteSettingsStore::SqliteSettingsStore(std::string path, sqlite3* db)
+SqliteSettingsStore::SqliteSettingsStore(std::string path, std::vector<std::string> signatureKeys,
+                                         sqlitestore::OpenedProfile opened)
     : path_(std::move(path))
-    , db_(db)
+    , signatureKeys_(std::move(signatureKeys))
 {
+    attach(std::move(opened));
 }
 
 SqliteSettingsStore::~SqliteSettingsStore()
 {
     // Nobody is left to tell at this point; the log still hears it.
-    dropWriteFailureHandler();
+    dropHandlers();
     transactionDepth_ = 0;
     // A store that never finished loading has nothing of its own to write.
     if (upsertValue_ || hasUnsavedChanges()) {
@@ -55,15 +50,37 @@ SqliteSettingsStore::~SqliteSettingsStore()
             logMessage(LogLevel::Error, "settings: closing \"%s\" with changes that could not be saved", path_.c_str());
         checkpoint();
     }
-    closeConnection();
+    closeDatabase(true);
+    releaseFile();
 }
 
-void SqliteSettingsStore::closeConnection()
+void SqliteSettingsStore::attach(sqlitestore::OpenedProfile opened)
 {
+    db_ = opened.db;
+    lock_ = std::move(opened.lock);
+    checkpointer_ = std::make_unique<sqlitestore::WalCheckpointer>(path_);
+    sqlite3_wal_hook(db_, &SqliteSettingsStore::onLogWritten, this);
+}
+
+int SqliteSettingsStore::onLogWritten(void* store, sqlite3*, const char*, int pages)
+{
+    if (auto& checkpointer = static_cast<SqliteSettingsStore*>(store)->checkpointer_) checkpointer->logHolds(pages);
+    return SQLITE_OK;
+}
+
+void SqliteSettingsStore::closeDatabase(bool foldLog)
+{
+    checkpointer_.reset();
     for (Statement* statement : {&begin_, &commit_, &rollback_, &upsertValue_, &upsertRecord_, &deleteRecord_})
         statement->reset();
+    if (db_ && !foldLog) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db_);
     db_ = nullptr;
+}
+
+void SqliteSettingsStore::releaseFile()
+{
+    lock_.release();
 }
 
 bool SqliteSettingsStore::prepareStatements()
@@ -89,52 +106,15 @@ bool SqliteSettingsStore::prepareStatements()
     return true;
 }
 
-SqliteSettingsStore::LoadResult SqliteSettingsStore::load(std::string& whyNot)
+LoadedProfile::LoadResult SqliteSettingsStore::loadFile(std::string& whyNot)
 {
-    auto failed = [&] {
+    LoadResult loaded = LoadedProfile::load(db_, path_, whyNot);
+    if (loaded == LoadResult::Ready && !prepareStatements()) {
         whyNot = sqlite3_errmsg(db_);
-        return sqlitestore::lastErrorIsDamage(db_) ? LoadResult::Damaged : LoadResult::Failed;
-    };
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM settings;", -1, &select, nullptr) != SQLITE_OK) return failed();
-    int rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        // A damaged row, or one another program wrote, is left in the file and skipped.
-        const int valueType = sqlite3_column_type(select, 1);
-        if (sqlite3_column_type(select, 0) == SQLITE_NULL || valueType == SQLITE_BLOB) {
-            logMessage(LogLevel::Error, "settings: a row of \"%s\" (key %s) cannot be read; skipped", path_.c_str(),
-                       sqlite3_column_type(select, 0) == SQLITE_NULL ? "missing" : text(select, 0).c_str());
-            continue;
-        }
-        const std::string key = text(select, 0);
-        if (valueType == SQLITE_INTEGER) MemorySettingsStore::put(key, static_cast<long long>(sqlite3_column_int64(select, 1)));
-        else if (valueType == SQLITE_FLOAT) MemorySettingsStore::put(key, sqlite3_column_double(select, 1));
-        else if (valueType == SQLITE_TEXT) MemorySettingsStore::put(key, text(select, 1));
+        loaded = sqlitestore::lastErrorIsDamage(db_) ? LoadResult::Damaged : LoadResult::Failed;
     }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return failed();
-
-    if (sqlite3_prepare_v2(db_, "SELECT id, kind, settled, body FROM journal ORDER BY id;", -1, &select, nullptr) != SQLITE_OK)
-        return failed();
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const long long id = sqlite3_column_int64(select, 0);
-        // An unreadable record keeps its id: no later record may take it.
-        reserveRecordIds(id);
-        if (sqlite3_column_type(select, 1) != SQLITE_TEXT || sqlite3_column_type(select, 3) != SQLITE_TEXT) {
-            logMessage(LogLevel::Error, "settings: journal record %lld cannot be read; skipped", id);
-            continue;
-        }
-        putRecord(StoredRecord{id, text(select, 1), sqlite3_column_int(select, 2) != 0, text(select, 3)});
-    }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return failed();
-
-    // Nor may the id of a record deleted from the end of the journal come back.
-    if (sqlite3_prepare_v2(db_, "SELECT seq FROM sqlite_sequence WHERE name = 'journal';", -1, &select, nullptr) == SQLITE_OK) {
-        if (sqlite3_step(select) == SQLITE_ROW) reserveRecordIds(sqlite3_column_int64(select, 0));
-        sqlite3_finalize(select);
-    }
-    return prepareStatements() ? LoadResult::Ready : failed();
+    if (loaded != LoadResult::Ready) closeDatabase(false);
+    return loaded;
 }
 
 void SqliteSettingsStore::put(const std::string& key, SettingValue value)
@@ -185,7 +165,10 @@ void SqliteSettingsStore::checkpoint()
 {
     commitUnlessGrouped();
     if (!db_) return;
-    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+    // One checkpoint at a time: the thread's, if one is under way, finishes first.
+    const std::unique_lock<std::mutex> paused = checkpointer_->pause();
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
         reportWriteFailure(std::string("the profile's log cannot be folded into the file: ") + sqlite3_errmsg(db_));
 }
 
@@ -224,10 +207,8 @@ bool SqliteSettingsStore::writeUnsaved()
     return true;
 }
 
-bool SqliteSettingsStore::commitUnsaved()
+bool SqliteSettingsStore::commitOnce()
 {
-    if (!hasUnsavedChanges()) return true;
-    if ((!db_ || fileWasRemoved()) && !writeAgainFromCache()) return false;
     if (run(begin_) && writeUnsaved() && run(commit_)) {
         unsavedKeys_.clear();
         unsavedRecords_.clear();
@@ -235,9 +216,19 @@ bool SqliteSettingsStore::commitUnsaved()
         return true;
     }
     // Nothing of a refused commit stays behind: its changes wait for the next one.
-    const std::string reason = sqlite3_errmsg(db_);
+    failure_.message = sqlite3_errmsg(db_);
+    failure_.damage = sqlitestore::lastErrorIsDamage(db_);
     if (!sqlite3_get_autocommit(db_)) run(rollback_);
-    reportWriteFailure(reason);
+    return false;
+}
+
+bool SqliteSettingsStore::commitUnsaved()
+{
+    if (!hasUnsavedChanges()) return true;
+    if ((!db_ || fileWasRemoved()) && !writeAgainFromCache()) return false;
+    if (commitOnce()) return true;
+    if (failure_.damage && replaceDamagedFile(failure_.message) && commitOnce()) return true;
+    reportWriteFailure(failure_.message);
     return false;
 }
 
@@ -253,20 +244,29 @@ bool SqliteSettingsStore::writeAgainFromCache()
         logMessage(LogLevel::Error, "settings: \"%s\" was removed or renamed while the game ran", path_.c_str());
         // A renamed copy keeps everything committed to it: its log, still under the old
         // name, is folded in first (SQLite skips that when it closes a file that moved).
+        checkpointer_.reset();
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        closeConnection();
+        closeDatabase(true);
     }
+    releaseFile();
     std::error_code ignored;
     if (std::filesystem::exists(std::filesystem::symlink_status(path_, ignored))) {
-        reportWriteFailure("another file took the place of the profile \"" + path_ + "\"");
+        failure_.message = "another file took the place of the profile \"" + path_ + "\"";
+        reportWriteFailure(failure_.message);
         return false;
     }
-    sqlitestore::OpenedProfile fresh = sqlitestore::openProfile(path_);
-    db_ = fresh.db;
-    if (fresh.verdict != sqlitestore::Verdict::Ready || !prepareStatements()) {
-        reportWriteFailure("the profile \"" + path_ + "\" cannot be made again: " +
-                           (fresh.reason.empty() ? sqlite3_errmsg(db_) : fresh.reason));
-        closeConnection();
+    sqlitestore::OpenedProfile fresh = sqlitestore::openProfile(path_, signatureKeys_);
+    if (fresh.verdict != sqlitestore::Verdict::Ready) {
+        failure_.message = "the profile \"" + path_ + "\" cannot be made again: " + fresh.reason;
+        reportWriteFailure(failure_.message);
+        return false;
+    }
+    attach(std::move(fresh));
+    if (!prepareStatements()) {
+        failure_.message = "the profile \"" + path_ + "\" cannot be made again: " + sqlite3_errmsg(db_);
+        reportWriteFailure(failure_.message);
+        closeDatabase(true);
+        releaseFile();
         return false;
     }
     for (const std::string& key : cachedKeys()) unsavedKeys_.insert(key);
@@ -275,31 +275,55 @@ bool SqliteSettingsStore::writeAgainFromCache()
     return true;
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path, std::string& whyNot)
+bool SqliteSettingsStore::replaceDamagedFile(const std::string& damage)
+{
+    // The damaged file and its log are kept exactly as the failed write left them.
+    closeDatabase(false);
+    std::string whyNot;
+    const std::string keptAs = sqlitestore::setAside(path_, whyNot);
+    releaseFile();
+    if (keptAs.empty()) {
+        failure_.message = whyNot;
+        return false;
+    }
+    logMessage(LogLevel::Error,
+               "settings: \"%s\" is damaged (%s, found by a write); kept as \"%s\", and what the game holds goes into a "
+               "fresh profile",
+               path_.c_str(), damage.c_str(), keptAs.c_str());
+    reportDamagedFile({path_, damage, keptAs, false});
+    return writeAgainFromCache();
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path, const std::vector<std::string>& signatureKeys,
+                                                       std::string& whyNot)
 {
     using sqlitestore::Verdict;
+    std::vector<DamagedFile> setAsideNow;
     // A damaged file is set aside once; what is opened after it is a fresh file.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        sqlitestore::OpenedProfile opened = sqlitestore::openProfile(path);
+        sqlitestore::OpenedProfile opened = sqlitestore::openProfile(path, signatureKeys);
+        Verdict verdict = opened.verdict;
+        std::string reason = opened.reason;
+        // Holds the file's lock while a damaged file is set aside.
         std::unique_ptr<SqliteSettingsStore> store;
-        if (opened.verdict == Verdict::Ready) {
-            store = std::make_unique<SqliteSettingsStore>(path, opened.db);
-            opened.db = nullptr;
-            const SqliteSettingsStore::LoadResult loaded = store->load(opened.reason);
-            if (loaded == SqliteSettingsStore::LoadResult::Ready) return store;
-            opened.verdict = loaded == SqliteSettingsStore::LoadResult::Damaged ? Verdict::Damaged : Verdict::Refused;
-            store.reset();
+        if (verdict == Verdict::Ready) {
+            store = std::make_unique<SqliteSettingsStore>(path, signatureKeys, std::move(opened));
+            const LoadedProfile::LoadResult loaded = store->loadFile(reason);
+            if (loaded == LoadedProfile::LoadResult::Ready) {
+                for (DamagedFile& damaged : setAsideNow) store->noteSetAsideAtOpen(std::move(damaged));
+                return store;
+            }
+            verdict = loaded == LoadedProfile::LoadResult::Damaged ? Verdict::Damaged : Verdict::Refused;
         }
-        sqlite3_close(opened.db);
-        if (opened.verdict == Verdict::Refused) {
-            whyNot = opened.reason;
+        if (verdict == Verdict::Refused) {
+            whyNot = reason;
             return nullptr;
         }
-        const std::string damage = opened.reason;
         const std::string keptAs = sqlitestore::setAside(path, whyNot);
         if (keptAs.empty()) return nullptr;
         logMessage(LogLevel::Error, "settings: \"%s\" is damaged (%s); kept as \"%s\" and replaced by a fresh profile",
-                   path.c_str(), damage.c_str(), keptAs.c_str());
+                   path.c_str(), reason.c_str(), keptAs.c_str());
+        setAsideNow.push_back({path, reason, keptAs, true});
     }
     whyNot = "it is damaged again right after a fresh start";
     return nullptr;

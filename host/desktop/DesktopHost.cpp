@@ -1,8 +1,8 @@
 // The in-process host's answers, its message log and its store.
 #include "DesktopHost.h"
 
-#include "JavaMessages.h"
-#include "RQJson.h"
+#include "base/RQJson.h"
+#include "core/JavaMessages.h"
 #include "StoreCatalogue.h"
 
 #include "engine/base/Log.h"

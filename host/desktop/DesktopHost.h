@@ -10,7 +10,7 @@
 // destructor takes that backend away again, so no call can reach a host that is gone.
 #pragma once
 
-#include "HostBridge.h"
+#include "core/HostBridge.h"
 
 #include <rapidjson/document.h>
 

@@ -2,7 +2,8 @@
 #include "HistoryReport.h"
 
 #include "ExitStatus.h"
-#include "SpinJournal.h"
+#include "data/SettingsKeys.h"
+#include "data/SpinJournal.h"
 
 #include "engine/store/SettingsStore.h"
 
@@ -60,10 +61,12 @@ int printHistory(const std::string& profilePath, int count)
         std::fprintf(stderr, "slots-orvane: no profile at %s yet: nothing has been played\n", profilePath.c_str());
         return cli::kExitFailure;
     }
+    // A report changes nothing: the profile is read as it is, even while a game plays on it.
     std::string whyNot;
-    std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::openFile(profilePath, whyNot);
+    std::unique_ptr<eng::SettingsStore> store =
+        eng::SettingsStore::openForReading(profilePath, SettingsKeys::profileSignature(), whyNot);
     if (!store) {
-        std::fprintf(stderr, "slots-orvane: cannot open the profile %s: %s\n", profilePath.c_str(), whyNot.c_str());
+        std::fprintf(stderr, "slots-orvane: cannot read the profile %s: %s\n", profilePath.c_str(), whyNot.c_str());
         return cli::kExitFailure;
     }
     eng::SettingsStore::setCurrent(std::move(store));

@@ -1,10 +1,10 @@
 // --history N: the game recall as text. Prints the newest spins the profile's journal keeps,
 // newest first, with their level, time, bet, win and the grid they ended on, then exits;
-// no game runs.
+// no game runs, and the profile is only read (a damaged one is reported, not set aside).
 #pragma once
 
 #include <string>
 
 /// Prints the newest `count` spins of the profile at `profilePath`; the exit status (1 when
-/// the profile is missing or cannot be opened, with the reason on stderr).
+/// the profile is missing, damaged or cannot be read, with the reason on stderr).
 int printHistory(const std::string& profilePath, int count);

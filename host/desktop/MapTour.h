@@ -8,7 +8,7 @@
 // So one run from the first page opens every level the player's level unlocks.
 #pragma once
 
-#include "LevelMapTable.h"
+#include "lobby/LevelMapTable.h"
 
 #include <bitset>
 #include <cstddef>

@@ -3,12 +3,12 @@
 
 #include "AutoPlay.h"
 #include "BoostChoice.h"
-#include "GameApp.h"
+#include "app/GameApp.h"
 #include "GameSession.h"
 #include "MapTour.h"
 
-#include "DataCenter.h"
-#include "PlayCounters.h"
+#include "base/PlayCounters.h"
+#include "data/DataCenter.h"
 
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/files/FileUtils.h"
@@ -163,9 +163,12 @@ bool printSummary(GameSession& session, bool headless, int64_t frames, double wa
                 shownCoins(user->getGems()), user->getLV(), session.seed());
     const bool closes = printLedger();
     std::printf("features: %s\n", PlayCounters::getInst()->describe().c_str());
-    std::printf("health: missing files %d, message boxes %d, frame errors %d, refused flows %d, unknown flow words %d\n",
+    std::printf("health: missing files %d, message boxes %d, frame errors %d, refused flows %d, unknown flow words %d",
                 session.missingFiles(), session.messageBoxes(), session.hasThrown() ? 1 : 0, session.refusedFlows(),
                 session.unknownFlowWords());
+    for (const eng::DamagedFile& damaged : eng::SettingsStore::current().damagedFiles())
+        std::printf(", damaged profile %s kept as %s", damaged.path.c_str(), damaged.keptAs.c_str());
+    std::printf("\n");
     const double fps = wallSeconds > 0.0 ? static_cast<double>(frames) / wallSeconds : 0.0;
     std::printf("timing: %s, %" PRId64 " frames (%.1f s of game time) in %.2f s of wall time, %.1f frames per second\n",
                 headless ? "headless" : "window", frames, static_cast<double>(frames) / 60.0, wallSeconds, fps);

@@ -3,9 +3,9 @@
 #include "PlayerOptions.h"
 
 #include "CommandLine.h"
-#include "GameFlow.h"
-#include "LoadingMainView.h"
-#include "SpinJournal.h"
+#include "data/SpinJournal.h"
+#include "lobby/LoadingMainView.h"
+#include "screen/GameFlow.h"
 
 #include <algorithm>
 #include <cctype>

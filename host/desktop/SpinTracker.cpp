@@ -1,7 +1,7 @@
 // Spin boundaries from the flow trace, and the spin's figures from the profile.
 #include "SpinTracker.h"
 
-#include "DataCenter.h"
+#include "data/DataCenter.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // set, effects recorded instead of played, and touches sent at design points.
 #pragma once
 
-#include "DataCenter.h"
-#include "ZKAudioTools.h"
+#include "data/DataCenter.h"
+#include "widgets/ZKAudioTools.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioDevice.h"

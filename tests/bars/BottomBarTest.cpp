@@ -3,11 +3,11 @@
 // rules on normal and falling levels, the boost mark.
 #include "BarsFixture.h"
 
-#include "GameBottomView.h"
-#include "SpinBtn.h"
-#include "ZKAtlasNumber.h"
-#include "ZKImage.h"
-#include "ZKSimpleButton.h"
+#include "screen/GameBottomView.h"
+#include "screen/SpinBtn.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/render/TextureCache.h"
 

@@ -3,13 +3,13 @@
 // not-disturb lock reaches both bars.
 #include "BarsFixture.h"
 
-#include "GameBottomView.h"
-#include "GameMainView.h"
-#include "GameSlotMachine.h"
-#include "GameTopView.h"
-#include "SpinBtn.h"
-#include "ViewMgr.h"
-#include "ZKSimpleButton.h"
+#include "core/ViewMgr.h"
+#include "screen/GameBottomView.h"
+#include "screen/GameMainView.h"
+#include "screen/GameSlotMachine.h"
+#include "screen/GameTopView.h"
+#include "screen/SpinBtn.h"
+#include "widgets/ZKSimpleButton.h"
 
 using namespace barstest;
 

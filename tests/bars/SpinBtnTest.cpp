@@ -3,7 +3,7 @@
 // button switches back; disabling drops a hold; touches off the button are not taken.
 #include "BarsFixture.h"
 
-#include "SpinBtn.h"
+#include "screen/SpinBtn.h"
 
 #include "engine/render/TextureCache.h"
 

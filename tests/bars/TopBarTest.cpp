@@ -3,11 +3,11 @@
 // the not-disturb lock.
 #include "BarsFixture.h"
 
-#include "EventsManager.h"
-#include "ExpBar.h"
-#include "GameTopView.h"
-#include "ZKAtlasNumber.h"
-#include "ZKSimpleButton.h"
+#include "base/EventsManager.h"
+#include "screen/ExpBar.h"
+#include "screen/GameTopView.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,7 @@
 // The ball game's board on its own: where balls dropped at known places land, the same
 // drops landing the same way twice, balls kept on the board at any speed, and a ball that
 // comes to rest counted into the slot under it.
-#include "BallBoard.h"
+#include "bonus/BallBoard.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // once when the game ends.
 #include "BonusFixture.h"
 
-#include "FeatureHold.h"
-#include "FreeBonusGame.h"
-#include "FreeBonusGameView.h"
-#include "MessageBoxPopView.h"
-#include "StorePopView.h"
-#include "ZKSimpleButton.h"
+#include "bonus/FreeBonusGame.h"
+#include "bonus/FreeBonusGameView.h"
+#include "core/MessageBoxPopView.h"
+#include "data/FeatureHold.h"
+#include "dialogs/StorePopView.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/TouchDispatcher.h"
 

@@ -4,12 +4,12 @@
 
 #include "../screen/ScreenFixture.h"
 
-#include "FreeSpinGame.h"
-#include "FreeSpinGameView.h"
-#include "GameBottomView.h"
-#include "LightGame.h"
-#include "LightGameView.h"
-#include "SpinBtn.h"
+#include "bonus/FreeSpinGame.h"
+#include "bonus/FreeSpinGameView.h"
+#include "bonus/LightGame.h"
+#include "bonus/LightGameView.h"
+#include "screen/GameBottomView.h"
+#include "screen/SpinBtn.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // the counter while the amount rolls down, and its end.
 #include "BonusFixture.h"
 
-#include "CoinFlyLabel.h"
-#include "ZKImage.h"
-#include "ZKLabelNumber.h"
+#include "bonus/CoinFlyLabel.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/render/OffscreenRenderer.h"
 
@@ -20,10 +20,10 @@ int framesFor(double seconds)
 TEST_F(BonusTest, ThePrizeBannerRisesFliesItsCoinsToTheCounterAndHides)
 {
     GameMainView* view = openLevel(3);
-    CoinFlyLabel* banner = CoinFlyLabel::showOnGameScreen(1200.f);
+    CoinFlyLabel* banner = CoinFlyLabel::showOnGameScreen(*view, 1200.f);
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(view->getPopLayer()->getChildByTag(CoinFlyLabel::kTag), banner);
-    EXPECT_EQ(CoinFlyLabel::showOnGameScreen(300.f), banner) << "one banner per screen, shown again";
+    EXPECT_EQ(CoinFlyLabel::showOnGameScreen(*view, 300.f), banner) << "one banner per screen, shown again";
     EXPECT_EQ(banner->getAmountLabel()->getValue(), 300.f);
     EXPECT_FLOAT_EQ(banner->getPositionY(), CoinFlyLabel::kY - 800.f);
 
@@ -49,8 +49,7 @@ TEST_F(BonusTest, ThePrizeBannerReadsYouWinAndThePrizeOverTheScreen)
     auto renderer = eng::OffscreenRenderer::create(1136, 640);
     ASSERT_TRUE(renderer);
     app->setRenderer(renderer.get());
-    openLevel(3);
-    CoinFlyLabel::showOnGameScreen(12345.f);
+    CoinFlyLabel::showOnGameScreen(*openLevel(3), 12345.f);
     frames(framesFor(1.0));
     EXPECT_TRUE(app->saveScreenshot(std::string(SLOTS_ASSET_DIR) + "/../bonus-coin-banner.png"));
     app->setRenderer(nullptr);

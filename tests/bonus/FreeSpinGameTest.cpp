@@ -2,7 +2,7 @@
 // its slides, the counts and the truncated total, and the spin button during a run.
 #include "BonusFixture.h"
 
-#include "ZKAtlasNumber.h"
+#include "widgets/ZKAtlasNumber.h"
 
 using bonustest::BonusTest;
 
@@ -66,9 +66,9 @@ TEST_F(FreeSpinGameTest, ARunLeftHalfwayComesBackOnTheNextScreenOfItsLevelOnly)
     EXPECT_FALSE(spinButtonEnabled(back));
     EXPECT_EQ(user()->getCoins(), coins) << "nothing paid before the run ends";
 
-    // A second build on the same layer keeps its one bar.
+    // A second build on the same screen keeps its one bar.
     FreeSpinGameView* backBar = barOf(back);
-    freeSpins()->createView(back->getPopLayer());
+    freeSpins()->createView(back);
     EXPECT_EQ(barOf(back), backBar);
     EXPECT_EQ(freeSpins()->getView(), backBar);
 }

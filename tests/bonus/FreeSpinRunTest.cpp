@@ -3,10 +3,10 @@
 // once; on a falling level the lamps grant 11 or 16 spins.
 #include "BonusFixture.h"
 
-#include "GameFlow.h"
-#include "ZKAtlasNumber.h"
-#include "ZKSimpleButton.h"
-#include "ZKTools.h"
+#include "screen/GameFlow.h"
+#include "slot/ZKTools.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include <set>
 

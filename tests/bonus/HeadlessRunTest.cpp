@@ -7,15 +7,15 @@
 
 #include "AutoPlay.h"
 
-#include "DataCenter.h"
-#include "FreeBonusGame.h"
-#include "FreeBonusGameView.h"
-#include "FreeSpinGame.h"
-#include "GameMainView.h"
-#include "GameSlotMachine.h"
-#include "LightAskPop.h"
-#include "SpinBtn.h"
-#include "ZKSimpleButton.h"
+#include "bonus/FreeBonusGame.h"
+#include "bonus/FreeBonusGameView.h"
+#include "bonus/FreeSpinGame.h"
+#include "bonus/LightAskPop.h"
+#include "data/DataCenter.h"
+#include "screen/GameMainView.h"
+#include "screen/GameSlotMachine.h"
+#include "screen/SpinBtn.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include <gtest/gtest.h>
 

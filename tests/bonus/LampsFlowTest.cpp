@@ -3,8 +3,8 @@
 // kept, "chooseNo" (too few gems) ends the spin.
 #include "BonusFixture.h"
 
-#include "LightAskPop.h"
-#include "ZKSimpleButton.h"
+#include "bonus/LightAskPop.h"
+#include "widgets/ZKSimpleButton.h"
 
 using bonustest::BonusTest;
 

@@ -3,11 +3,11 @@
 // symbol's pixels as they are, and the lamps question's check box leaves its words alone.
 #include "BonusFixture.h"
 
-#include "GameSlotIcon.h"
-#include "GameSlotItem.h"
-#include "LightAskPop.h"
-#include "LightView.h"
-#include "ZKLabel.h"
+#include "bonus/LightAskPop.h"
+#include "bonus/LightView.h"
+#include "screen/GameSlotIcon.h"
+#include "screen/GameSlotItem.h"
+#include "widgets/ZKLabel.h"
 
 #include "engine/input/MenuItem.h"
 #include "engine/render/OffscreenRenderer.h"

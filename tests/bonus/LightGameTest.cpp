@@ -2,11 +2,11 @@
 // the don't-ask period, and the question with its price, check box and gems.
 #include "BonusFixture.h"
 
-#include "LightAskPop.h"
-#include "LightView.h"
-#include "ZKLabel.h"
-#include "ZKSceneTools.h"
-#include "ZKSimpleButton.h"
+#include "base/ZKSceneTools.h"
+#include "bonus/LightAskPop.h"
+#include "bonus/LightView.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/MenuItem.h"
 
@@ -183,6 +183,20 @@ TEST_F(LightGameTest, TheCloseButtonAnswersNoWithoutTakingGems)
     EXPECT_FALSE(lamps()->isFreeOnce());
     EXPECT_FALSE(lamps()->isInDontAskState());
     EXPECT_EQ(findPop<LightAskPop>(view), nullptr);
+}
+
+// The next screen of a falling level is built before the one on show is replaced: from then
+// on the lamps, and the question they ask, are that screen's.
+TEST_F(LightGameTest, TheQuestionOpensOnTheScreenHoldingTheLampsNotOnTheOneOnShow)
+{
+    auto* next = new GameMainView();
+    next->createView();
+    next->retain();
+    ASSERT_EQ(lamps()->getView()->getParent(), next->getSlotMachine());
+    lamps()->popAskMenu();
+    EXPECT_NE(findPop<LightAskPop>(next), nullptr);
+    EXPECT_EQ(findPop<LightAskPop>(view), nullptr) << "the screen on show holds no lamps any more";
+    next->release();
 }
 
 } // namespace

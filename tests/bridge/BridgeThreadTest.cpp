@@ -4,8 +4,8 @@
 // watches this test for data races.
 #include "GameHarness.h"
 
-#include "DataCenter.h"
-#include "JavaMessages.h"
+#include "core/JavaMessages.h"
+#include "data/DataCenter.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "EventRecorder.h"
 #include "GameHarness.h"
 
-#include "CoinMeters.h"
-#include "DataCenter.h"
-#include "JavaMessages.h"
-#include "PlayCounters.h"
-#include "SettingsKeys.h"
+#include "base/PlayCounters.h"
+#include "core/JavaMessages.h"
+#include "data/CoinMeters.h"
+#include "data/DataCenter.h"
+#include "data/SettingsKeys.h"
 
 #include "engine/store/SettingsStore.h"
 

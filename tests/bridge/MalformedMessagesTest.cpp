@@ -5,8 +5,8 @@
 // which messages it made valid and what they credit, so the expected balances come from it.
 #include "GameHarness.h"
 
-#include "DataCenter.h"
-#include "JavaMessages.h"
+#include "core/JavaMessages.h"
+#include "data/DataCenter.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>

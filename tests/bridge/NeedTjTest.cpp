@@ -3,10 +3,10 @@
 // credited purchase turns off.
 #include "GameHarness.h"
 
-#include "DataCenter.h"
-#include "JavaMessages.h"
-#include "NeedTjDecision.h"
-#include "SettingsKeys.h"
+#include "core/JavaMessages.h"
+#include "core/NeedTjDecision.h"
+#include "data/DataCenter.h"
+#include "data/SettingsKeys.h"
 
 #include "engine/base/Clock.h"
 #include "engine/store/SettingsStore.h"

@@ -3,9 +3,9 @@
 // the one query that reads the host's reply, "has_installed", trusts only a JSON true.
 #include "GameHarness.h"
 
-#include "EventsManager.h"
-#include "HostBridge.h"
-#include "RQJson.h"
+#include "base/EventsManager.h"
+#include "base/RQJson.h"
+#include "core/HostBridge.h"
 
 #include "engine/host/JavaHost.h"
 

@@ -1,4 +1,4 @@
-#include "EventsManager.h"
+#include "base/EventsManager.h"
 
 #include "engine/time/Scheduler.h"
 
@@ -46,6 +46,23 @@ void runFrames(int frames)
     for (int i = 0; i < frames; ++i) manager()->update(1.0f / 60.0f);
 }
 
+// Tables of the manager's own handling for the test below; they stay added for the rest of
+// the process and answer only these names.
+std::vector<std::string>* g_ownJournal = nullptr;
+
+void noteOwn(const char* entry)
+{
+    if (g_ownJournal) g_ownJournal->push_back(entry);
+}
+
+constexpr SOwnHandling kFirstTable[] = {
+    {"test.own", [](const SEventParameters*) { noteOwn("first:test.own"); }},
+};
+constexpr SOwnHandling kSecondTable[] = {
+    {"test.own", [](const SEventParameters*) { noteOwn("second:test.own"); }},
+    {"test.ownSecond", [](const SEventParameters*) { noteOwn("second:test.ownSecond"); }},
+};
+
 TEST(EventsManager, ImmediateDispatchReachesHandlersInRegistrationOrder)
 {
     std::vector<std::string> journal;
@@ -57,6 +74,21 @@ TEST(EventsManager, ImmediateDispatchReachesHandlersInRegistrationOrder)
     params.setText("x");
     manager()->dispatchEvent("test.neg", &params, -1.0f);
     EXPECT_EQ(journal, (std::vector<std::string>{"a:test.now", "b:test.now", "a:test.neg(5,x)", "b:test.neg(5,x)"}));
+}
+
+TEST(EventsManager, OwnHandlingRunsBeforeEveryHandlerAndOnlyItsFirstMatchingRow)
+{
+    std::vector<std::string> journal;
+    g_ownJournal = &journal;
+    Recorder a("a", journal);
+    manager()->addOwnHandling(kFirstTable);
+    manager()->addOwnHandling(kSecondTable);
+    manager()->addOwnHandling(kFirstTable); // added again: still searched once, first
+    manager()->dispatchEvent("test.own");
+    manager()->dispatchEvent("test.ownSecond");
+    g_ownJournal = nullptr;
+    EXPECT_EQ(journal, (std::vector<std::string>{"first:test.own", "a:test.own", "second:test.ownSecond",
+                                                 "a:test.ownSecond"}));
 }
 
 TEST(EventsManager, DelayedEventsFireInPostingOrderOnceTheDelayIsPassed)

@@ -3,8 +3,8 @@
 // during the test are recorded.
 #pragma once
 
-#include "DataCenter.h"
-#include "EventsManager.h"
+#include "base/EventsManager.h"
+#include "data/DataCenter.h"
 #include "TempDir.h"
 
 #include "engine/files/FileUtils.h"

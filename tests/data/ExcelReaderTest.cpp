@@ -1,6 +1,6 @@
 // The table reader: line splitting, field splitting with quotes, typed cell reads with
 // their defaults, and files that are missing or appended.
-#include "ExcelReader.h"
+#include "base/ExcelReader.h"
 
 #include "TempDir.h"
 

@@ -3,7 +3,7 @@
 #include "DataFixture.h"
 
 #include "FaultyVfs.h"
-#include "SettingsKeys.h"
+#include "data/SettingsKeys.h"
 
 #include <cmath>
 #include <filesystem>
@@ -86,7 +86,9 @@ TEST_F(ProfileGuards, ValuesThatChangeTogetherLandTogetherOnAFailingDisk)
     };
     FaultyVfs vfs;
     auto fileHolds = [&](const Change& change) {
-        std::unique_ptr<eng::SettingsStore> file = eng::SettingsStore::openFile(profilePath());
+        std::string whyNot;
+        std::unique_ptr<eng::SettingsStore> file = eng::SettingsStore::openForReading(profilePath(), {}, whyNot);
+        if (!file) return KeyPair{"unreadable: " + whyNot, ""};
         return KeyPair{file->getString(change.firstKey), file->getString(change.secondKey)};
     };
     // Each run starts from a fresh install, on a connection through the faulty disk.

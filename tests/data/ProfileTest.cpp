@@ -2,7 +2,7 @@
 // coin, gem and experience changes with the events they post.
 #include "DataFixture.h"
 
-#include "SettingsKeys.h"
+#include "data/SettingsKeys.h"
 
 #include "engine/audio/AudioEngine.h"
 
@@ -51,6 +51,8 @@ TEST_F(ProfileTest, LaterRunsKeepTheProfileAndApplyTheStoredVolumes)
     ASSERT_TRUE(user()->addCoins(-1000.0f, ECoinSource::Stake));
     store().setFloat(SettingsKeys::kEffectVolume, 0.0f);
     store().setFloat(SettingsKeys::kBgmVolume, 0.0f);
+    // The game closes its profile; a later run opens it.
+    eng::SettingsStore::setCurrent(eng::SettingsStore::createInMemory());
     eng::SettingsStore::setCurrent(eng::SettingsStore::openFile(profilePath()));
 
     data()->initData();
@@ -74,8 +76,11 @@ TEST_F(ProfileTest, EveryChangeIsOnDiskAtOnce)
     user()->setRateState(3);
     user()->addExp(25000.0f);
 
-    // A second connection to the same file sees everything without any save at exit.
-    std::unique_ptr<eng::SettingsStore> disk = eng::SettingsStore::openFile(profilePath());
+    // A report reading the same file while the game holds it sees everything without any
+    // save at exit.
+    std::string whyNot;
+    std::unique_ptr<eng::SettingsStore> disk = eng::SettingsStore::openForReading(profilePath(), {}, whyNot);
+    ASSERT_TRUE(disk) << whyNot;
     EXPECT_EQ(disk->getFloat("coin"), 200500.0f);
     EXPECT_EQ(disk->getFloat("winCaptital"), 500.0f);
     EXPECT_EQ(disk->getFloat("gem"), 15.0f);

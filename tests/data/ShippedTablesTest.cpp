@@ -3,7 +3,7 @@
 // the result generator can work with, and the level-up and bet tables.
 #include "DataFixture.h"
 
-#include "ExcelReader.h"
+#include "base/ExcelReader.h"
 
 #include <set>
 

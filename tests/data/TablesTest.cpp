@@ -2,7 +2,7 @@
 // clamping, map paging, rewards, line sets, and level files that are odd or missing.
 #include "DataFixture.h"
 
-#include "ExcelReader.h"
+#include "base/ExcelReader.h"
 
 #include "engine/base/Log.h"
 

@@ -2,8 +2,8 @@
 // after another, until the button is touched again.
 #include "E2eSupport.h"
 
-#include "GameSlotMachine.h"
-#include "SpinBtn.h"
+#include "screen/GameSlotMachine.h"
+#include "screen/SpinBtn.h"
 
 namespace e2e {
 namespace {

@@ -6,12 +6,12 @@
 #include "RealFrame.h"
 
 #include "AutoPlay.h"
-#include "CoinMeters.h"
-#include "FreeBonusGame.h"
-#include "FreeBonusGameView.h"
-#include "GameMainView.h"
-#include "PlayCounters.h"
-#include "ZKTools.h"
+#include "base/PlayCounters.h"
+#include "bonus/FreeBonusGame.h"
+#include "bonus/FreeBonusGameView.h"
+#include "data/CoinMeters.h"
+#include "screen/GameMainView.h"
+#include "slot/ZKTools.h"
 
 namespace e2e {
 namespace {

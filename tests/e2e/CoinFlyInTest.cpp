@@ -2,8 +2,8 @@
 // screen's pool of 20; level 5 only plays the drop sound.
 #include "E2eSupport.h"
 
-#include "GameMainView.h"
-#include "ZKImage.h"
+#include "screen/GameMainView.h"
+#include "widgets/ZKImage.h"
 
 namespace e2e {
 namespace {

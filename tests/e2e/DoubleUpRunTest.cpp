@@ -6,11 +6,11 @@
 #include "RealFrame.h"
 
 #include "AutoPlay.h"
-#include "CoinMeters.h"
-#include "DoubleGame.h"
-#include "DoubleGameView.h"
-#include "PlayCounters.h"
-#include "ZKSimpleButton.h"
+#include "base/PlayCounters.h"
+#include "bonus/DoubleGame.h"
+#include "bonus/DoubleGameView.h"
+#include "data/CoinMeters.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include <string>
 

@@ -5,9 +5,9 @@
 #include "EventRecorder.h"
 #include "GameHarness.h"
 
-#include "DataCenter.h"
-#include "EventsManager.h"
-#include "SpinBtn.h"
+#include "base/EventsManager.h"
+#include "data/DataCenter.h"
+#include "screen/SpinBtn.h"
 
 #include <gtest/gtest.h>
 

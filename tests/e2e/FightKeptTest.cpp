@@ -3,11 +3,11 @@
 // the next start must show or pay is read from the file with SQLite, not with the game.
 #include "KillSupport.h"
 
-#include "DataCenter.h"
-#include "FightMode.h"
-#include "GameFighter.h"
-#include "GameMainView.h"
-#include "PlayCounters.h"
+#include "base/PlayCounters.h"
+#include "data/DataCenter.h"
+#include "screen/FightMode.h"
+#include "screen/GameFighter.h"
+#include "screen/GameMainView.h"
 
 namespace e2e {
 namespace {

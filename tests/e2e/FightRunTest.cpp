@@ -8,11 +8,11 @@
 #include "RealFrame.h"
 
 #include "AutoPlay.h"
-#include "FightMode.h"
-#include "GameFighter.h"
-#include "GameMainView.h"
-#include "PlayCounters.h"
-#include "SettingsKeys.h"
+#include "base/PlayCounters.h"
+#include "data/SettingsKeys.h"
+#include "screen/FightMode.h"
+#include "screen/GameFighter.h"
+#include "screen/GameMainView.h"
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Layer.h"

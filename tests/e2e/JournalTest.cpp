@@ -5,12 +5,12 @@
 #include "RealFrame.h"
 
 #include "AutoPlay.h"
-#include "CoinMeters.h"
-#include "GameBottomView.h"
-#include "GameMainView.h"
-#include "SpinHistoryPopView.h"
-#include "SpinJournal.h"
-#include "ZKSimpleButton.h"
+#include "data/CoinMeters.h"
+#include "data/SpinJournal.h"
+#include "screen/GameBottomView.h"
+#include "screen/GameMainView.h"
+#include "screen/SpinHistoryPopView.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/scene/Layer.h"
 

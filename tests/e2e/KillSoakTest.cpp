@@ -12,7 +12,7 @@
 // landed is a first start: its case is played out below on a file killed at that point.
 #include "CommandRun.h"
 #include "KillVerdict.h"
-#include "OriginData.h"
+#include "data/OriginData.h"
 #include "RawProfile.h"
 #include "TempDir.h"
 

@@ -6,9 +6,9 @@
 
 #include "AutoPlay.h"
 #include "CoinAudit.h"
-#include "DataCenter.h"
-#include "GameMainView.h"
-#include "SpinBtn.h"
+#include "data/DataCenter.h"
+#include "screen/GameMainView.h"
+#include "screen/SpinBtn.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 // not even a delayed event, and the return posts "active" and then "foreground".
 #include "E2eSupport.h"
 
-#include "GameMainView.h"
-#include "GameSlotIcon.h"
-#include "GameSlotItem.h"
-#include "GameSlotMachine.h"
+#include "screen/GameMainView.h"
+#include "screen/GameSlotIcon.h"
+#include "screen/GameSlotItem.h"
+#include "screen/GameSlotMachine.h"
 
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/time/Scheduler.h"

@@ -6,11 +6,11 @@
 #include "RealFrame.h"
 
 #include "AutoPlay.h"
-#include "CoinMeters.h"
-#include "MainMenuView.h"
+#include "data/CoinMeters.h"
+#include "lobby/MainMenuView.h"
 #include "MapTour.h"
-#include "PlayCounters.h"
-#include "SettingsKeys.h"
+#include "base/PlayCounters.h"
+#include "data/SettingsKeys.h"
 
 #include "engine/store/SettingsStore.h"
 

@@ -8,7 +8,7 @@
 #include "CommandRun.h"
 #include "PlayerOptions.h"
 #include "RealFrame.h"
-#include "SettingsKeys.h"
+#include "data/SettingsKeys.h"
 #include "TempDir.h"
 
 #include "engine/render/Image.h"

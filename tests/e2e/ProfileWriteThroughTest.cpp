@@ -3,13 +3,13 @@
 // same file starts with exactly the values the first one ended on.
 #include "E2eSupport.h"
 
-#include "FreeSpinGame.h"
-#include "GameBottomView.h"
-#include "GameMainView.h"
-#include "SwordGame.h"
-#include "TreasureGame.h"
-#include "UserInfo.h"
-#include "ZKSimpleButton.h"
+#include "bonus/FreeSpinGame.h"
+#include "bonus/SwordGame.h"
+#include "bonus/TreasureGame.h"
+#include "data/UserInfo.h"
+#include "screen/GameBottomView.h"
+#include "screen/GameMainView.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/store/SettingsStore.h"
 

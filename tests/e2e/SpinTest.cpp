@@ -5,11 +5,11 @@
 #include "CoinAudit.h"
 #include "E2eSupport.h"
 
-#include "DataCenter.h"
-#include "GameSlotIcon.h"
-#include "GameSlotItem.h"
-#include "GameSlotMachine.h"
-#include "SpinBtn.h"
+#include "data/DataCenter.h"
+#include "screen/GameSlotIcon.h"
+#include "screen/GameSlotItem.h"
+#include "screen/GameSlotMachine.h"
+#include "screen/SpinBtn.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,9 @@
 // over in one second; the player's level shortcut opens another level the same way.
 #include "E2eSupport.h"
 
-#include "GameMainView.h"
-#include "LoadingMainView.h"
-#include "ViewMgr.h"
+#include "core/ViewMgr.h"
+#include "lobby/LoadingMainView.h"
+#include "screen/GameMainView.h"
 
 #include "engine/audio/RecordingAudioDevice.h"
 

@@ -5,12 +5,12 @@
 #include "RealFrame.h"
 
 #include "AutoPlay.h"
-#include "CoinMeters.h"
-#include "GameApp.h"
-#include "GameMainView.h"
-#include "PlayCounters.h"
-#include "SettingsKeys.h"
-#include "WheelGame.h"
+#include "app/GameApp.h"
+#include "base/PlayCounters.h"
+#include "bonus/WheelGame.h"
+#include "data/CoinMeters.h"
+#include "data/SettingsKeys.h"
+#include "screen/GameMainView.h"
 
 #include "engine/store/SettingsStore.h"
 

@@ -4,11 +4,11 @@
 // exact 1/60 s ticks.
 #pragma once
 
-#include "BaseView.h"
-#include "DataCenter.h"
-#include "GameEffectMgr.h"
-#include "ViewMgr.h"
-#include "ZKAudioTools.h"
+#include "core/BaseView.h"
+#include "core/ViewMgr.h"
+#include "data/DataCenter.h"
+#include "screen/GameEffectMgr.h"
+#include "widgets/ZKAudioTools.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioDevice.h"

@@ -2,7 +2,7 @@
 // layer, duplicates dropped, checkAndExecute re-queueing, and the hand-over to a new screen.
 #include "EffectsFixture.h"
 
-#include "ZKAtlasNumber.h"
+#include "widgets/ZKAtlasNumber.h"
 
 using namespace effectstest;
 

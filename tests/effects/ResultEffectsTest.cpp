@@ -2,10 +2,10 @@
 // the free-spin total, and the won and lost fight results of level 4.
 #include "EffectsFixture.h"
 
-#include "FreeSpinGame.h"
-#include "MessageBoxPopView.h"
-#include "ZKAtlasNumber.h"
-#include "ZKLabel.h"
+#include "bonus/FreeSpinGame.h"
+#include "core/MessageBoxPopView.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKLabel.h"
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"

@@ -187,6 +187,7 @@ TEST(StoreFaults, AFailedWriteIsToldOnceAndLandsWithTheNextOne)
     store->setInt("lv", 4);
     EXPECT_FALSE(store->hasUnsavedChanges());
     EXPECT_EQ(told.size(), 1u);
+    store.reset();
     auto second = SettingsStore::openFile(path);
     EXPECT_EQ(second->getFloat("coin"), 10.0f);
     EXPECT_EQ(second->getFloat("gem"), 3.0f);
@@ -227,8 +228,9 @@ TEST(StoreFaults, AProfileRemovedOrRenamedWhileOpenIsWrittenAgainWhole)
         store->setInt("lv", 5);
         EXPECT_FALSE(store->hasUnsavedChanges());
         EXPECT_EQ(told, 0);
-        auto reopened = SettingsStore::openFile(path);
-        ASSERT_TRUE(reopened);
+        std::string whyNot;
+        auto reopened = SettingsStore::openForReading(path, {}, whyNot);
+        ASSERT_TRUE(reopened) << whyNot;
         EXPECT_EQ(reopened->getFloat("coin"), 700.0f) << (renamed ? "renamed" : "removed");
         EXPECT_EQ(reopened->getInt("lv"), 5);
         ASSERT_EQ(reopened->openRecords().size(), 1u);

@@ -1,9 +1,11 @@
 // What the store does with the file it is given: damaged files are set aside whole under
-// names of their own, other applications' databases are refused untouched, profiles from
-// before the mark open and get it, and rows it cannot read are skipped.
+// names of their own, other applications' databases are refused untouched (one with a
+// profile's table but not the game's keys among them), profiles from before the mark open
+// and get it, and rows it cannot read are skipped.
 #include "engine/base/Clock.h"
 #include "engine/store/SettingsStore.h"
 
+#include "StoreFiles.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,45 +13,19 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace {
 
 using eng::SettingsStore;
+using namespace storefiles;
 namespace fs = std::filesystem;
 
 constexpr int kProfileMark = 0x534F5256;
-
-std::string contentsOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write(const std::string& path, const std::string& contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::set<std::string> namesIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
-
-// Runs `sql` on `path` with a plain connection, as another program would.
-void runSql(const std::string& path, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
+// Keys the game names as its own, as it does when it opens its profile.
+const std::vector<std::string> kSignature = {"isFirstGame", "originCapital", "winCaptital"};
+const char* const kOldProfileRows =
+    "INSERT INTO settings VALUES('isFirstGame', 1), ('originCapital', 200000.0), ('winCaptital', 0.0), ('coin', 1234.0);";
 
 int applicationIdOf(const std::string& path)
 {
@@ -83,15 +59,14 @@ TEST_F(StoreFile, EveryDamagedFileIsKeptWithItsLogsUnderANameOfItsOwn)
         std::string whyNot;
         ASSERT_TRUE(SettingsStore::openFile(path, whyNot)) << whyNot;
     }
-    // Both in the same second, and neither lost a byte or its log files.
+    // Both in the same second, and neither lost or changed a byte of itself or its logs.
     const std::string second = kept + "-2";
-    // (The index beside the log is SQLite's to rebuild; it only has to move along.)
     EXPECT_TRUE(contentsOf(kept) == std::string(4096, 'f'));
     EXPECT_TRUE(contentsOf(kept + "-wal") == "first log");
-    EXPECT_TRUE(fs::exists(kept + "-shm"));
+    EXPECT_TRUE(contentsOf(kept + "-shm") == "first index");
     EXPECT_TRUE(contentsOf(second) == std::string(4096, 's'));
     EXPECT_TRUE(contentsOf(second + "-wal") == "second log");
-    EXPECT_TRUE(fs::exists(second + "-shm"));
+    EXPECT_TRUE(contentsOf(second + "-shm") == "second index");
     // The fresh profile in their place works.
     auto store = SettingsStore::openFile(path);
     ASSERT_TRUE(store);
@@ -129,6 +104,10 @@ TEST_F(StoreFile, AnotherApplicationsDatabaseIsRefusedUntouched)
         "CREATE TABLE settings(key TEXT, value); INSERT INTO settings VALUES('theme', 'dark');",
         "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value); CREATE TABLE notes(text);",
         "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value); CREATE VIEW everything AS SELECT * FROM settings;",
+        // A profile's one table, but none of the game's keys in it: another program's settings.
+        "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES('theme', 'dark');",
+        "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES('coin', 5), ('isFirstGame', 1);",
+        "CREATE TABLE settings(key TEXT PRIMARY KEY, value);",
     };
     for (const char* sql : foreign) {
         TempDir dir;
@@ -136,7 +115,7 @@ TEST_F(StoreFile, AnotherApplicationsDatabaseIsRefusedUntouched)
         runSql(path, sql);
         const std::string before = contentsOf(path);
         std::string whyNot;
-        EXPECT_FALSE(SettingsStore::openFile(path, whyNot)) << sql;
+        EXPECT_FALSE(SettingsStore::openFile(path, kSignature, whyNot)) << sql;
         EXPECT_NE(whyNot.find("another application's database"), std::string::npos) << whyNot;
         EXPECT_TRUE(contentsOf(path) == before) << sql;
         EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"profile.db"}) << sql;
@@ -145,21 +124,24 @@ TEST_F(StoreFile, AnotherApplicationsDatabaseIsRefusedUntouched)
 
 TEST_F(StoreFile, AProfileFromBeforeTheMarkOpensAndIsMarked)
 {
-    const char* const older[] = {
+    const std::string older[] = {
         // Before the journal existed.
-        "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO settings VALUES('coin', 1234.0);",
-        "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO settings VALUES('coin', 1234.0);"
-        "CREATE TABLE journal(id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL,"
-        " settled INTEGER NOT NULL DEFAULT 0, body TEXT NOT NULL); INSERT INTO journal(kind, body) VALUES('spin', 'owed');",
+        std::string("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value);") + kOldProfileRows,
+        std::string("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value);") + kOldProfileRows +
+            "CREATE TABLE journal(id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL,"
+            " settled INTEGER NOT NULL DEFAULT 0, body TEXT NOT NULL); INSERT INTO journal(kind, body) VALUES('spin', 'owed');",
     };
-    for (const char* sql : older) {
+    for (const std::string& sql : older) {
         TempDir dir;
         const std::string path = dir.file("profile.db");
         runSql(path, sql);
         ASSERT_EQ(applicationIdOf(path), 0);
+        const std::string before = contentsOf(path);
+        std::string whyNot;
+        EXPECT_FALSE(SettingsStore::openFile(path, whyNot)) << "without the game's keys named, no unmarked file is taken";
+        EXPECT_TRUE(contentsOf(path) == before);
         {
-            std::string whyNot;
-            auto store = SettingsStore::openFile(path, whyNot);
+            auto store = SettingsStore::openFile(path, kSignature, whyNot);
             ASSERT_TRUE(store) << whyNot;
             EXPECT_EQ(store->getFloat("coin"), 1234.0f);
             store->appendRecord("spin", "next");
@@ -177,12 +159,12 @@ TEST_F(StoreFile, RowsTheStoreCannotReadAreSkippedAndTheRestLoads)
     TempDir dir;
     const std::string path = dir.file("profile.db");
     // A settings table whose key may be NULL, as a damaged or older file may have.
-    runSql(path, "CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
-                 "INSERT INTO settings VALUES(NULL, 5), ('coin', 250.0), ('picture', x'00ff'), (7, 'seven');");
+    runSql(path, std::string("CREATE TABLE settings(key TEXT PRIMARY KEY, value);") + kOldProfileRows +
+                     "INSERT INTO settings VALUES(NULL, 5), ('gem', 250.0), ('picture', x'00ff'), (7, 'seven');");
     std::string whyNot;
-    auto store = SettingsStore::openFile(path, whyNot);
+    auto store = SettingsStore::openFile(path, kSignature, whyNot);
     ASSERT_TRUE(store) << whyNot;
-    EXPECT_EQ(store->getFloat("coin"), 250.0f);
+    EXPECT_EQ(store->getFloat("gem"), 250.0f);
     EXPECT_FALSE(store->has("picture"));
     EXPECT_EQ(store->getString("7"), "seven");
     store->setInt("lv", 3);

@@ -141,6 +141,7 @@ TEST(SettingsStore, CorruptFileIsMovedAsideAndReplaced)
         if (entry.path().filename().string().rfind("profile.db.corrupt-", 0) == 0) movedAside = true;
     EXPECT_TRUE(movedAside);
 
+    store.reset();
     auto reopened = SettingsStore::openFile(path);
     EXPECT_EQ(reopened->getInt("lv"), 3);
 }

@@ -3,7 +3,7 @@
 // vocabulary are logged and counted once per file; a sound file is listed and runs.
 #include "FlowTestSupport.h"
 #include "TempDir.h"
-#include "ZKFlowVocabulary.h"
+#include "flow/ZKFlowVocabulary.h"
 #include "engine/files/FileUtils.h"
 
 #include <fstream>

@@ -3,13 +3,13 @@
 // records the "flow exectue" log lines and leaves the flow manager clean afterwards.
 #pragma once
 
-#include "ExcelReader.h"
-#include "ZKFlow.h"
-#include "ZKFlowDelegate.h"
-#include "ZKFlowLoader.h"
-#include "ZKFlowMgr.h"
-#include "ZKFlowTraveller.h"
-#include "ZKTimer.h"
+#include "base/ExcelReader.h"
+#include "flow/ZKFlow.h"
+#include "flow/ZKFlowDelegate.h"
+#include "flow/ZKFlowLoader.h"
+#include "flow/ZKFlowMgr.h"
+#include "flow/ZKFlowTraveller.h"
+#include "flow/ZKTimer.h"
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // installed app's own package id, clears "extra_bonus", and tells the map while it shows.
 #include "LobbyFixture.h"
 
-#include "AlertEarnMoney.h"
-#include "CoinMeters.h"
-#include "SettingsKeys.h"
+#include "data/CoinMeters.h"
+#include "data/SettingsKeys.h"
+#include "dialogs/AlertEarnMoney.h"
 
 namespace lobbytest {
 namespace {

@@ -3,15 +3,15 @@
 // and the flow charging the gems spin by spin or dropping a boost they cannot pay.
 #include "LobbyFixture.h"
 
-#include "BoostPanel.h"
-#include "GameBottomView.h"
-#include "GameFlow.h"
-#include "SettingsKeys.h"
-#include "SpinJournal.h"
-#include "StorePopView.h"
-#include "ZKAtlasNumber.h"
-#include "ZKImage.h"
-#include "ZKRadioBtn.h"
+#include "data/SettingsKeys.h"
+#include "data/SpinJournal.h"
+#include "dialogs/StorePopView.h"
+#include "screen/BoostPanel.h"
+#include "screen/GameBottomView.h"
+#include "screen/GameFlow.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKRadioBtn.h"
 
 #include "engine/render/TextureCache.h"
 

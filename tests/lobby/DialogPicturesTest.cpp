@@ -3,13 +3,13 @@
 // to look at; each must be a real frame and use only pictures the game ships.
 #include "LobbyFixture.h"
 
-#include "AlertEarnMoney.h"
-#include "MainMenuBar.h"
-#include "MoreGamesPopView.h"
+#include "dialogs/AlertEarnMoney.h"
+#include "dialogs/MoreGamesPopView.h"
+#include "lobby/MainMenuBar.h"
 #include "RealFrame.h"
-#include "RatePopView.h"
-#include "SettingPopView.h"
-#include "StorePopView.h"
+#include "dialogs/RatePopView.h"
+#include "dialogs/SettingPopView.h"
+#include "dialogs/StorePopView.h"
 
 #include "engine/render/Image.h"
 

@@ -3,12 +3,12 @@
 // the game was away, and the one key the game screen and the level map share.
 #include "LobbyFixture.h"
 
-#include "CoinMeters.h"
+#include "data/CoinMeters.h"
 #include "EventRecorder.h"
-#include "HourBonus.h"
-#include "MainMenuHourBonus.h"
-#include "SettingsKeys.h"
-#include "ZKAtlasNumber.h"
+#include "data/SettingsKeys.h"
+#include "dialogs/HourBonus.h"
+#include "dialogs/MainMenuHourBonus.h"
+#include "widgets/ZKAtlasNumber.h"
 
 namespace lobbytest {
 namespace {

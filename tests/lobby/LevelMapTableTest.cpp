@@ -1,7 +1,7 @@
 // The level map's rules as a player meets them: which card opens which level, the player
 // level each card waits for, how far the path is lit, and the page a stored page shows.
 // The expected values are the map's design as written down for it, worked by hand.
-#include "LevelMapTable.h"
+#include "lobby/LevelMapTable.h"
 
 #include <gtest/gtest.h>
 

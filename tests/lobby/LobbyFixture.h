@@ -4,12 +4,12 @@
 
 #include "GameHarness.h"
 
-#include "BasePopView.h"
-#include "DataCenter.h"
-#include "GameMainView.h"
-#include "GameTopView.h"
-#include "PlayCounters.h"
-#include "ZKSimpleButton.h"
+#include "base/PlayCounters.h"
+#include "core/BasePopView.h"
+#include "data/DataCenter.h"
+#include "screen/GameMainView.h"
+#include "screen/GameTopView.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Layer.h"

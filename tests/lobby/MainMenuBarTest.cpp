@@ -3,10 +3,10 @@
 // is tried on the game screen, which holds the dialogs it opens the same way.
 #include "LobbyFixture.h"
 
-#include "MainMenuBar.h"
-#include "SettingPopView.h"
-#include "StorePopView.h"
-#include "ZKAtlasNumber.h"
+#include "dialogs/SettingPopView.h"
+#include "dialogs/StorePopView.h"
+#include "lobby/MainMenuBar.h"
+#include "widgets/ZKAtlasNumber.h"
 
 namespace lobbytest {
 namespace {

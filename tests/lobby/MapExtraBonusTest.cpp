@@ -5,9 +5,9 @@
 // 7 days in which the more-games panel does not promote that app again.
 #include "MapFixture.h"
 
-#include "AlertEarnMoney.h"
-#include "MoreGamesPopView.h"
-#include "ViewMgr.h"
+#include "core/ViewMgr.h"
+#include "dialogs/AlertEarnMoney.h"
+#include "dialogs/MoreGamesPopView.h"
 
 #include "engine/base/Clock.h"
 #include "engine/input/MenuItem.h"

@@ -5,9 +5,9 @@
 
 #include "LobbyFixture.h"
 
-#include "GameTopView.h"
-#include "MainMenuView.h"
-#include "SettingsKeys.h"
+#include "data/SettingsKeys.h"
+#include "lobby/MainMenuView.h"
+#include "screen/GameTopView.h"
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"

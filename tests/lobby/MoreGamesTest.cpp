@@ -3,8 +3,8 @@
 // host for the app's store page; and the reward it promises.
 #include "LobbyFixture.h"
 
-#include "MoreGamesPopView.h"
-#include "SettingsKeys.h"
+#include "data/SettingsKeys.h"
+#include "dialogs/MoreGamesPopView.h"
 
 #include "engine/input/MenuItem.h"
 

@@ -2,8 +2,8 @@
 // turn, the arrows stopping at both ends, the back button closing it.
 #include "LobbyFixture.h"
 
-#include "PayTablePanel.h"
-#include "ZKImage.h"
+#include "screen/PayTablePanel.h"
+#include "widgets/ZKImage.h"
 
 #include "engine/render/TextureCache.h"
 

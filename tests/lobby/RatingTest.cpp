@@ -3,9 +3,9 @@
 // the player to come back, when the thank-you pays 50000 coins; any other answer ends it.
 #include "LobbyFixture.h"
 
-#include "RatePopView.h"
-#include "SettingsKeys.h"
-#include "ViewMgr.h"
+#include "core/ViewMgr.h"
+#include "data/SettingsKeys.h"
+#include "dialogs/RatePopView.h"
 
 #include "engine/scene/ParticleSystem.h"
 

@@ -2,8 +2,8 @@
 // applies it at once; a volume that is not exactly 1.0 shows "off"; feedback asks the host.
 #include "LobbyFixture.h"
 
-#include "SettingPopView.h"
-#include "SettingsKeys.h"
+#include "data/SettingsKeys.h"
+#include "dialogs/SettingPopView.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/MenuItem.h"

@@ -2,13 +2,13 @@
 // flow, and bought through the host, whose credit arrives later while the store stays open.
 #include "LobbyFixture.h"
 
-#include "GameBottomView.h"
-#include "GameFlow.h"
-#include "GameSlotMachine.h"
-#include "SpinBtn.h"
-#include "SettingsKeys.h"
-#include "StorePopView.h"
-#include "ZKAtlasNumber.h"
+#include "data/SettingsKeys.h"
+#include "dialogs/StorePopView.h"
+#include "screen/GameBottomView.h"
+#include "screen/GameFlow.h"
+#include "screen/GameSlotMachine.h"
+#include "screen/SpinBtn.h"
+#include "widgets/ZKAtlasNumber.h"
 
 namespace lobbytest {
 namespace {

@@ -3,8 +3,8 @@
 // trigger, and the pinned pictures and frames of amazing mode.
 #include "ReelsFixture.h"
 
-#include "FreeSpinGame.h"
-#include "SlotPayout.h"
+#include "bonus/FreeSpinGame.h"
+#include "slot/SlotPayout.h"
 
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/DrawNode.h"
@@ -74,7 +74,7 @@ TEST_F(ResultTest, ThreeLinesCycleEveryOneAndAHalfSecondsWithWinEffectOverAfterT
     setThreeLineGrid();
     const auto results = slotData()->getResult();
     const LevelData* level = levelData();
-    const SSpinPayout expected = SlotPayout::settle(SlotPayout::sumMultipliers(results), false, level->getBet(),
+    const SSpinPayout expected = SlotPayout::settle(SlotPayout::sumMultipliers(DataCenter::getInst()->getSlotLevel(), results), false, level->getBet(),
                                                     level->getLineNumber(), level->getBoost());
     const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
 

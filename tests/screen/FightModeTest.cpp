@@ -5,16 +5,16 @@
 // win of n bets is 500 n coins.
 #include "ScreenFixture.h"
 
-#include "FightMode.h"
-#include "GameBottomView.h"
-#include "GameFighter.h"
-#include "GameFlow.h"
-#include "MessageBoxPopView.h"
-#include "PlayCounters.h"
-#include "SpinBtn.h"
-#include "SpinJournal.h"
-#include "ZKImage.h"
-#include "ZKLabelNumber.h"
+#include "base/PlayCounters.h"
+#include "core/MessageBoxPopView.h"
+#include "data/SpinJournal.h"
+#include "screen/FightMode.h"
+#include "screen/GameBottomView.h"
+#include "screen/GameFighter.h"
+#include "screen/GameFlow.h"
+#include "screen/SpinBtn.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include "engine/scene/Layer.h"
 

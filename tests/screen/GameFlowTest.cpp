@@ -2,10 +2,10 @@
 // predicates' answers and side effects, and the fallbacks for names outside the table.
 #include "ScreenFixture.h"
 
-#include "GameBottomView.h"
-#include "GameEffectMgr.h"
-#include "GameFlow.h"
-#include "SpinBtn.h"
+#include "screen/GameBottomView.h"
+#include "screen/GameEffectMgr.h"
+#include "screen/GameFlow.h"
+#include "screen/SpinBtn.h"
 
 using screentest::ScreenTest;
 

@@ -3,15 +3,15 @@
 // events it handles and the back key.
 #include "ScreenFixture.h"
 
-#include "ExitDialog.h"
-#include "GameBottomView.h"
-#include "GameFlow.h"
-#include "GameTopView.h"
-#include "SpinBtn.h"
-#include "ZKAtlasNumber.h"
-#include "ZKFlowMgr.h"
-#include "ZKImage.h"
-#include "ZKSimpleButton.h"
+#include "core/ExitDialog.h"
+#include "flow/ZKFlowMgr.h"
+#include "screen/GameBottomView.h"
+#include "screen/GameFlow.h"
+#include "screen/GameTopView.h"
+#include "screen/SpinBtn.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/KeypadDispatcher.h"
 

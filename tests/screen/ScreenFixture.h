@@ -4,14 +4,14 @@
 // screen on show at once.
 #pragma once
 
-#include "DataCenter.h"
-#include "EventsManager.h"
-#include "GameApp.h"
-#include "GameMainView.h"
-#include "GameSlotMachine.h"
-#include "ViewMgr.h"
-#include "ZKAudioTools.h"
-#include "ZKTools.h"
+#include "app/GameApp.h"
+#include "base/EventsManager.h"
+#include "core/ViewMgr.h"
+#include "data/DataCenter.h"
+#include "screen/GameMainView.h"
+#include "screen/GameSlotMachine.h"
+#include "slot/ZKTools.h"
+#include "widgets/ZKAudioTools.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioDevice.h"

@@ -5,16 +5,16 @@
 
 #include "CoinAudit.h"
 
-#include "GameBottomView.h"
-#include "GameEffectMgr.h"
-#include "GameFlow.h"
-#include "GameSlotIcon.h"
-#include "GameSlotItem.h"
-#include "LightAskPop.h"
-#include "SpinBtn.h"
-#include "ZKImage.h"
-#include "ZKSimpleButton.h"
-#include "ZKTools.h"
+#include "bonus/LightAskPop.h"
+#include "screen/GameBottomView.h"
+#include "screen/GameEffectMgr.h"
+#include "screen/GameFlow.h"
+#include "screen/GameSlotIcon.h"
+#include "screen/GameSlotItem.h"
+#include "screen/SpinBtn.h"
+#include "slot/ZKTools.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include <algorithm>
 #include <array>

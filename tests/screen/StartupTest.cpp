@@ -3,7 +3,7 @@
 // start or a restored drawing context leaves the game as it was.
 #include "ScreenFixture.h"
 
-#include "LoadingMainView.h"
+#include "lobby/LoadingMainView.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"

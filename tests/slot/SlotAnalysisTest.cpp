@@ -137,7 +137,7 @@ TEST_F(SlotAnalysisTest, ThreeByThreeRewardSumAndTheTitansHit)
     loadLevel(4);
     // Middle row of symbol 1 (50 for three), nothing else lines up.
     const std::vector<uint8_t> cells = threeRows({2, 3, 4}, {1, 1, 1}, {5, 6, 7});
-    EXPECT_FLOAT_EQ(ZKTools::analyseArray3_3(cells.data()), 50.0f);
+    EXPECT_FLOAT_EQ(ZKTools::analyseArray3_3(cells.data(), slotLevel()), 50.0f);
 
     setGrid({9, 9, 9});
     const std::vector<uint8_t> before = gridCopy();

@@ -1,8 +1,8 @@
 // Result generation: the capital ratio, every branch of genResult in its documented draw
 // order (checked against a spin replayed from the generators, draw for draw), and the
 // generators on their own.
-#include "SlotPayout.h"
-#include "SlotRage.h"
+#include "slot/SlotPayout.h"
+#include "slot/SlotRage.h"
 #include "SlotTestSupport.h"
 
 #include <functional>
@@ -141,7 +141,7 @@ protected:
     {
         loadLevel(levelNumber);
         setRage(rage);
-        SlotMachineData ref;
+        SlotMachineData ref(slotLevel());
         ref.initData();
         ref.afterInitData();
         std::map<std::string, int> branches;
@@ -211,7 +211,7 @@ TEST_F(SlotGenerationTest, FourRowBranchesWithoutEvents)
             }
         }
         if (replay.branch == "bigwin") {
-            const SSpinPayout payout = SlotPayout::compute(machine().getResult(), level().getBet(), 50, 1);
+            const SSpinPayout payout = SlotPayout::compute(slotLevel(), machine().getResult(), level().getBet(), 50, 1);
             EXPECT_TRUE(payout.bigWin);
         }
         if (replay.branch == "freewilds") {
@@ -344,7 +344,7 @@ TEST_F(SlotGenerationTest, BigwinReachesTenBets)
         srand48(seed);
         ZKTools::genArray4_5(machine().getSlotsArray(), kPairs, 0, kPlain, 100);
         machine().genBigwin();
-        EXPECT_TRUE(SlotPayout::compute(machine().getResult(), level().getBet(), 50, 1).bigWin) << seed;
+        EXPECT_TRUE(SlotPayout::compute(slotLevel(), machine().getResult(), level().getBet(), 50, 1).bigWin) << seed;
     }
 }
 

@@ -1,5 +1,5 @@
 // The spin payout rule: multipliers per line, boosts 2 to 5, five-of-a-kind and big win.
-#include "SlotPayout.h"
+#include "slot/SlotPayout.h"
 #include "SlotTestSupport.h"
 
 #include <string>
@@ -39,17 +39,17 @@ TEST_F(SlotPayoutTest, SumsNormalSymbolsOnlyAndSpotsFiveOfAKind)
 {
     loadLevel(3);
     const std::vector<Str_SlotResult> results = {{1, 0, 3}, {12, 1, 3}, {2, 2, 5}, {10, 3, 5}, {1, 4, 2}};
-    const SSpinPayout payout = SlotPayout::compute(results, 3000.0f, 30, 1);
+    const SSpinPayout payout = SlotPayout::compute(slotLevel(), results, 3000.0f, 30, 1);
     EXPECT_FLOAT_EQ(payout.total, 50.0f + 600.0f + 10.0f);
     EXPECT_FLOAT_EQ(payout.win, 660.0f * 100.0f);
     EXPECT_TRUE(payout.fiveOfAKind);
     EXPECT_TRUE(payout.bigWin);
 
-    const SSpinPayout small = SlotPayout::compute({{4, 0, 3}}, 3000.0f, 30, 1);
+    const SSpinPayout small = SlotPayout::compute(slotLevel(), {{4, 0, 3}}, 3000.0f, 30, 1);
     EXPECT_FLOAT_EQ(small.win, 2000.0f);
     EXPECT_FALSE(small.fiveOfAKind);
     EXPECT_FALSE(small.bigWin);
-    EXPECT_FLOAT_EQ(SlotPayout::compute({{12, 0, 5}}, 3000.0f, 30, 1).win, 0.0f);
+    EXPECT_FLOAT_EQ(SlotPayout::compute(slotLevel(), {{12, 0, 5}}, 3000.0f, 30, 1).win, 0.0f);
 }
 
 TEST_F(SlotPayoutTest, LogsEveryRecordThenEachPayingLine)
@@ -58,7 +58,7 @@ TEST_F(SlotPayoutTest, LogsEveryRecordThenEachPayingLine)
     std::vector<std::string> lines;
     eng::setLogLevel(eng::LogLevel::Info);
     eng::setLogSink([&lines](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    SlotPayout::compute({{3, 3, 3}, {11, 0, 3}}, 3000.0f, 30, 1);
+    SlotPayout::compute(slotLevel(), {{3, 3, 3}, {11, 0, 3}}, 3000.0f, 30, 1);
     eng::setLogSink({});
     EXPECT_EQ(lines, (std::vector<std::string>{"picId = 3,lineId=3,     1,1,2,", "picId = 11,lineId=0,     2,2,2,",
                                                "0line , win25.000000"}));

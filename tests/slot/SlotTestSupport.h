@@ -3,9 +3,9 @@
 // 3 × 5, 4 the 3 × 3 grid, 7 a pay table where nothing pays) and grid helpers.
 #pragma once
 
-#include "DataCenter.h"
-#include "SlotMachineData.h"
-#include "ZKTools.h"
+#include "data/DataCenter.h"
+#include "slot/SlotMachineData.h"
+#include "slot/ZKTools.h"
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -32,6 +32,7 @@ protected:
 
     SlotMachineData& machine() { return *DataCenter::getInst()->getSlotMachineData(); }
     LevelData& level() { return *DataCenter::getInst()->getLevelData(); }
+    const SlotLevel& slotLevel() { return DataCenter::getInst()->getSlotLevel(); }
 
     void loadLevel(int number) { level().setLevel(number); }
 

@@ -1,5 +1,5 @@
 // Random draws, event counters, run lengths and the grid helpers of ZKTools.
-#include "ZKTools.h"
+#include "slot/ZKTools.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The table lint on fixture folders: every planted fault is found at its file, line, row and
 // column, and nothing else; the shipped tables and a sound fixture are clean.
-#include "TableLint.h"
+#include "data/TableLint.h"
 
 #include "TempDir.h"
 

@@ -2,8 +2,8 @@
 // the books kept from the spin journal and the meters.
 #include "CoinAudit.h"
 
-#include "FeatureHold.h"
-#include "SpinJournal.h"
+#include "data/FeatureHold.h"
+#include "data/SpinJournal.h"
 
 #include "engine/store/SettingsStore.h"
 

@@ -9,8 +9,8 @@
 // wrong: each leaves the balance or a run's total off the books.
 #pragma once
 
-#include "CoinMeters.h"
-#include "SlotTypes.h"
+#include "data/CoinMeters.h"
+#include "slot/SlotTypes.h"
 
 #include <array>
 #include <map>

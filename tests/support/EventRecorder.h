@@ -2,7 +2,7 @@
 // about that it was asked to watch.
 #pragma once
 
-#include "EventsManager.h"
+#include "base/EventsManager.h"
 
 #include <algorithm>
 #include <string>

@@ -13,6 +13,7 @@ sqlite3_vfs* g_real = nullptr;
 struct FaultyFile {
     sqlite3_file base;
     sqlite3_file* real;
+    bool mainDatabase;
 };
 
 sqlite3_file* realOf(sqlite3_file* file)
@@ -37,6 +38,7 @@ const sqlite3_io_methods kFaultyMethods = {
     },
     [](sqlite3_file* f, sqlite3_int64 size) { return realMethods(f)->xTruncate(realOf(f), size); },
     [](sqlite3_file* f, int flags) {
+        if (reinterpret_cast<FaultyFile*>(f)->mainDatabase) g_active->noteDatabaseSync();
         const int fault = g_active->next(FaultyVfs::Operation::Sync);
         return fault != SQLITE_OK ? fault : realMethods(f)->xSync(realOf(f), flags);
     },
@@ -64,6 +66,7 @@ int faultyOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flag
     auto* faulty = reinterpret_cast<FaultyFile*>(file);
     faulty->base.pMethods = nullptr;
     faulty->real = reinterpret_cast<sqlite3_file*>(faulty + 1);
+    faulty->mainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     const int fault = g_active->next(FaultyVfs::Operation::Open);
     if (fault != SQLITE_OK) return fault;
     // What the system does for a file its user may not write: it opens for reading.
@@ -113,6 +116,7 @@ FaultyVfs::~FaultyVfs()
 
 void FaultyVfs::failNth(Operation operation, int nth, int error, Persistence persistence)
 {
+    const std::lock_guard<std::mutex> lock(mutex_);
     operation_ = operation;
     nth_ = nth;
     error_ = error;
@@ -121,8 +125,33 @@ void FaultyVfs::failNth(Operation operation, int nth, int error, Persistence per
     injected_ = 0;
 }
 
+int FaultyVfs::seen() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return seen_;
+}
+
+int FaultyVfs::injected() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return injected_;
+}
+
+std::vector<std::thread::id> FaultyVfs::databaseSyncThreads() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return databaseSyncThreads_;
+}
+
+void FaultyVfs::noteDatabaseSync()
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    databaseSyncThreads_.push_back(std::this_thread::get_id());
+}
+
 int FaultyVfs::next(Operation operation)
 {
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (operation != operation_ || nth_ <= 0) return SQLITE_OK;
     ++seen_;
     const bool due = persistence_ == Persistence::Once ? seen_ == nth_ : seen_ >= nth_;

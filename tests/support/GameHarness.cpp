@@ -1,11 +1,11 @@
 // Boot, time, touches and readings of the headless harness.
 #include "GameHarness.h"
 
-#include "DataCenter.h"
-#include "GameApp.h"
-#include "GameBottomView.h"
-#include "GameMainView.h"
-#include "SpinBtn.h"
+#include "app/GameApp.h"
+#include "data/DataCenter.h"
+#include "screen/GameBottomView.h"
+#include "screen/GameMainView.h"
+#include "screen/SpinBtn.h"
 
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/files/FileUtils.h"

@@ -3,8 +3,8 @@
 // the box.
 #include "ViewsFixture.h"
 
-#include "ZKLabel.h"
-#include "ZKSimpleButton.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/KeypadDispatcher.h"
 

@@ -3,9 +3,9 @@
 // owner may take the box away from inside its own callback. Plus one rendered look at it.
 #include "ViewsFixture.h"
 
-#include "MessageBoxPopView.h"
-#include "ZKLabel.h"
-#include "ZKSimpleButton.h"
+#include "core/MessageBoxPopView.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/scene/ColorLayer.h"
 

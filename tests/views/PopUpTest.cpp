@@ -3,7 +3,7 @@
 // pop-in entrance: its scale over time, a centre that stays put, and the final placement.
 #include "ViewsFixture.h"
 
-#include "ZKSimpleButton.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/scene/ColorLayer.h"
 

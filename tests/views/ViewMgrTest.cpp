@@ -3,7 +3,7 @@
 // view that the engine frees.
 #include "ViewsFixture.h"
 
-#include "EventsManager.h"
+#include "base/EventsManager.h"
 
 #include "engine/scene/TransitionFade.h"
 

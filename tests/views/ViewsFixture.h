@@ -4,11 +4,11 @@
 // A renderer can be attached for the tests that look at pixels.
 #pragma once
 
-#include "BasePopView.h"
-#include "BaseView.h"
-#include "ExitDialog.h"
-#include "ViewMgr.h"
-#include "ZKSceneTools.h"
+#include "base/ZKSceneTools.h"
+#include "core/BasePopView.h"
+#include "core/BaseView.h"
+#include "core/ExitDialog.h"
+#include "core/ViewMgr.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/MessageBox.h"

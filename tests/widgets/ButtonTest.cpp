@@ -2,9 +2,9 @@
 // sound queue they feed.
 #include "WidgetFixture.h"
 
-#include "ZKImage.h"
-#include "ZKRadioBtn.h"
-#include "ZKSimpleButton.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKRadioBtn.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/Menu.h"
 

@@ -2,8 +2,8 @@
 // scaling, text and font changes, wrapping, and colour reaching the inner label.
 #include "WidgetFixture.h"
 
-#include "ZKImage.h"
-#include "ZKLabel.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKLabel.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"

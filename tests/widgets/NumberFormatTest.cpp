@@ -3,8 +3,8 @@
 // the shown text for both label families.
 #include "WidgetFixture.h"
 
-#include "ZKAtlasNumber.h"
-#include "ZKLabelNumber.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKLabelNumber.h"
 
 #include <climits>
 #include <cmath>

@@ -3,8 +3,8 @@
 // immediatelySetValue, and the copy and reverse of both roll kinds.
 #include "WidgetFixture.h"
 
-#include "ZKAtlasNumber.h"
-#include "ZKLabelNumber.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKLabelNumber.h"
 
 using namespace widgettest;
 

@@ -2,8 +2,8 @@
 // disabled tints as pixels, plus a PNG of the frame for a look by eye.
 #include "WidgetFixture.h"
 
-#include "ZKImage.h"
-#include "ZKRadioBtn.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKRadioBtn.h"
 
 #include "engine/input/Menu.h"
 #include "engine/render/OffscreenRenderer.h"

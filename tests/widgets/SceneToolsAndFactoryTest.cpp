@@ -2,11 +2,11 @@
 // enumeration) and the factory's build-attach-place calls.
 #include "WidgetFixture.h"
 
-#include "UIFactory.h"
-#include "ZKAtlasNumber.h"
-#include "ZKImage.h"
-#include "ZKSceneTools.h"
-#include "ZKSimpleButton.h"
+#include "base/ZKSceneTools.h"
+#include "widgets/UIFactory.h"
+#include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKImage.h"
+#include "widgets/ZKSimpleButton.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/input/Menu.h"

@@ -3,7 +3,7 @@
 // strings are reused). Starting the sound is the audio engine's affair and not counted.
 #include "WidgetFixture.h"
 
-#include "ZKAtlasNumber.h"
+#include "widgets/ZKAtlasNumber.h"
 
 #include "CountingAllocator.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "TempDir.h"
-#include "ZKAudioTools.h"
+#include "widgets/ZKAudioTools.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioDevice.h"

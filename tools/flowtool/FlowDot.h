@@ -3,7 +3,7 @@
 // labelled with their trigger.
 #pragma once
 
-#include "ZKFlowFile.h"
+#include "flow/ZKFlowFile.h"
 
 #include <string>
 

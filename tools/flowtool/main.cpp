@@ -3,9 +3,9 @@
 // a level opens; it reports what the game would refuse (errors) and the words it does not
 // know (warnings). `dot` and `svg` draw a flow's graph.
 #include "FlowDot.h"
-#include "GameFlow.h"
+#include "screen/GameFlow.h"
 #include "SvgRender.h"
-#include "ZKFlowChecks.h"
+#include "flow/ZKFlowChecks.h"
 
 #include "CommandLine.h"
 #include "engine/base/Log.h"

@@ -1,10 +1,10 @@
 // The ball game's landing table and its measurement on the game's board.
 #include "SimBallGame.h"
 
-#include "FreeBonusGameView.h"
-#include "GameApp.h"
+#include "app/GameApp.h"
+#include "bonus/FreeBonusGameView.h"
 #include "SimFormats.h"
-#include "ZKTools.h"
+#include "slot/ZKTools.h"
 
 #include "engine/render/Image.h"
 

@@ -8,7 +8,7 @@
 // FreeBonusGameView::slotPrize; the player buys no extra balls.
 #pragma once
 
-#include "BallBoard.h"
+#include "bonus/BallBoard.h"
 #include "SimOptions.h"
 
 #include <array>

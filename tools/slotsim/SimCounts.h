@@ -3,7 +3,7 @@
 // totals are then the same whichever worker played which block.
 #pragma once
 
-#include "CoinMeters.h"
+#include "data/CoinMeters.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // The duel's clock: the Titan's timer, the hero's strikes and the two restarts.
 #include "SimFight.h"
 
-#include "SlotMachineData.h"
-#include "UserInfo.h"
+#include "data/UserInfo.h"
+#include "slot/SlotMachineData.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 // once (its flight is not timed).
 #pragma once
 
-#include "FightRules.h"
+#include "bonus/FightRules.h"
 #include "SimCounts.h"
 
 class SlotMachineData;

@@ -2,7 +2,7 @@
 // messages name the option and the reason.
 #include "SimOptions.h"
 
-#include "SpinBoost.h"
+#include "screen/SpinBoost.h"
 
 #include <CLI/CLI.hpp>
 

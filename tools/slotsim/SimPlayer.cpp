@@ -1,17 +1,17 @@
 // The simulated player's spin loop.
 #include "SimPlayer.h"
 
-#include "DataCenter.h"
-#include "FreeBonusGame.h"
-#include "FreeBonusGameView.h"
-#include "SlotMachineData.h"
+#include "bonus/FreeBonusGame.h"
+#include "bonus/FreeBonusGameView.h"
+#include "data/DataCenter.h"
+#include "slot/SlotMachineData.h"
 #include "SimBallGame.h"
 #include "SimStore.h"
-#include "SlotPayout.h"
-#include "SwordGame.h"
-#include "TreasureGame.h"
-#include "WheelGame.h"
-#include "ZKTools.h"
+#include "bonus/SwordGame.h"
+#include "bonus/TreasureGame.h"
+#include "bonus/WheelGame.h"
+#include "slot/SlotPayout.h"
+#include "slot/ZKTools.h"
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -96,7 +96,7 @@ float SimPlayer::settleGrid(int divisor, bool credit, SSimCounts& counts, ELeadi
     for (;;) {
         // A grid without winning lines pays nothing; most grids are such, so skip the pricing.
         const std::vector<Str_SlotResult>& lines = machine->getResult();
-        const SSpinPayout payout = lines.empty() ? SSpinPayout{} : SlotPayout::compute(lines, bet, divisor, level->getBoost());
+        const SSpinPayout payout = lines.empty() ? SSpinPayout{} : SlotPayout::compute(DataCenter::getInst()->getSlotLevel(), lines, bet, divisor, level->getBoost());
         win += payout.win;
         // Each payout is credited as it is shown, before a cascade reads the capital ratio.
         if (credit && payout.win > 0.0f) user->addCoins(payout.win, ECoinSource::GameWin);

@@ -1,7 +1,7 @@
 // Derived figures of a simulation.
 #include "SimSummary.h"
 
-#include "LevelData.h"
+#include "data/LevelData.h"
 #include "SimFight.h"
 
 #include <algorithm>

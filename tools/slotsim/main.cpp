@@ -3,7 +3,7 @@
 // distribution. The level tables are linted first. Exit status: 0 done, 1 a table finding
 // or a failure while running or writing, 2 a usage error. The report on stdout depends only
 // on the arguments; the speed line and the progress go to stderr.
-#include "DataCenter.h"
+#include "data/DataCenter.h"
 #include "SimBallGame.h"
 #include "SimBlocks.h"
 #include "SimCharts.h"
@@ -13,7 +13,7 @@
 #include "SimPlayer.h"
 #include "SimSpeed.h"
 #include "SimSummary.h"
-#include "TableLint.h"
+#include "data/TableLint.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,0 +1,51 @@
+// GameApp: the application object the engine drives. Launch sets the frame rate and the
+// design resolution, builds the game data and shows the loading screen; background freezes
+// time and pauses the music; foreground brings both back and tells the game ("active",
+// then "foreground").
+//
+// Hosts (the Android renderer entry, the desktop player, tests) point the game at its files
+// with useGameFiles() and start it through startGame(), so no host needs JNI to run it.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/time/App.h"
+
+#include <memory>
+#include <string>
+
+class GameApp : public eng::App {
+public:
+    /// Design resolution of every screen, in points.
+    static constexpr float kDesignWidth = 1136.0f;
+    static constexpr float kDesignHeight = 640.0f;
+    /// Frame interval the game runs at: 60 frames per second.
+    static constexpr double kFrameInterval = 1.0 / 60.0;
+
+    /// Makes `assetDir` the one folder package files are read from and the SQLite file at
+    /// `profilePath` the settings store that holds the player's profile. False, with nothing
+    /// changed and the reason in `whyNot`, when the profile cannot be used there (a folder,
+    /// no folder to hold it, another application's database, a file that cannot be written,
+    /// a damaged file that cannot be set aside, a file another game holds). Once the game
+    /// runs, the first change the profile cannot save is told to the player in a message
+    /// box, and so is a damaged profile set aside (on the first screen when it was found at
+    /// the start).
+    static bool useGameFiles(const std::string& assetDir, const std::string& profilePath, std::string* whyNot = nullptr);
+
+    /// Creates the process's GameApp for a surface of `frameSize` pixels and runs its launch.
+    /// The caller owns the result; a second one while the first lives is refused (null).
+    static std::unique_ptr<GameApp> startGame(const eng::Size& frameSize);
+
+    /// The drawing context was lost and is back: every texture is uploaded again. No game
+    /// state changes.
+    void restoreContext();
+
+    /// Frame rate, design resolution, the notices of a damaged profile or table, game data,
+    /// loading screen; always true.
+    bool applicationDidFinishLaunching() override;
+    /// Stops the frame loop, freezes time, pauses the music, and makes the profile's changes
+    /// survive a power loss too (the process may not come back).
+    void applicationDidEnterBackground() override;
+    /// Restarts the frame loop and time, resumes the music, refreshes the hour bonus of the
+    /// map when it shows, posts "active" then "foreground".
+    void applicationWillEnterForeground() override;
+};

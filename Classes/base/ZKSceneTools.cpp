@@ -1,0 +1,29 @@
+// Profile values in the settings store, written through and flushed one by one (a flush
+// costs nothing unless an earlier write failed: the store commits every set).
+#include "base/ZKSceneTools.h"
+
+#include "engine/store/SettingsStore.h"
+
+void ZKSceneTools::saveInt(const char* key, int value)
+{
+    eng::SettingsStore& store = eng::SettingsStore::current();
+    store.setInt(key, value);
+    store.flush();
+}
+
+void ZKSceneTools::saveFloat(const char* key, float value)
+{
+    eng::SettingsStore& store = eng::SettingsStore::current();
+    store.setFloat(key, value);
+    store.flush();
+}
+
+int ZKSceneTools::loadInt(const char* key)
+{
+    return eng::SettingsStore::current().getInt(key);
+}
+
+float ZKSceneTools::loadFloat(const char* key)
+{
+    return eng::SettingsStore::current().getFloat(key);
+}
