@@ -226,6 +226,8 @@ RunSummary summaryOf(const std::string& output)
             summary.printed = true;
             summary.coins = numberAfter(line, ", coins ");
             summary.gems = numberAfter(line, ", gems ");
+        } else if (line.rfind("health: ", 0) == 0) {
+            summary.setAside = line.find(", damaged profile ") != std::string::npos;
         } else if (line.rfind("ledger: ", 0) == 0) {
             const std::string closes = "(closes)";
             summary.booksClose = line.size() >= closes.size() && line.compare(line.size() - closes.size(), closes.size(), closes) == 0;
@@ -250,6 +252,7 @@ KillVerdict judgeKill(const KillCase& kill)
         verdict.findings.push_back("the restarted player printed no summary");
     } else {
         if (!kill.restart.booksClose) verdict.findings.push_back("the restarted player's books do not close");
+        if (kill.restart.setAside) verdict.findings.push_back("the restarted player found the file damaged and set it aside");
         if (kill.restart.coins != std::trunc(settled.coins) || kill.restart.gems != std::trunc(settled.gems)) {
             verdict.findings.push_back("the restarted player showed coins " + number(kill.restart.coins) + ", gems " +
                                        number(kill.restart.gems) + "; the file holds " + number(settled.coins) + ", " +

@@ -13,7 +13,8 @@
 //   what the journal shows happened after that line (the spins staked since, the
 //   double-ups played since), is no more than what the file is worth, before the start and
 //   after it (else a loss);
-// - the restarted player's own summary shows the balances the file holds, and its books close.
+// - the restarted player's own summary shows the balances the file holds, its books close,
+//   and it did not find the file damaged (a start that set it aside lost the whole game).
 #pragma once
 
 #include "RawProfile.h"
@@ -42,6 +43,7 @@ struct RunSummary {
     double coins = 0.0;
     double gems = 0.0;
     bool booksClose = false;
+    bool setAside = false; ///< its health line says the profile was found damaged and kept aside
 };
 
 RunSummary summaryOf(const std::string& output);
