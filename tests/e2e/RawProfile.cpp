@@ -49,11 +49,19 @@ RawProfile readProfile(const std::string& path)
     raw.coins = settingOf(db, "coin");
     raw.gems = settingOf(db, "gem");
     sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT substr(key, 7), value FROM settings WHERE key LIKE 'meter\\_%' ESCAPE '\\';", -1, &row,
+                       nullptr);
+    while (sqlite3_step(row) == SQLITE_ROW) {
+        raw.meters[reinterpret_cast<const char*>(sqlite3_column_text(row, 0))] = sqlite3_column_double(row, 1);
+    }
+    sqlite3_finalize(row);
     sqlite3_prepare_v2(db, "SELECT id, kind, settled, body FROM journal ORDER BY id;", -1, &row, nullptr);
     while (sqlite3_step(row) == SQLITE_ROW) {
         const long long id = sqlite3_column_int64(row, 0);
         const std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
         const bool settled = sqlite3_column_int(row, 2) != 0;
+        // A credited purchase's id holds no coins of the journal's.
+        if (kind == "purchase") continue;
         rapidjson::Document body;
         body.Parse(reinterpret_cast<const char*>(sqlite3_column_text(row, 3)));
         if (kind != "spin") {

@@ -1,8 +1,8 @@
 // What a profile file holds, read with SQLite and a JSON parser directly, not with the
-// game's own store and journal code: the balances, whether the first-run install landed,
-// and the journal's spin and feature records. A crashed file is read through a copy
-// (snapshotProfile), so that nothing opened on it folds its write-ahead log in before the
-// game starts on it again.
+// game's own store and journal code: the balances, the coin meters, whether the first-run
+// install landed, and the journal's spin and feature records. A crashed file is read
+// through a copy (snapshotProfile), so that nothing opened on it folds its write-ahead log
+// in before the game starts on it again.
 #pragma once
 
 #include <map>
@@ -29,6 +29,8 @@ struct RawProfile {
     bool installed = false; ///< the first-run defaults landed (their mark is there)
     double coins = 0.0;
     double gems = 0.0;
+    /// the lifetime coin meters by name ("staked", "won", "refunds" ...), as stored
+    std::map<std::string, double> meters;
     std::vector<RawSpin> openSpins;
     std::vector<RawSpin> closedSpins; ///< the journal's settled spins, oldest first
     /// held coins of the open feature records, by id
