@@ -4,7 +4,9 @@
 // then "foreground").
 //
 // Hosts (the Android renderer entry, the desktop player, tests) point the game at its files
-// with useGameFiles() and start it through startGame(), so no host needs JNI to run it.
+// with useGameFiles() and start it through startGame(), so no host needs JNI to run it. A
+// start seeds the game's generator first (GameSeed.h): from the seed given, else from a
+// fresh draw of the device's entropy.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -31,9 +33,16 @@ public:
     /// the start).
     static bool useGameFiles(const std::string& assetDir, const std::string& profilePath, std::string* whyNot = nullptr);
 
-    /// Creates the process's GameApp for a surface of `frameSize` pixels and runs its launch.
-    /// The caller owns the result; a second one while the first lives is refused (null).
+    /// Creates the process's GameApp for a surface of `frameSize` pixels and runs its launch,
+    /// the game's generator seeded from a fresh draw of the device's entropy (a phone's
+    /// start). The caller owns the result; a second one while the first lives is refused
+    /// (null) and leaves the generator alone.
     static std::unique_ptr<GameApp> startGame(const eng::Size& frameSize);
+    /// As above, the generator seeded with `seed`: the run that seed dealt before, again.
+    static std::unique_ptr<GameApp> startGame(const eng::Size& frameSize, long seed);
+
+    /// The seed the game's generator started from, logged at the start as "seed N".
+    long seed() const { return seed_; }
 
     /// The drawing context was lost and is back: every texture is uploaded again. No game
     /// state changes.
@@ -48,4 +57,9 @@ public:
     /// Restarts the frame loop and time, resumes the music, refreshes the hour bonus of the
     /// map when it shows, posts "active" then "foreground".
     void applicationWillEnterForeground() override;
+
+private:
+    static std::unique_ptr<GameApp> start(const eng::Size& frameSize, long seed, bool drawn);
+
+    long seed_ = 0;
 };

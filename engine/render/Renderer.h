@@ -1,7 +1,8 @@
 // The drawing interface every node draws through: textured and coloured triangles under an
 // affine transform, with a tint and a blend mode, and a stack of clip rectangles. Node
 // space is design points; the renderer adds the design-to-frame map itself. Backends: an
-// SDL2 window, the SDL2 software renderer into an off-screen surface, and none.
+// SDL2 window, the SDL2 software renderer into an off-screen surface, OpenGL ES 2 on the
+// current context (a phone's surface, an SDL window's GLES context), and none.
 #pragma once
 
 #include "engine/base/Color.h"
@@ -34,7 +35,12 @@ struct ColorVertex {
 struct RenderStats {
     size_t texturedTriangles = 0;
     size_t colorTriangles = 0;
-    size_t batches = 0;
+    size_t batches = 0; ///< draw calls sent to the device
+    size_t uploads = 0; ///< textures sent to the device (first use, changed pixels)
+    /// Frame pixels drawn again (the whole frame, but with the cached layer).
+    size_t redrawnPixels = 0;
+    /// Draw calls whose pixels came from the cached layer or from the last frame instead.
+    size_t cachedCommands = 0;
 };
 
 class Renderer {
@@ -75,6 +81,15 @@ public:
     virtual void contextLost() {}
     /// Uploads again every texture that was drawn before the context was lost.
     virtual void restoreTextures() {}
+
+    /// The cached layer: a backend that offers it keeps the finished frame, and a copy of
+    /// it after the draw calls that have stayed the same from frame to frame; the next
+    /// frame draws again only where calls changed, starting there from that copy, and ends
+    /// with exactly the pixels drawing every call would give. A backend that declines
+    /// draws every call every frame.
+    virtual bool offersCachedLayer() const { return false; }
+    /// Turns the cached layer on (where offered, the default) or off.
+    virtual void setCachedLayerEnabled(bool enabled) { (void)enabled; }
 
     /// Counts of the frame in progress (or the last one, after endFrame).
     const RenderStats& stats() const { return stats_; }

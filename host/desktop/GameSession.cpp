@@ -26,7 +26,6 @@
 #include "engine/time/Scheduler.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <mutex>
@@ -81,16 +80,15 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
     ZKAudioTools::getInst()->dropPending();
     forgetRatePromptsShown();
     ZKFlowMgr::getInst()->resetLoadReports();
-    session->seed_ = settings.seed ? *settings.seed : static_cast<long>(eng::Clock::now());
     session->clockFollowsFrames_ = settings.clockFollowsFrames;
     session->clockWasPinned_ = eng::Clock::isPinned();
     if (settings.clockFollowsFrames) eng::Clock::setNow(eng::Clock::now());
-    srand48(session->seed_);
     LoadingMainView::setStartLevelOverride(settings.startLevel);
     session->missesAtStart_ = eng::FileUtils::instance().missCount();
     session->boxesAtStart_ = eng::messageBoxCount();
 
-    session->app_ = GameApp::startGame(settings.frameSize);
+    session->app_ = settings.seed ? GameApp::startGame(settings.frameSize, *settings.seed)
+                                  : GameApp::startGame(settings.frameSize);
     if (!session->app_) {
         error = "the game did not start";
         return nullptr;
@@ -109,6 +107,11 @@ GameSession::~GameSession()
     eng::SettingsStore::setCurrent(eng::SettingsStore::createInMemory());
     eng::AudioEngine::instance().setDevice(std::make_unique<eng::RecordingAudioDevice>());
     if (log_) log_->setListener({});
+}
+
+long GameSession::seed() const
+{
+    return app_->seed();
 }
 
 bool GameSession::frame()

@@ -5,6 +5,7 @@
 // with balls in flight is left for a person.
 #include "E2eSupport.h"
 #include "RealFrame.h"
+#include "Steering.h"
 
 #include "AutoPlay.h"
 #include "base/PlayCounters.h"
@@ -14,26 +15,11 @@
 #include "data/CoinMeters.h"
 #include "screen/GameMainView.h"
 #include "screen/GameSlotMachine.h"
-#include "slot/ZKTools.h"
 
 namespace e2e {
 namespace {
 
 constexpr double kMostSeconds = 1500.0;
-
-/// Makes the next spin's generator pick a bonus grid: the bonus counter one short of its
-/// threshold and the draws that would come before it held back.
-bool steerToBonus()
-{
-    RandomKindData* bonus = ZKTools::findRandomKind("bonusGame");
-    RandomKindData* amazing = ZKTools::findRandomKind("amazing");
-    RandomKindData* freeSpin = ZKTools::findRandomKind("freespin");
-    if (!bonus || !amazing || !freeSpin) return false;
-    bonus->counter = bonus->threshold - 1;
-    amazing->counter = 0;
-    freeSpin->counter = 0;
-    return true;
-}
 
 class BallGameRun : public ::testing::TestWithParam<bool> {};
 
@@ -54,7 +40,7 @@ TEST_P(BallGameRun, AutoplayDropsEveryBallAnswersTheQuestionAndPlaysOn)
         [&] {
             autoPlay.update(game.session());
             // The generator's counters exist once a spin has been drawn.
-            if (!steered && game.spinCount() >= 1) steered = steerToBonus();
+            if (!steered && game.spinCount() >= 1) steered = steering::steerToBonus();
             GameMainView* screen = game.gameScreen();
             auto* board = screen ? dynamic_cast<FreeBonusGameView*>(
                                        screen->getPopLayer()->getChildByTag(FreeBonusGame::kTag))
@@ -94,7 +80,7 @@ TEST(BallGameEnd, TheWinningSpinEndsOnlyOnceThePrizeBannerHasGone)
     GameHarness game(onLevel(1, 5));
     ASSERT_TRUE(game.waitForGameScreen());
     ASSERT_TRUE(game.spinOnce()); // the generator's counters exist from the first spin on
-    ASSERT_TRUE(steerToBonus());
+    ASSERT_TRUE(steering::steerToBonus());
     game.tap(*game.spinButton());
     GameMainView* screen = game.gameScreen();
     const auto banner = [screen] {

@@ -54,6 +54,9 @@ public:
 
 class ScreenTest : public ::testing::Test {
 protected:
+    /// Every test deals the same grids.
+    static constexpr long kSeed = 9;
+
     void SetUp() override
     {
         eng::setLogLevel(eng::LogLevel::Warning);
@@ -64,11 +67,10 @@ protected:
         eng::AudioEngine::instance().setDevice(std::move(device));
         eng::resetMessageBoxCount();
         eng::Scheduler::shared().setTimeScale(1.0f);
-        ::srand48(9);
         // Each test plays as a new process does: no event counter of an earlier test.
         ZKTools::resetRandomKinds();
         missesBefore = eng::FileUtils::instance().missCount();
-        app = GameApp::startGame(eng::Size(1136.0f, 640.0f));
+        app = GameApp::startGame(eng::Size(1136.0f, 640.0f), kSeed);
         ASSERT_TRUE(app);
     }
 

@@ -8,6 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 
+#include <array>
+#include <cstdlib>
+
 using screentest::EventRecorder;
 using screentest::ScreenTest;
 
@@ -21,6 +24,16 @@ eng::Node* shownView(const eng::App& app)
     eng::Scene* scene = app.getRunningScene();
     if (!scene || scene->getChildren().empty()) return nullptr;
     return scene->getChildren().front();
+}
+
+// The game generator's 48-bit state, read without moving it.
+std::array<unsigned short, 3> generatorState()
+{
+    unsigned short probe[3] = {0, 0, 0};
+    const unsigned short* current = ::seed48(probe);
+    std::array<unsigned short, 3> state = {current[0], current[1], current[2]};
+    ::seed48(state.data());
+    return state;
 }
 
 TEST_F(StartupTest, SplashOpensLevelTwoHalfASecondLaterThroughAFade)
@@ -77,7 +90,11 @@ TEST_F(StartupTest, SecondStartAndRestoredContextKeepTheGame)
     ASSERT_TRUE(user()->addCoins(123.0f, ECoinSource::GameWin));
     const float coins = user()->getCoins();
 
+    const std::array<unsigned short, 3> generator = generatorState();
     EXPECT_EQ(GameApp::startGame(eng::Size(800.0f, 480.0f)), nullptr);
+    EXPECT_EQ(GameApp::startGame(eng::Size(800.0f, 480.0f), 5), nullptr);
+    EXPECT_EQ(generatorState(), generator) << "a refused start reseeded the running game";
+    EXPECT_EQ(app->seed(), kSeed);
     app->restoreContext();
     frames(1);
     EXPECT_EQ(ViewMgr::getInst()->getCurrentMainView(), view);
