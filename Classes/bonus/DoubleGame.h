@@ -37,6 +37,11 @@ public:
     /// Action tag of the table's slides.
     static constexpr int kSlideActionTag = 10003;
     static constexpr const char* kMusic = "audio/double_bg.mp3";
+    /// The names in the state of a double-up record: the stake, the multiplier reached and
+    /// the retries bought.
+    static constexpr const char* kStateStake = DoubleUpRules::kStakeKey;
+    static constexpr const char* kStateMulti = DoubleUpRules::kMultiKey;
+    static constexpr const char* kStateSaves = DoubleUpRules::kRetriesKey;
 
     /// The row of card `index`: 0 for cards 0-1, 1 for cards 2-4, 2 for cards 5-8.
     static int groupOf(int index) { return DoubleUpRules::groupOf(index); }

@@ -74,8 +74,8 @@ bool DoubleUpRules::canDealAgain() const
 FeatureState DoubleUpRules::counters() const
 {
     FeatureState state;
-    state.setNumber("stake", stake);
-    state.setInt("multi", multi);
-    state.setInt("saves", retries);
+    state.setNumber(kStakeKey, stake);
+    state.setInt(kMultiKey, multi);
+    state.setInt(kRetriesKey, retries);
     return state;
 }

@@ -17,6 +17,10 @@ class FeatureState;
 class DoubleUpRules {
 public:
     static constexpr int kCardCount = 9;
+    /// Names of the counters in the game's record.
+    static constexpr const char* kStakeKey = "stake";
+    static constexpr const char* kMultiKey = "multi";
+    static constexpr const char* kRetriesKey = "saves";
 
     /// The row of card `index`: 0 for cards 0-1, 1 for cards 2-4, 2 for cards 5-8.
     static int groupOf(int index);
@@ -51,7 +55,7 @@ public:
     int32_t getRetries() const { return retries; }
     double getStake() const { return stake; }
 
-    /// The stake, the multiplier and the retries bought: "stake", "multi", "saves".
+    /// The stake, the multiplier and the retries bought, under the names above.
     FeatureState counters() const;
 
 private:

@@ -47,7 +47,7 @@ void WheelGame::startWheel()
         prize = FeatureHold::open(FeatureHold::kWheel, data->getLevelData()->getCurLevel(), coins, state);
         SwordGame::getInst()->clearSword();
     }
-    ENG_LOG("wheel: segment %d, prize %.0f", static_cast<int>(resultIndex), static_cast<double>(coins));
+    ENG_LOG("wheel: segment %d, prize %.0f", static_cast<int>(resultIndex), coins);
     if (view) view->wheel(resultIndex);
 }
 
