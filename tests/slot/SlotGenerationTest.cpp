@@ -147,13 +147,13 @@ protected:
         std::map<std::string, int> branches;
         for (long seed = 1; seed <= seeds; ++seed) {
             steerAll(fires);
-            srand48(seed);
+            GameRandom::seed(seed);
             const Replay replay = replaySpin(ref, levelNumber, level().getRowNumber(), level().getLineNumber(), rage, fires);
-            const long nextAfterReplay = lrand48();
+            const long nextAfterReplay = GameRandom::draw();
             steerAll(fires);
-            srand48(seed);
+            GameRandom::seed(seed);
             machine().genResult();
-            EXPECT_EQ(lrand48(), nextAfterReplay) << "draw count, seed " << seed << " branch " << replay.branch;
+            EXPECT_EQ(GameRandom::draw(), nextAfterReplay) << "draw count, seed " << seed << " branch " << replay.branch;
             EXPECT_EQ(gridCopy(), std::vector<uint8_t>(ref.getSlotsArray(), ref.getSlotsArray() + kGridCells))
                 << "seed " << seed << " branch " << replay.branch;
             EXPECT_TRUE(sameResults(machine().getResult(), ref.getResult())) << "seed " << seed;
@@ -196,7 +196,7 @@ TEST_F(SlotGenerationTest, UnknownCapitalsCountAsRageZeroAndHugeRatiosSaturate)
     EXPECT_FLOAT_EQ(machine().computeRage(), 0.0f);
     statistics->addCapital(-50.0f); // lost more than given: minus infinity
     EXPECT_EQ(rageThreshold(machine().computeRage(), 17, 82), INT_MIN);
-    srand48(3);
+    GameRandom::seed(3);
     machine().genResult(); // must not trap on the saturated thresholds
     EXPECT_EQ(rageThreshold(std::nanf(""), 1, 1), 0);
 }
@@ -291,7 +291,7 @@ TEST_F(SlotGenerationTest, LoseResultBreaksEveryWinnerInColumnTwo)
     machine().analyzeResult();
     const std::set<uint8_t> winners = winnersOf(machine());
     ASSERT_TRUE(winners.count(3));
-    srand48(12);
+    GameRandom::seed(12);
     machine().genLoseResult();
     for (int cell = 8; cell < 12; ++cell) EXPECT_EQ(winners.count(machine().getSlotsArray()[cell]), 0u) << cell;
 
@@ -300,7 +300,7 @@ TEST_F(SlotGenerationTest, LoseResultBreaksEveryWinnerInColumnTwo)
     machine().analyzeResult();
     ASSERT_TRUE(machine().getResult().empty());
     const std::vector<uint8_t> before = gridCopy();
-    srand48(12);
+    GameRandom::seed(12);
     machine().genLoseResult();
     EXPECT_EQ(gridCopy(), before);
 }
@@ -321,7 +321,7 @@ TEST_F(SlotGenerationTest, PoorWinPutsThreeAlongALineAndStirsColumnThree)
             srand48(seed);
             const int symbol = 1 + static_cast<int>(lrand48() % 6);
             const int lineIndex = static_cast<int>(lrand48() % c.lineCount);
-            srand48(seed);
+            GameRandom::seed(seed);
             machine().genPoorWin(c.type);
             const uint8_t* line = DataCenter::getInst()->getLineData()->getLineData(c.type, lineIndex);
             const uint8_t* grid = machine().getSlotsArray();
@@ -341,7 +341,7 @@ TEST_F(SlotGenerationTest, BigwinReachesTenBets)
 {
     loadLevel(1);
     for (long seed = 1; seed <= 10; ++seed) {
-        srand48(seed);
+        GameRandom::seed(seed);
         ZKTools::genArray4_5(machine().getSlotsArray(), kPairs, 0, kPlain, 100);
         machine().genBigwin();
         EXPECT_TRUE(SlotPayout::compute(slotLevel(), machine().getResult(), level().getBet(), 50, 1).bigWin) << seed;
@@ -355,9 +355,9 @@ TEST_F(SlotGenerationTest, BigwinStopsAtItsCapWhenNothingPays)
     for (int draw = 0; draw < 1 + 2 * SlotMachineData::kBigwinMaxPasses; ++draw) lrand48();
     const long expectedNext = lrand48();
     setGrid({6, 6, 6, 6});
-    srand48(9);
+    GameRandom::seed(9);
     machine().genBigwin();
-    EXPECT_EQ(lrand48(), expectedNext) << "one symbol draw, then two per pass up to the cap";
+    EXPECT_EQ(GameRandom::draw(), expectedNext) << "one symbol draw, then two per pass up to the cap";
     int copies = 0;
     for (int cell = 4; cell < kGridCells; ++cell) copies += machine().getSlotsArray()[cell] == 6 ? 1 : 0;
     EXPECT_GE(copies, 2);

@@ -1,5 +1,5 @@
 // Worker processes of slotsim and the merge of their blocks. The game's logic lives in
-// process-wide singletons and the process-wide lrand48 generator, so workers are processes:
+// process-wide singletons and the process-wide game generator, so workers are processes:
 // each forks from the parent, takes the next block number from a counter in shared memory,
 // plays it and sends (block number, counts) through its pipe.
 #include "SimBlocks.h"
