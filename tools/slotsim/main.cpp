@@ -76,18 +76,24 @@ int main(int argc, char** argv)
     const bool falling = level->getSlotType() == LevelData::kSlotFall;
 
     const auto start = std::chrono::steady_clock::now();
+    const double cpuBefore = cpuSecondsUsed();
     SSimRun run;
     std::string error;
     if (!runSimBlocks(options, run, error)) {
         std::fprintf(stderr, "slotsim: %s\n", error.c_str());
         return 1;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    SSimSpeed speed;
+    speed.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    speed.cpuSeconds = cpuSecondsUsed() - cpuBefore;
+    speed.paidSpins = run.total.paidSpins;
+    speed.draws = run.total.draws;
+    speed.jobs = options.jobs;
 
     const SSimSummary summary = summarise(options, bet, falling, run);
     writeSimReport(stdout, summary, options.format);
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", speedLine(run.total.paidSpins, run.total.draws, seconds, options.jobs).c_str());
+    std::fprintf(stderr, "%s\n", speedLine(speed, secondsPerBareDraw()).c_str());
     bool ok = true;
     if (!options.plotPath.empty()) ok = written("plot", options.plotPath, writeSimPlot(options.plotPath, summary, run)) && ok;
     if (!options.reportPath.empty()) {
