@@ -89,10 +89,12 @@ TEST(SlotsimOutputFiles, APathThatCannotBeWrittenIsRefusedBeforeAnythingIsPlayed
     TempDir dir;
     // Refused before the run, nothing reaches stdout: no report, no speed line.
     const std::string play = "--level 3 --spins 100 --tables " + fixture("steady");
+    const std::string missing = dir.file("no/such/folder/page.html");
     const std::pair<std::string, std::string> cases[] = {
-        {" --report " + dir.file("no/such/folder/page.html"), "slotsim: cannot write the report " + dir.file("no/such/folder/page.html") + ": No such file or directory"},
+        {" --report " + missing, "slotsim: cannot write the report " + missing + ": No such file or directory"},
         {" --plot " + dir.path(), "slotsim: cannot write the plot " + dir.path() + ": Is a directory"},
-        {" --plot " + dir.file("fine.svg") + " --report " + dir.path(), "slotsim: cannot write the report " + dir.path() + ": Is a directory"},
+        {" --plot " + dir.file("fine.svg") + " --report " + dir.path(),
+         "slotsim: cannot write the report " + dir.path() + ": Is a directory"},
     };
     for (const auto& [option, message] : cases) {
         const SimRun run = runSlotsim(play + option);

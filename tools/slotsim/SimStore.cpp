@@ -1,16 +1,38 @@
 // The simulator's store: typed reads and writes over an open-addressed table.
 #include "SimStore.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr size_t kFirstSlots = 128; // the game's profile holds a few dozen keys
 
-// Keys are a few bytes long: compared here, not through a call to memcmp on every lookup.
+template <class Word>
+Word wordAt(const char* bytes)
+{
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// The profile's keys are 2 to 16 bytes long: up to 16 they are compared by two overlapping
+// loads from each end, as memcmp would after a call and a dispatch on every lookup.
 bool sameText(std::string_view held, std::string_view asked)
 {
-    if (held.size() != asked.size()) return false;
-    for (size_t i = 0; i < held.size(); ++i) {
-        if (held[i] != asked[i]) return false;
+    const size_t size = held.size();
+    if (size != asked.size()) return false;
+    const char* a = held.data();
+    const char* b = asked.data();
+    if (size >= 8) {
+        if (wordAt<uint64_t>(a) != wordAt<uint64_t>(b) || wordAt<uint64_t>(a + size - 8) != wordAt<uint64_t>(b + size - 8))
+            return false;
+        return size <= 16 || std::memcmp(a + 8, b + 8, size - 16) == 0;
+    }
+    if (size >= 4) {
+        return wordAt<uint32_t>(a) == wordAt<uint32_t>(b) && wordAt<uint32_t>(a + size - 4) == wordAt<uint32_t>(b + size - 4);
+    }
+    for (size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) return false;
     }
     return true;
 }
@@ -129,18 +151,31 @@ double SimStore::getDouble(const eng::SettingKey& key, double fallback) const
     return stored ? eng::settingAsReal(*stored) : fallback;
 }
 
+template <class Number>
+void SimStore::storeNumber(const eng::SettingKey& key, Number number)
+{
+    const int32_t entry = slots_[slotOf(key.text(), key.hash())].entry;
+    if (entry != kEmpty) {
+        if (Number* held = std::get_if<Number>(&entries_[static_cast<size_t>(entry)].value)) {
+            *held = number;
+            return;
+        }
+    }
+    store(key.text(), key.hash(), number);
+}
+
 // As the in-memory store keeps them: integers as long long, floats widened to double.
 void SimStore::setInt(const eng::SettingKey& key, int value)
 {
-    store(key.text(), key.hash(), static_cast<long long>(value));
+    storeNumber(key, static_cast<long long>(value));
 }
 
 void SimStore::setFloat(const eng::SettingKey& key, float value)
 {
-    store(key.text(), key.hash(), static_cast<double>(value));
+    storeNumber(key, static_cast<double>(value));
 }
 
 void SimStore::setDouble(const eng::SettingKey& key, double value)
 {
-    store(key.text(), key.hash(), value);
+    storeNumber(key, value);
 }

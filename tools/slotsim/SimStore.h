@@ -55,6 +55,9 @@ private:
     const eng::SettingValue* value(std::string_view key, uint32_t hash) const;
     /// Stores `stored` under `key`: a number over a number of its kind in place.
     void store(std::string_view key, uint32_t hash, eng::SettingValue&& stored);
+    /// Stores a number by a ready key, straight over a number of its kind.
+    template <class Number>
+    void storeNumber(const eng::SettingKey& key, Number number);
     /// The slot that holds `key` (of hash `hash`), or the empty slot where it would go.
     size_t slotOf(std::string_view key, uint32_t hash) const;
     /// Twice the slots, every entry placed again.
