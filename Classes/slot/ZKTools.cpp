@@ -4,8 +4,8 @@
 #include "slot/SlotLevel.h"
 
 #include <climits>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
