@@ -3,8 +3,8 @@
 
 #include "data/FeatureState.h"
 #include "data/UserInfo.h"
+#include "slot/GameRandom.h"
 
-#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -33,9 +33,9 @@ void DoubleUpRules::start(double gameStake)
 void DoubleUpRules::deal()
 {
     cards.reset();
-    const long r1 = lrand48();
-    const long r2 = lrand48();
-    const long r3 = lrand48();
+    const long r1 = GameRandom::draw();
+    const long r2 = GameRandom::draw();
+    const long r3 = GameRandom::draw();
     cards.set(static_cast<size_t>(r1 % 2));
     cards.set(static_cast<size_t>(r2 % 3 + 2));
     cards.set(static_cast<size_t>(r3 % 4 + 5));

@@ -8,11 +8,11 @@
 #include "screen/GameEffectMgr.h"
 #include "screen/GameMainView.h"
 #include "screen/GameSlotMachineLevel.h"
+#include "slot/GameRandom.h"
 #include "slot/SlotPayout.h"
 #include "widgets/ZKNumberFormat.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 using reels::levelData;
 using reels::slotData;
@@ -62,7 +62,7 @@ void GameSlotMachine::showCredit(double win, const SWinCredit& credit)
         screen->addCoinEffect(win);
         if (levelData()->getCurLevel() == LevelData::kWildLevel) {
             char name[16];
-            std::snprintf(name, sizeof name, "win%ld.mp3", 1 + lrand48() % 3);
+            std::snprintf(name, sizeof name, "win%ld.mp3", 1 + GameRandom::draw() % 3);
             reels::playLevelEffectNow(name);
         }
     } else {

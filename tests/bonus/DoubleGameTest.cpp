@@ -15,6 +15,7 @@
 #include "data/CoinMeters.h"
 #include "data/FeatureHold.h"
 #include "data/SpinJournal.h"
+#include "slot/GameRandom.h"
 #include "widgets/ZKAtlasNumber.h"
 #include "widgets/ZKImage.h"
 #include "widgets/ZKLabel.h"
@@ -108,7 +109,7 @@ TEST_F(DoubleUpTest, TheDealMarksOneCardOfEachRowFromTheGeneratorsNextThreeDraws
     for (long seed : {1L, 77L, 4242L}) {
         srand48(seed);
         const long r1 = lrand48(), r2 = lrand48(), r3 = lrand48();
-        srand48(seed);
+        GameRandom::seed(seed);
         game()->genData();
         std::bitset<9> expected;
         expected.set(static_cast<size_t>(r1 % 2)).set(static_cast<size_t>(r2 % 3 + 2)).set(static_cast<size_t>(r3 % 4 + 5));
@@ -298,7 +299,7 @@ TEST_F(DoubleUpTest, OnAFallingLevelTheWholeChainOfACascadeIsOfferedAfterItsLast
     GameMainView* view = openLevel(2);
     // A deal whose first spins cascade without lighting the four lamps of a free-spin run
     // (which would wait for the player's start).
-    srand48(1);
+    GameRandom::seed(1);
     ASSERT_EQ(data()->getLevelData()->getSlotType(), LevelData::kSlotFall);
     GameBottomView* bar = view->getBottomView();
     // Spins until one's cascade won on two steps or more (and, like every chain, ended on a

@@ -18,6 +18,7 @@
 #include "screen/GameSlotIcon.h"
 #include "screen/GameSlotItem.h"
 #include "screen/GameSlotMachine.h"
+#include "slot/GameRandom.h"
 #include "widgets/ZKAudioTools.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -94,7 +95,7 @@ class ReelsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        srand48(20240611);
+        GameRandom::seed(20240611);
         eng::FileUtils::instance().setSearchPaths({SLOTS_ASSET_DIR});
         eng::SettingsStore::setCurrent(eng::SettingsStore::createInMemory());
         DataCenter::getInst()->initData();
