@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 #include "core/GameLock.h"
 #include "core/ViewMgr.h"
+#include "data/SpinJournal.h"
 #include "dialogs/RatePopView.h"
 #include "flow/ZKFlowMgr.h"
 #include "lobby/LoadingMainView.h"
@@ -66,8 +67,6 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
     }
     std::unique_ptr<GameSession> session(new GameSession());
     session->log_ = std::make_unique<LogTap>(settings.echoLevel, settings.keepLog);
-    SpinTracker& spins = session->spins_;
-    session->log_->setListener([&spins](eng::LogLevel, std::string_view line) { spins.onLogLine(line); });
 
     if (!useFiles(settings, error)) return nullptr;
     installAudio(std::move(settings.audio), session->recorder_);
@@ -90,6 +89,7 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
     session->missesAtStart_ = eng::FileUtils::instance().missCount();
     session->boxesAtStart_ = eng::messageBoxCount();
 
+    SpinJournal::getInst()->addListener(&session->spins_);
     session->app_ = GameApp::startGame(settings.frameSize);
     if (!session->app_) {
         error = "the game did not start";
@@ -101,6 +101,7 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
 GameSession::~GameSession()
 {
     app_.reset();
+    SpinJournal::getInst()->removeListener(&spins_);
     eng::AutoreleasePool::instance().drain();
     eng::TouchDispatcher::instance().removeAllHandlers();
     LoadingMainView::setStartLevelOverride(0);
