@@ -5,14 +5,11 @@
 #include "core/GameLock.h"
 #include "core/ViewMgr.h"
 #include "data/SpinJournal.h"
-#include "dialogs/RatePopView.h"
 #include "flow/ZKFlowMgr.h"
 #include "lobby/LoadingMainView.h"
 #include "lobby/MainMenuView.h"
 #include "screen/CurrentGameScreen.h"
 #include "screen/GameMainView.h"
-#include "slot/ZKTools.h"
-#include "widgets/ZKAudioTools.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -24,7 +21,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/App.h"
-#include "engine/time/Scheduler.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -72,14 +68,8 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
     installAudio(std::move(settings.audio), session->recorder_);
     session->host_.install();
     session->host_.setInstalledApps(std::move(settings.installedApps));
-    // A background run left behind must not freeze this one.
-    eng::Scheduler::shared().setTimeScale(1.0f);
-
-    // A game starts as a new process does: no event counter of an earlier game in this one.
-    ZKTools::resetRandomKinds();
-    ZKAudioTools::getInst()->dropPending();
-    forgetRatePromptsShown();
-    ZKFlowMgr::getInst()->resetLoadReports();
+    // A game starts as a new process does: nothing of an earlier game in this one.
+    GameApp::resetProcessState();
     session->seed_ = settings.seed ? *settings.seed : static_cast<long>(eng::Clock::now());
     session->clockFollowsFrames_ = settings.clockFollowsFrames;
     session->clockWasPinned_ = eng::Clock::isPinned();

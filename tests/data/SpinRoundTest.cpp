@@ -25,14 +25,12 @@ protected:
     void SetUp() override
     {
         DataFixture::SetUp();
-        journal()->reset();
         data()->getLevelData()->setLevel(1);
         journal()->addListener(&heard);
     }
     void TearDown() override
     {
         journal()->removeListener(&heard);
-        journal()->reset();
         DataFixture::TearDown();
     }
 

@@ -65,7 +65,7 @@ TEST_F(MapTest, TheArrowFadesToTheMapWhichAnnouncesItselfAndPlaysTheLobby)
     EXPECT_TRUE(sparkles);
     // The bar shows what the profile holds.
     game->advance(2.0);
-    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(user().getCoins()));
+    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(user()->getCoins()));
     EXPECT_EQ(map().getMenuBar()->getPositionY(), MainMenuBar::kMapY);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 
-using screentest::EventRecorder;
+using testsupport::EventRecorder;
 using screentest::ScreenTest;
 
 namespace {
