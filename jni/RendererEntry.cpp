@@ -5,18 +5,26 @@
 // with surface pixels (origin top left) and nativeKeyBack for the back button. Each entry
 // runs the game under the game lock, since the host's message entry may come in on another
 // thread.
+//
+// The game draws with OpenGL ES 2 into the surface whose context the host made current
+// before nativeInit, and plays its sounds through the host's com.lumenforge.OrvaneAudio.
 #include "app/GameApp.h"
 #include "core/GameLock.h"
 #include "data/DataCenter.h"
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/JavaAudioDevice.h"
 #include "engine/base/Log.h"
+#include "engine/host/JavaHost.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/GlesRenderer.h"
 
 #include <jni.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -29,6 +37,9 @@ FrameClock::time_point lastFrame;
 bool hadFrame = false;
 // The profile file nativeSetPaths opened; empty while the profile lives in memory only.
 std::string profileFile;
+// What draws into the host's surface, made on the first context nativeInit finds. Like the
+// application object that draws with it, it lives until the process ends.
+eng::GlesRenderer* surfaceRenderer = nullptr;
 
 GameApp* runningApp()
 {
@@ -109,6 +120,14 @@ void logPausedProfile()
             user->getLV(), user->getCurEXP());
 }
 
+// Makes the renderer on the host's current context; without a context the game runs
+// undrawn (logged) until a later nativeInit brings one.
+void drawIntoSurface(GameApp& app, eng::Size frame)
+{
+    surfaceRenderer = eng::GlesRenderer::create(frame).release();
+    if (surfaceRenderer) app.setRenderer(surfaceRenderer);
+}
+
 eng::Vec2 designPoint(const GameApp& app, jfloat x, jfloat y)
 {
     return app.frameToDesign(eng::Vec2(static_cast<float>(x), static_cast<float>(y)));
@@ -128,17 +147,29 @@ JNIEXPORT jboolean JNICALL Java_com_lumenforge_OrvaneRenderer_nativeSetPaths(JNI
     return setPaths(javaText(env, assetsDir), javaText(env, profilePath)) ? JNI_TRUE : JNI_FALSE;
 }
 
-/// The surface exists: the first time the game starts; later the lost context is restored.
+/// The surface exists, `width` × `height` pixels, its GL context current: the first time the
+/// game starts and draws into it; later the lost context is restored, nothing of the game
+/// touched.
 JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height)
 {
     std::scoped_lock lock(gameLock());
+    const eng::Size frame(static_cast<float>(width), static_cast<float>(height));
     if (GameApp* app = runningApp()) {
-        app->restoreContext();
+        app->setFrameSize(frame);
+        if (surfaceRenderer) {
+            surfaceRenderer->setFrameSize(frame);
+            app->restoreContext();
+        } else {
+            drawIntoSurface(*app, frame);
+        }
         return;
     }
+    // The host's players sound the game; its volumes reach them as the game applies them.
+    if (eng::JavaHost::instance().javaVM()) eng::AudioEngine::instance().setDevice(std::make_unique<eng::JavaAudioDevice>());
     // The one application object of the process: it lives until the process ends, after
     // the singletons it would reach if it were torn down.
-    GameApp::startGame(eng::Size(static_cast<float>(width), static_cast<float>(height))).release();
+    GameApp* app = GameApp::startGame(frame).release();
+    drawIntoSurface(*app, frame);
     logStartedProfile();
 }
 

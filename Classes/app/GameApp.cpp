@@ -97,8 +97,8 @@ std::unique_ptr<GameApp> GameApp::startGame(const eng::Size& frameSize)
 
 void GameApp::restoreContext()
 {
-    // This engine keeps no shader or primitive state of its own and no observer waits for a
-    // foreground notice: the textures are all a new context needs.
+    // The renderer makes its shaders and buffers again and uploads every texture; no
+    // observer waits for a foreground notice, and nothing of the game changes.
     restoreTextures();
 }
 

@@ -19,6 +19,21 @@ JavaCallResult InProcessJavaBackend::callStaticStringMethod(const std::string& c
     return {true, it->second(argument)};
 }
 
+void InProcessJavaBackend::addVoidMethod(const std::string& className, const std::string& methodName,
+                                         const std::string& signature, VoidHandler handler)
+{
+    voidMethods_[{className, methodName, signature}] = std::move(handler);
+}
+
+bool InProcessJavaBackend::callStaticVoidMethod(const std::string& className, const std::string& methodName,
+                                                const std::string& signature, std::span<const JavaArgument> arguments)
+{
+    auto it = voidMethods_.find({className, methodName, signature});
+    if (it == voidMethods_.end()) return false;
+    it->second(arguments);
+    return true;
+}
+
 JavaHost& JavaHost::instance()
 {
     static JavaHost host;
@@ -42,6 +57,14 @@ JavaCallResult JavaHost::callStaticStringMethod(const std::string& className, co
     if (backend_) return backend_->callStaticStringMethod(className, methodName, signature, argument);
     if (jni_) return jni_->callStaticStringMethod(className, methodName, signature, argument);
     return {};
+}
+
+bool JavaHost::callStaticVoidMethod(const std::string& className, const std::string& methodName,
+                                    const std::string& signature, std::span<const JavaArgument> arguments)
+{
+    if (backend_) return backend_->callStaticVoidMethod(className, methodName, signature, arguments);
+    if (jni_) return jni_->callStaticVoidMethod(className, methodName, signature, arguments);
+    return false;
 }
 
 } // namespace eng

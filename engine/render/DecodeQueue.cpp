@@ -1,5 +1,7 @@
-// The claim protocol between the workers and the taker, and the workers' loop.
+// The claim protocol between the workers and the taker, the workers' loop, and forking.
 #include "engine/render/DecodeQueue.h"
+
+#include <pthread.h>
 
 namespace eng {
 
@@ -36,7 +38,38 @@ void PendingPicture::decodeClaimed()
 DecodeQueue& DecodeQueue::shared()
 {
     static DecodeQueue queue(kSharedWorkers);
+    static const bool forkSafe = [] {
+        pthread_atfork([] { queue.beforeFork(); }, [] { queue.afterForkInParent(); }, [] { queue.afterForkInChild(); });
+        return true;
+    }();
+    (void)forkSafe;
     return queue;
+}
+
+void DecodeQueue::beforeFork()
+{
+    mutex_.lock();
+    while (decoding_ > 0) {
+        std::unique_lock<std::mutex> lock(mutex_, std::adopt_lock);
+        idle_.wait(lock);
+        lock.release();
+    }
+}
+
+void DecodeQueue::afterForkInParent()
+{
+    mutex_.unlock();
+}
+
+void DecodeQueue::afterForkInChild()
+{
+    // The child is one thread: the workers' handles name threads of the parent, never to be
+    // joined here, and the pictures they would have taken are decoded by their takers.
+    workersGone_ = true;
+    queued_.clear();
+    for (std::thread& worker : workers_) worker.detach();
+    workers_.clear();
+    mutex_.unlock();
 }
 
 DecodeQueue::DecodeQueue(unsigned workers)
@@ -50,6 +83,7 @@ DecodeQueue::~DecodeQueue()
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
+    if (workers_.empty()) return;
     wake_.notify_all();
     for (std::thread& worker : workers_) worker.join();
 }
@@ -57,7 +91,7 @@ DecodeQueue::~DecodeQueue()
 std::shared_ptr<PendingPicture> DecodeQueue::submit(std::string bytes)
 {
     auto picture = std::make_shared<PendingPicture>(std::move(bytes));
-    if (workers_.empty()) return picture;
+    if (workers_.empty() || workersGone_) return picture;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queued_.push_back(picture);
@@ -76,8 +110,15 @@ void DecodeQueue::work()
             if (stopping_) return;
             picture = queued_.front().lock();
             queued_.pop_front();
+            if (!picture || !picture->claim()) continue;
+            ++decoding_;
         }
-        if (picture && picture->claim()) picture->decodeClaimed();
+        picture->decodeClaimed();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            --decoding_;
+        }
+        idle_.notify_all();
     }
 }
 

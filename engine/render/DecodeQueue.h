@@ -6,6 +6,10 @@
 //
 // Ownership: the queue holds only weak references, so a picture nobody wants any more is
 // skipped rather than decoded.
+//
+// A process that forks (the kill tests play in a child) gets a working queue in the child:
+// the fork waits until no worker is inside the queue or a decode, and the child, which has
+// no workers, decodes every picture when it is taken.
 #pragma once
 
 #include "engine/render/Image.h"
@@ -73,11 +77,19 @@ public:
 
 private:
     void work();
+    /// Fork handlers: before, the forking thread takes the queue once no worker decodes;
+    /// after, the parent goes on, and the child forgets the workers it does not have.
+    void beforeFork();
+    void afterForkInParent();
+    void afterForkInChild();
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_; ///< a worker finished a decode
     std::deque<std::weak_ptr<PendingPicture>> queued_;
     bool stopping_ = false;
+    bool workersGone_ = false; ///< a forked child: the threads stayed in the parent
+    int decoding_ = 0;         ///< workers decoding now
     std::vector<std::thread> workers_;
 };
 

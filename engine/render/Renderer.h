@@ -1,7 +1,8 @@
 // The drawing interface every node draws through: textured and coloured triangles under an
 // affine transform, with a tint and a blend mode, and a stack of clip rectangles. Node
 // space is design points; the renderer adds the design-to-frame map itself. Backends: an
-// SDL2 window, the SDL2 software renderer into an off-screen surface, and none.
+// SDL2 window, the SDL2 software renderer into an off-screen surface, OpenGL ES 2 on the
+// current context (a phone's surface, an SDL window's GLES context), and none.
 #pragma once
 
 #include "engine/base/Color.h"
@@ -34,7 +35,8 @@ struct ColorVertex {
 struct RenderStats {
     size_t texturedTriangles = 0;
     size_t colorTriangles = 0;
-    size_t batches = 0;
+    size_t batches = 0; ///< draw calls sent to the device
+    size_t uploads = 0; ///< textures sent to the device (first use, changed pixels)
 };
 
 class Renderer {

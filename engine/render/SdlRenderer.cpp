@@ -30,6 +30,7 @@ SDL_Texture* upload(SDL_Renderer* renderer, const Texture& texture, SDL_Texture*
         if (!target) return nullptr;
     }
     SDL_UpdateTexture(target, nullptr, image.rgba.data(), image.width * 4);
+    texture.releasePixels(); // SDL's copy is what is drawn from now on
     return target;
 }
 
@@ -52,11 +53,11 @@ std::optional<ColorRect> uprightFill(const ColorVertex* v, const AffineTransform
                     v[0].color};
 }
 
-bool sameSize(SDL_Texture* texture, const Image& image)
+bool sameSize(SDL_Texture* device, const Texture& texture)
 {
     int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    return w == image.width && h == image.height;
+    SDL_QueryTexture(device, nullptr, nullptr, &w, &h);
+    return w == texture.pixelWidth() && h == texture.pixelHeight();
 }
 
 } // namespace
@@ -102,7 +103,7 @@ void SdlRenderer::drawTexturedTriangles(const Texture& texture, const TexVertex*
 {
     SdlDevice& d = *device_;
     count -= count % 3;
-    if (count == 0 || tint.a == 0 || texture.image().empty()) return;
+    if (count == 0 || tint.a == 0 || texture.empty()) return;
     const AffineTransform toFrame = viewport_.designToFrame() * world;
     // An upright quad goes out as one rectangle copy: SDL's fastest path, far quicker in
     // the software renderer than rasterising two triangles.
@@ -162,7 +163,7 @@ SDL_Texture* SdlDevice::deviceTextureFor(const Texture& source)
 {
     DeviceTexture& entry = textures[&source];
     if (!entry.texture || entry.version != source.version()) {
-        if (entry.texture && !sameSize(entry.texture, source.image())) {
+        if (entry.texture && !sameSize(entry.texture, source)) {
             SDL_DestroyTexture(entry.texture);
             entry.texture = nullptr;
         }

@@ -1,5 +1,5 @@
-// Texture lifetime, pixels taken over from a pending decode, and the observer list that
-// frees device copies.
+// Texture lifetime, pixels taken over from a pending decode, let go and drawn again from
+// their source, and the observer list that frees device copies.
 #include "engine/render/Texture.h"
 
 #include "engine/base/Log.h"
@@ -20,30 +20,57 @@ std::vector<TextureObserver*>& observers()
 
 } // namespace
 
-Texture* Texture::create(Image image, std::string name)
+Texture* Texture::create(Image image, std::string name, PictureSource source)
 {
-    return new Texture(std::move(image), std::move(name));
+    return new Texture(std::move(image), std::move(name), std::move(source));
 }
 
-Texture* Texture::createDecoding(int width, int height, std::shared_ptr<PendingPicture> pending, std::string name)
+Texture* Texture::createDecoding(int width, int height, std::shared_ptr<PendingPicture> pending, std::string name,
+                                 PictureSource source)
 {
-    auto* texture = new Texture(Image(), std::move(name));
+    auto* texture = new Texture(Image(), std::move(name), std::move(source));
     texture->width_ = width;
     texture->height_ = height;
     texture->pending_ = std::move(pending);
     return texture;
 }
 
-Texture::Texture(Image image, std::string name)
-    : image_(std::move(image)), opaque_(image_.isOpaque()), width_(image_.width), height_(image_.height),
-      name_(std::move(name))
+Texture::Texture(Image image, std::string name, PictureSource source)
+    : image_(std::move(image)), opaque_(image_.isOpaque()), source_(std::move(source)), width_(image_.width),
+      height_(image_.height), name_(std::move(name))
 {
 }
 
 const Image& Texture::image() const
 {
     if (pending_) settle();
+    else if (released_) redraw();
     return image_;
+}
+
+bool Texture::empty() const
+{
+    if (pending_) settle();
+    return width_ <= 0 || height_ <= 0 || (!released_ && image_.empty());
+}
+
+void Texture::releasePixels() const
+{
+    if (!source_ || pending_ || image_.empty()) return;
+    image_ = Image();
+    released_ = true;
+}
+
+void Texture::redraw() const
+{
+    released_ = false;
+    Image image;
+    if (!source_(image) || image.width != width_ || image.height != height_) {
+        logMessage(LogLevel::Warning, "\"%s\" cannot be drawn again: it is no longer a %d x %d picture", name_.c_str(),
+                   width_, height_);
+        return;
+    }
+    image_ = std::move(image);
 }
 
 bool Texture::isOpaque() const
@@ -69,9 +96,11 @@ Texture::~Texture()
     for (TextureObserver* observer : observers()) observer->onTextureDestroyed(*this);
 }
 
-void Texture::replaceImage(Image image)
+void Texture::replaceImage(Image image, PictureSource source)
 {
     pending_.reset();
+    released_ = false;
+    source_ = std::move(source);
     image_ = std::move(image);
     opaque_ = image_.isOpaque();
     width_ = image_.width;

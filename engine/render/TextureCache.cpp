@@ -1,5 +1,6 @@
 // Name → texture: the file is read at once through FileUtils; a PNG or JPEG is decoded on
-// the decode queue's workers meanwhile, since building a screen needs only its size.
+// the decode queue's workers meanwhile, since building a screen needs only its size. The
+// file is each texture's source: pixels a renderer let go are read from it again.
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
@@ -9,6 +10,17 @@
 #include "engine/render/Texture.h"
 
 namespace eng {
+namespace {
+
+PictureSource pictureFile(const std::string& name)
+{
+    return [name](Image& out) {
+        std::string bytes;
+        return FileUtils::instance().readFile(name, bytes) && decodeImage(bytes, out) && !out.empty();
+    };
+}
+
+} // namespace
 
 TextureCache& TextureCache::instance()
 {
@@ -30,14 +42,15 @@ Texture* TextureCache::addImage(const std::string& name)
     Texture* texture = nullptr;
     int width = 0, height = 0;
     if (readPictureSize(bytes, width, height)) {
-        texture = Texture::createDecoding(width, height, DecodeQueue::shared().submit(std::move(bytes)), name);
+        texture = Texture::createDecoding(width, height, DecodeQueue::shared().submit(std::move(bytes)), name,
+                                          pictureFile(name));
     } else {
         Image image;
         if (!decodeImage(bytes, image) || image.empty()) {
             logMessage(LogLevel::Warning, "\"%s\" is not a picture", name.c_str());
             return nullptr;
         }
-        texture = Texture::create(std::move(image), name);
+        texture = Texture::create(std::move(image), name, pictureFile(name));
     }
     textures_[name] = texture;
     return texture;

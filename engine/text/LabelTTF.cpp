@@ -85,10 +85,12 @@ void LabelTTF::render()
     Image image;
     renderText(text_, layout, image);
     const Rect whole(0.f, 0.f, static_cast<float>(image.width), static_cast<float>(image.height));
+    // Pixels a renderer let go are rendered again from the same text and layout.
+    PictureSource source = [text = text_, layout](Image& out) { return renderText(text, layout, out); };
     if (textTexture_) {
-        textTexture_->replaceImage(std::move(image));
+        textTexture_->replaceImage(std::move(image), std::move(source));
     } else {
-        textTexture_ = Texture::create(std::move(image), "text:" + fontName_);
+        textTexture_ = Texture::create(std::move(image), "text:" + fontName_, std::move(source));
     }
     initWithTexture(textTexture_, whole);
     if (dimensions_.width > 0.f && dimensions_.height > 0.f) setContentSize(dimensions_);

@@ -13,6 +13,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/WindowInput.h"
+#include "engine/render/GlesWindowRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/store/SettingsStore.h"
@@ -86,9 +87,12 @@ private:
     std::string dir_;
 };
 
+// Headless: the software renderer. A window draws with the phone's OpenGL ES 2 backend,
+// or with SDL's own renderer where the display has no GLES context.
 std::unique_ptr<eng::Renderer> createRenderer(bool headless)
 {
     if (headless) return eng::OffscreenRenderer::create(kWidth, kHeight);
+    if (auto gles = eng::GlesWindowRenderer::create("Slots Orvane", kWidth, kHeight)) return gles;
     return eng::WindowRenderer::create("Slots Orvane", kWidth, kHeight);
 }
 

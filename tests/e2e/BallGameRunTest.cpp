@@ -4,6 +4,7 @@
 // a picture of the board with balls in flight is left for a person.
 #include "E2eSupport.h"
 #include "RealFrame.h"
+#include "Steering.h"
 
 #include "AutoPlay.h"
 #include "base/PlayCounters.h"
@@ -11,26 +12,11 @@
 #include "bonus/FreeBonusGameView.h"
 #include "data/CoinMeters.h"
 #include "screen/GameMainView.h"
-#include "slot/ZKTools.h"
 
 namespace e2e {
 namespace {
 
 constexpr double kMostSeconds = 1500.0;
-
-/// Makes the next spin's generator pick a bonus grid: the bonus counter one short of its
-/// threshold and the draws that would come before it held back.
-bool steerToBonus()
-{
-    RandomKindData* bonus = ZKTools::findRandomKind("bonusGame");
-    RandomKindData* amazing = ZKTools::findRandomKind("amazing");
-    RandomKindData* freeSpin = ZKTools::findRandomKind("freespin");
-    if (!bonus || !amazing || !freeSpin) return false;
-    bonus->counter = bonus->threshold - 1;
-    amazing->counter = 0;
-    freeSpin->counter = 0;
-    return true;
-}
 
 TEST(BallGameRun, AutoplayDropsEveryBallAnswersTheQuestionAndPlaysOn)
 {
@@ -46,7 +32,7 @@ TEST(BallGameRun, AutoplayDropsEveryBallAnswersTheQuestionAndPlaysOn)
         [&] {
             autoPlay.update(game.session());
             // The generator's counters exist once a spin has been drawn.
-            if (!steered && game.spinCount() >= 1) steered = steerToBonus();
+            if (!steered && game.spinCount() >= 1) steered = steering::steerToBonus();
             GameMainView* screen = game.gameScreen();
             auto* board = screen ? dynamic_cast<FreeBonusGameView*>(
                                        screen->getPopLayer()->getChildByTag(FreeBonusGame::kTag))

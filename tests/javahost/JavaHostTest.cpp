@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #if defined(SLOTS_TEST_JVM)
 #include <jni.h>
 #endif
@@ -33,6 +36,22 @@ TEST(JavaHost, InProcessBackendAnswersRegisteredMethodsOnly)
     EXPECT_EQ(answered.value, "got hi");
     EXPECT_FALSE(host.callStaticStringMethod(kClass, "other", kSignature, "hi").found);
     EXPECT_FALSE(host.callStaticStringMethod(kClass, kMethod, "()V", "hi").found);
+}
+
+TEST(JavaHost, InProcessBackendCallsRegisteredVoidMethodsWithTheirArguments)
+{
+    JavaHost host;
+    EXPECT_FALSE(host.callStaticVoidMethod(kClass, "poke", "()V", {}));
+    auto backend = std::make_unique<eng::InProcessJavaBackend>();
+    std::vector<eng::JavaArgument> got;
+    backend->addVoidMethod(kClass, "note", "(Ljava/lang/String;F)V", [&got](std::span<const eng::JavaArgument> arguments) {
+        got.assign(arguments.begin(), arguments.end());
+    });
+    host.setBackend(std::move(backend));
+    const eng::JavaArgument arguments[] = {std::string_view("x"), 2.5f};
+    EXPECT_TRUE(host.callStaticVoidMethod(kClass, "note", "(Ljava/lang/String;F)V", arguments));
+    EXPECT_EQ(got, std::vector<eng::JavaArgument>(std::begin(arguments), std::end(arguments)));
+    EXPECT_FALSE(host.callStaticVoidMethod(kClass, "note", "(F)V", arguments));
 }
 
 #if defined(SLOTS_TEST_JVM)
@@ -78,6 +97,24 @@ TEST(JavaHost, RealVmCallsTheStaticMethodBothWays)
     EXPECT_FALSE(host.callStaticStringMethod(kClass, "missing", kSignature, "x").found);
     // The VM is still usable after the failed lookups cleared their exceptions.
     EXPECT_EQ(host.callStaticStringMethod(kClass, kMethod, kSignature, "again").value, "echo:again");
+}
+
+TEST(JavaHost, RealVmCallsVoidMethodsWithStringsBooleansAndFloats)
+{
+    JavaVM* vm = testVm();
+    ASSERT_NE(vm, nullptr);
+    JavaHost host;
+    host.setJavaVM(vm);
+    const char* recorder = "com/lumenforge/Recorder";
+    const eng::JavaArgument note[] = {std::string_view("audio/spin.mp3"), true, 0.5f};
+    EXPECT_TRUE(host.callStaticVoidMethod(recorder, "note", "(Ljava/lang/String;ZF)V", note));
+    EXPECT_TRUE(host.callStaticVoidMethod(recorder, "poke", "()V", {}));
+    // A throwing method was there; its exception is cleared and the VM goes on.
+    EXPECT_TRUE(host.callStaticVoidMethod(recorder, "fail", "()V", {}));
+    EXPECT_FALSE(host.callStaticVoidMethod(recorder, "missing", "()V", {}));
+    EXPECT_FALSE(host.callStaticVoidMethod("com/lumenforge/Missing", "poke", "()V", {}));
+    EXPECT_EQ(host.callStaticStringMethod(recorder, "takeCalls", kSignature, "").value,
+              "note(audio/spin.mp3, true, 0.5);poke();");
 }
 #endif
 

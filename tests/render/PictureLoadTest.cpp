@@ -7,9 +7,15 @@
 #include "engine/render/DecodeQueue.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/LabelTTF.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 using namespace eng;
@@ -117,4 +123,64 @@ TEST_F(RenderTest, PicturesThatCannotBeDecodedAreRefusedOrDrawNothing)
     EXPECT_TRUE(cut->image().empty());
     EXPECT_EQ(std::count(logged.begin(), logged.end(), "\"text.png\" is not a picture"), 1);
     EXPECT_EQ(std::count(logged.begin(), logged.end(), "\"cut.png\" is not a picture"), 1);
+}
+
+TEST_F(RenderTest, ADrawnPictureIsHeldOnceAndDrawnAgainFromItsSourceWhenAskedFor)
+{
+    writeImage("held.png", pattern(24, 16, 3));
+    Image expected;
+    ASSERT_TRUE(loadImageFile(dir_.file("held.png"), expected));
+    Sprite* sprite = Sprite::create("held.png");
+    sprite->setPosition(100.f, 100.f);
+    scene_->addChild(sprite);
+    LabelTTF* label = LabelTTF::create("held once", "Helvetica", 20.f);
+    label->setPosition(400.f, 100.f);
+    scene_->addChild(label);
+    const Image labelPixels = label->getTexture()->image();
+    Image blank = Image::filled(8, 8, kRed);
+    Texture* made = Texture::create(blank, "no source");
+    EXPECT_TRUE(made->holdsPixels());
+    render();
+
+    // The renderer's copy is the only one now; a picture with nothing to draw it again
+    // from keeps its pixels.
+    const Texture& picture = *sprite->getTexture();
+    EXPECT_FALSE(picture.holdsPixels());
+    EXPECT_FALSE(label->getTexture()->holdsPixels());
+    made->releasePixels();
+    EXPECT_TRUE(made->holdsPixels());
+    EXPECT_FALSE(picture.empty());
+    EXPECT_EQ(picture.pixelWidth(), 24);
+
+    // Asked for, the pixels come back as they were, from the file and from the text.
+    EXPECT_EQ(picture.image().rgba, expected.rgba);
+    EXPECT_EQ(label->getTexture()->image().rgba, labelPixels.rgba);
+    made->release();
+}
+
+TEST_F(RenderTest, AForkedChildGetsEveryPictureTheSharedQueueWasDecodingAtTheFork)
+{
+    // The kill tests play in a forked child: pictures the workers had begun must not leave
+    // the child waiting for threads it does not have.
+    constexpr int kPictures = 24;
+    writeImage("fork.png", pattern(120, 90, 5));
+    Image expected;
+    ASSERT_TRUE(loadImageFile(dir_.file("fork.png"), expected));
+    const std::string bytes = fileBytes(dir_.file("fork.png"));
+    std::vector<std::shared_ptr<PendingPicture>> pending;
+    for (int i = 0; i < kPictures; ++i) pending.push_back(DecodeQueue::shared().submit(bytes));
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20); // a child that waits for ever is killed, and fails the test
+        int right = 0;
+        for (auto& picture : pending) right += picture->take().image.rgba == expected.rgba ? 1 : 0;
+        right += DecodeQueue::shared().submit(bytes)->take().image.rgba == expected.rgba ? 1 : 0;
+        ::_exit(right == kPictures + 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child hung or got wrong pixels (status " << status << ")";
+    for (auto& picture : pending) EXPECT_EQ(picture->take().image.rgba, expected.rgba); // the parent's too
 }

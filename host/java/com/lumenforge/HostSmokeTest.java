@@ -34,6 +34,9 @@ import java.util.stream.Stream;
  *     and experience play had at its last pause, and its game screen takes a tap;</li>
  * <li>memory: a start without paths runs on a profile in memory, its game screen takes a
  *     tap, and it warns once;</li>
+ * <li>sound: every sound reaches the host's {@link OrvaneAudio}: the volumes and the looping music
+ *     at the start, a spin's sound, a winning spin's coin effects, and the music paused and
+ *     resumed with the activity;</li>
  * <li>bridge: the JSON bridge both ways: the game's messages arrive in {@link JNI#onNativeMessage}
  *     (the screen's announcement, a purchase asked for through the coin store's buttons), and the
  *     host's credits, questions and junk get their replies, also from a second thread while frames
@@ -64,6 +67,12 @@ public final class HostSmokeTest {
     private static final String GEMS_LOGGED = "add gems ";
     private static final long FRAME_MILLIS = 16;
     private static final String STAKE_TAKEN = "flow exectue spendCoin";
+    // The payout logs each paying line; a spin's coins fly and drop with their sound.
+    private static final String LINE_PAID = "line , win";
+    private static final String WIN_SOUND = "drop_coin.mp3";
+    private static final String SPIN_SOUND = "audio/spin2.mp3";
+    private static final int WIN_SPINS = 30;
+    private static final double EFFECT_SECONDS = 0.5;
     // The flow's last word: the reels are idle again and take the next tap.
     private static final String SPIN_OVER = "flow exectue end";
     // The loading screen and its fade take no tap: the host taps until the game screen does.
@@ -150,6 +159,10 @@ public final class HostSmokeTest {
         check(startedOn("memory", memory).file().equals(IN_MEMORY), "memory: the game did not start on a profile in memory");
         checkNoMissingFiles("memory", memory);
 
+        Path soundRun = Files.createTempDirectory(tempRoot, "sound-");
+        checkNoMissingFiles("sound", runJvm("sound", assets, soundRun, soundRun));
+        deleteTree(soundRun);
+
         Path bridgeRun = Files.createTempDirectory(tempRoot, "bridge-");
         checkNoMissingFiles("bridge", runJvm("bridge", assets, bridgeRun, bridgeRun));
         deleteTree(bridgeRun);
@@ -215,6 +228,7 @@ public final class HostSmokeTest {
             case "play" -> play(assets, run);
             case "restart" -> restart(assets, run);
             case "memory" -> memory(run);
+            case "sound" -> sound(assets, run);
             case "bridge" -> bridge(assets, run);
             default -> throw new CheckFailed("no scenario " + scenario);
         }
@@ -268,6 +282,44 @@ public final class HostSmokeTest {
         startSpin(logOf(run, "memory"));
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT); // a restored context does not warn again
         renderFrames(DRAW_FRAMES);
+    }
+
+    private static void sound(Path assets, Path run) throws Exception {
+        setPaths(assets, run);
+        OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
+        Path log = logOf(run, "sound");
+        spin(log);
+        List<String> start = OrvaneAudio.calls();
+        check(start.stream().anyMatch(call -> call.startsWith("setBackgroundMusicVolume("))
+                && start.stream().anyMatch(call -> call.startsWith("setEffectsVolume(")),
+                "the volumes did not reach the host: " + start);
+        String music = "playBackgroundMusic(" + assets;
+        check(start.stream().anyMatch(call -> call.startsWith(music) && call.endsWith(".mp3, true)")),
+                "no looping music from the asset folder reached the host: " + start);
+        check(start.stream().anyMatch(call -> call.equals("playEffect(" + assets.resolve(SPIN_SOUND) + ", false)")),
+                "the spin's sound did not reach the host: " + start);
+
+        // Spins until one pays a line (the payout's log line); its coins are heard.
+        boolean won = false;
+        for (int spins = 0; spins < WIN_SPINS && !won; spins++) {
+            long lines = count(readLog(log), LINE_PAID);
+            int heard = OrvaneAudio.calls().size();
+            spin(log);
+            render(EFFECT_SECONDS); // queued effects start one a frame
+            won = count(readLog(log), LINE_PAID) > lines;
+            List<String> during = OrvaneAudio.calls().subList(heard, OrvaneAudio.calls().size());
+            boolean coins = during.stream().anyMatch(call -> call.contains(WIN_SOUND));
+            check(coins == won, (won ? "a winning spin played no " : "a losing spin played ") + WIN_SOUND + ": " + during);
+        }
+        check(won, "no spin of " + WIN_SPINS + " paid a line");
+
+        int heard = OrvaneAudio.calls().size();
+        OrvaneRenderer.nativeOnPause();
+        OrvaneRenderer.nativeOnResume();
+        renderFrames(DRAW_FRAMES);
+        List<String> lifecycle = OrvaneAudio.calls().subList(heard, OrvaneAudio.calls().size());
+        check(lifecycle.indexOf("pauseBackgroundMusic()") == 0 && lifecycle.indexOf("resumeBackgroundMusic()") == 1,
+                "pause and resume did not pause and resume the music: " + lifecycle);
     }
 
     private static void bridge(Path assets, Path run) throws Exception {
