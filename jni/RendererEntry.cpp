@@ -2,7 +2,9 @@
 // com.lumenforge.OrvaneRenderer. The host first tells the game where its asset folder and
 // profile file are (nativeSetPaths), then calls nativeInit whenever its surface is created,
 // nativeRender once per frame, the pause / resume pair with the activity, the touch entries
-// with surface pixels (origin top left) and nativeKeyBack for the back button. Each entry
+// with surface pixels (origin top left) and nativeKeyBack for the back button. A start
+// draws its seed from the device's entropy unless the host gave one first (nativeSetSeed,
+// to replay a launch from the "seed N" it logged). Each entry
 // runs the game under the game lock, since the host's message entry may come in on another
 // thread.
 //
@@ -26,8 +28,10 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -37,6 +41,8 @@ FrameClock::time_point lastFrame;
 bool hadFrame = false;
 // The profile file nativeSetPaths opened; empty while the profile lives in memory only.
 std::string profileFile;
+// The seed nativeSetSeed gave for the start; none: the start draws one.
+std::optional<long> givenSeed;
 // What draws into the host's surface, made on the first context nativeInit finds. Like the
 // application object that draws with it, it lives until the process ends.
 eng::GlesRenderer* surfaceRenderer = nullptr;
@@ -120,6 +126,12 @@ void logPausedProfile()
             user->getLV(), user->getCurEXP());
 }
 
+// The one application object of the process, started from the seed the host gave, if any.
+std::unique_ptr<GameApp> startGame(const eng::Size& frameSize)
+{
+    return givenSeed ? GameApp::startGame(frameSize, *givenSeed) : GameApp::startGame(frameSize);
+}
+
 // Makes the renderer on the host's current context; without a context the game runs
 // undrawn (logged) until a later nativeInit brings one.
 void drawIntoSurface(GameApp& app, eng::Size frame)
@@ -147,6 +159,24 @@ JNIEXPORT jboolean JNICALL Java_com_lumenforge_OrvaneRenderer_nativeSetPaths(JNI
     return setPaths(javaText(env, assetsDir), javaText(env, profilePath)) ? JNI_TRUE : JNI_FALSE;
 }
 
+/// Before nativeInit: the game's generator starts from `seed` (a launch's logged "seed N",
+/// replayed) instead of a seed drawn at the start. False (logged as an error) once the game
+/// runs, or for a seed outside the platform's long.
+JNIEXPORT jboolean JNICALL Java_com_lumenforge_OrvaneRenderer_nativeSetSeed(JNIEnv*, jclass, jlong seed)
+{
+    std::scoped_lock lock(gameLock());
+    if (runningApp()) {
+        eng::logMessage(eng::LogLevel::Error, "nativeSetSeed: the game is already running; a seed is set before nativeInit");
+        return JNI_FALSE;
+    }
+    if (!std::in_range<long>(seed)) {
+        eng::logMessage(eng::LogLevel::Error, "nativeSetSeed: %lld is not a seed of this platform", static_cast<long long>(seed));
+        return JNI_FALSE;
+    }
+    givenSeed = static_cast<long>(seed);
+    return JNI_TRUE;
+}
+
 /// The surface exists, `width` × `height` pixels, its GL context current: the first time the
 /// game starts and draws into it; later the lost context is restored, nothing of the game
 /// touched.
@@ -168,7 +198,7 @@ JNIEXPORT void JNICALL Java_com_lumenforge_OrvaneRenderer_nativeInit(JNIEnv*, jc
     if (eng::JavaHost::instance().javaVM()) eng::AudioEngine::instance().setDevice(std::make_unique<eng::JavaAudioDevice>());
     // The one application object of the process: it lives until the process ends, after
     // the singletons it would reach if it were torn down.
-    GameApp* app = GameApp::startGame(frame).release();
+    GameApp* app = startGame(frame).release();
     drawIntoSurface(*app, frame);
     logStartedProfile();
 }

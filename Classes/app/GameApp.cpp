@@ -1,6 +1,8 @@
 // The application object's three callbacks, and the file set-up and start every host shares.
 #include "app/GameApp.h"
 
+#include "app/GameSeed.h"
+
 #include "base/EventsManager.h"
 #include "core/GameEventHandling.h"
 #include "core/ViewMgr.h"
@@ -85,11 +87,24 @@ bool GameApp::useGameFiles(const std::string& assetDir, const std::string& profi
 
 std::unique_ptr<GameApp> GameApp::startGame(const eng::Size& frameSize)
 {
+    return start(frameSize, GameSeed::draw(), true);
+}
+
+std::unique_ptr<GameApp> GameApp::startGame(const eng::Size& frameSize, long seed)
+{
+    return start(frameSize, seed, false);
+}
+
+std::unique_ptr<GameApp> GameApp::start(const eng::Size& frameSize, long seed, bool drawn)
+{
     if (eng::App::instance()) {
         eng::logMessage(eng::LogLevel::Error, "startGame: the application is already running");
         return nullptr;
     }
+    // Before the launch: the loading screen and the first grid already draw.
+    GameSeed::plant(seed, drawn);
     auto app = std::make_unique<GameApp>();
+    app->seed_ = seed;
     app->setFrameSize(frameSize);
     app->launch();
     return app;

@@ -5,8 +5,9 @@
 //
 // Hosts (the Android renderer entry, the desktop player, tests) point the game at its files
 // with useGameFiles() and start it through startGame(), so no host needs JNI to run it. A
-// host that plays more than one game in a process (the desktop session, the test suites)
-// calls resetProcessState() before each.
+// start seeds the game's generator first (GameSeed.h): from the seed given, else from a
+// fresh draw of the device's entropy. A host that plays more than one game in a process
+// (the desktop session, the test suites) calls resetProcessState() before each.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -38,13 +39,20 @@ public:
     /// queue, the spin under way and its round, the random draws' event counters, queued
     /// sounds and delayed events, the rate prompts shown, the flows' load reports, the play
     /// counters, the loading screen's start level and the time scale. The listeners of the
-    /// spin journal, the files in use and the generator's seed stay: they are the host's.
-    /// False, with nothing changed, while an application runs.
+    /// spin journal and the files in use stay: they are the host's; the generator is seeded
+    /// by the start. False, with nothing changed, while an application runs.
     static bool resetProcessState();
 
-    /// Creates the process's GameApp for a surface of `frameSize` pixels and runs its launch.
-    /// The caller owns the result; a second one while the first lives is refused (null).
+    /// Creates the process's GameApp for a surface of `frameSize` pixels and runs its launch,
+    /// the game's generator seeded from a fresh draw of the device's entropy (a phone's
+    /// start). The caller owns the result; a second one while the first lives is refused
+    /// (null) and leaves the generator alone.
     static std::unique_ptr<GameApp> startGame(const eng::Size& frameSize);
+    /// As above, the generator seeded with `seed`: the run that seed dealt before, again.
+    static std::unique_ptr<GameApp> startGame(const eng::Size& frameSize, long seed);
+
+    /// The seed the game's generator started from, logged at the start as "seed N".
+    long seed() const { return seed_; }
 
     /// The drawing context was lost and is back: every texture is uploaded again. No game
     /// state changes.
@@ -59,4 +67,9 @@ public:
     /// Restarts the frame loop and time, resumes the music, refreshes the hour bonus of the
     /// map when it shows, posts "active" then "foreground".
     void applicationWillEnterForeground() override;
+
+private:
+    static std::unique_ptr<GameApp> start(const eng::Size& frameSize, long seed, bool drawn);
+
+    long seed_ = 0;
 };

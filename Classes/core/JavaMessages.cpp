@@ -5,6 +5,7 @@
 #include "base/PlayCounters.h"
 #include "core/GameLock.h"
 #include "core/NeedTjDecision.h"
+#include "data/CreditedPurchases.h"
 #include "data/DataCenter.h"
 
 #include "engine/base/Log.h"
@@ -68,6 +69,34 @@ std::optional<int> creditAmount(const rapidjson::Value& message, const char* mem
     return amount;
 }
 
+// The member naming the purchase a credit pays for.
+constexpr const char* kPurchaseIdMember = "purchase_id";
+
+// What a credit says of its purchase: no id (a host that names none), an id, or an id
+// that is not one (refused).
+struct SPurchase {
+    bool valid = true;
+    std::string_view id; ///< empty: the credit names no purchase
+};
+
+SPurchase purchaseOf(const rapidjson::Value& message)
+{
+    const rapidjson::Value* found = RQJson::memberOf(message, kPurchaseIdMember);
+    if (!found) return {};
+    if (!found->IsString()) {
+        eng::logMessage(eng::LogLevel::Warning, "refused a credit: \"%s\" is not a string", kPurchaseIdMember);
+        return {false, {}};
+    }
+    const std::string_view id(found->GetString(), found->GetStringLength());
+    if (!CreditedPurchases::isValidId(id)) {
+        eng::logMessage(eng::LogLevel::Warning,
+                        "refused a credit: \"%s\" is not 1 to %zu letters, digits and \"._-:+/=\" (%zu bytes)",
+                        kPurchaseIdMember, CreditedPurchases::kLongestId, id.size());
+        return {false, {}};
+    }
+    return {true, id};
+}
+
 // One kind of purchase the host credits: coins or gems.
 struct SCredit {
     const char* member;                 ///< the amount's member, "coins" or "gems"
@@ -82,16 +111,30 @@ const SCredit kCoinCredit{"coins", &UserInfo::getCoins,
 const SCredit kGemCredit{"gems", &UserInfo::getGems, [](float amount) { return user()->addGems(amount); },
                          "buy_gems_successed"};
 
+// Credits the amount of `message`. A purchase credited before (by its id) is answered as
+// a success and not credited again.
 void credit(const SCredit& kind, const rapidjson::Value& message)
 {
+    const SPurchase purchase = purchaseOf(message);
+    if (!purchase.valid) return;
+    const std::string id(purchase.id); // the id's characters are checked: safe to log
+    if (!id.empty() && CreditedPurchases::wasCredited(id)) {
+        ENG_LOG("purchase %s was credited before: not again", id.c_str());
+        return;
+    }
     const std::optional<int> amount = creditAmount(message, kind.member, (user()->*kind.balance)());
     if (!amount) return;
     ENG_LOG("add %s %d", kind.member, *amount);
-    // The credit and the ads flag that the purchase turns off land together.
-    eng::SettingsStore::Transaction together;
-    if (!kind.apply(static_cast<float>(*amount))) return;
-    PlayCounters::getInst()->note(EPlayedFeature::Purchases);
-    CEventsManager::getInst()->dispatchEvent(kind.succeeded);
+    {
+        // The credit, its purchase id and the ads flag that the purchase turns off land
+        // together.
+        eng::SettingsStore::Transaction together;
+        if (!kind.apply(static_cast<float>(*amount))) return;
+        if (!id.empty()) CreditedPurchases::remember(id, kind.member, *amount);
+        PlayCounters::getInst()->note(EPlayedFeature::Purchases);
+        CEventsManager::getInst()->dispatchEvent(kind.succeeded);
+    }
+    if (!id.empty()) ENG_LOG("purchase %s credited", id.c_str());
 }
 
 void needAds(const rapidjson::Value&, RQJson& reply)

@@ -23,7 +23,6 @@
 #include "engine/time/App.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <mutex>
@@ -70,17 +69,16 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
     session->host_.setInstalledApps(std::move(settings.installedApps));
     // A game starts as a new process does: nothing of an earlier game in this one.
     GameApp::resetProcessState();
-    session->seed_ = settings.seed ? *settings.seed : static_cast<long>(eng::Clock::now());
     session->clockFollowsFrames_ = settings.clockFollowsFrames;
     session->clockWasPinned_ = eng::Clock::isPinned();
     if (settings.clockFollowsFrames) eng::Clock::setNow(eng::Clock::now());
-    srand48(session->seed_);
     LoadingMainView::setStartLevelOverride(settings.startLevel);
     session->missesAtStart_ = eng::FileUtils::instance().missCount();
     session->boxesAtStart_ = eng::messageBoxCount();
 
     SpinJournal::getInst()->addListener(&session->spins_);
-    session->app_ = GameApp::startGame(settings.frameSize);
+    session->app_ = settings.seed ? GameApp::startGame(settings.frameSize, *settings.seed)
+                                  : GameApp::startGame(settings.frameSize);
     if (!session->app_) {
         error = "the game did not start";
         return nullptr;
@@ -100,6 +98,11 @@ GameSession::~GameSession()
     eng::SettingsStore::setCurrent(eng::SettingsStore::createInMemory());
     eng::AudioEngine::instance().setDevice(std::make_unique<eng::RecordingAudioDevice>());
     if (log_) log_->setListener({});
+}
+
+long GameSession::seed() const
+{
+    return app_->seed();
 }
 
 bool GameSession::frame()

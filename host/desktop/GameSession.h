@@ -35,7 +35,8 @@ struct SessionSettings {
     std::string profilePath;
     /// Creates the profile's folder first (for the default place under the user's data).
     bool createProfileFolder = false;
-    /// Seeds the game's generator; without one the clock does, as a phone's first start does.
+    /// Seeds the game's generator; without one the start draws a seed from the device's
+    /// entropy, as a phone's start does (logged as "seed N" either way).
     std::optional<long> seed;
     /// 1 to 5: the level the loading screen opens instead of the game's own start.
     int startLevel = 0;
@@ -67,7 +68,8 @@ public:
     SpinTracker& spins() { return spins_; }
     /// The recording sound device, or null when real sound plays.
     eng::RecordingAudioDevice* recordedAudio() const { return recorder_; }
-    long seed() const { return seed_; }
+    /// The seed the game's generator started from.
+    long seed() const;
 
     /// One frame of exactly 1/60 s, under the game lock (the host's message entry may be
     /// called from another thread), then the host's purchases and, when the clock follows
@@ -103,7 +105,6 @@ private:
     std::unique_ptr<GameApp> app_;
     eng::RecordingAudioDevice* recorder_ = nullptr; // owned by the audio engine
     std::string thrown_;
-    long seed_ = 0;
     int missesAtStart_ = 0;
     int boxesAtStart_ = 0;
     bool clockFollowsFrames_ = false;

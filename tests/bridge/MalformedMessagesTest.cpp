@@ -1,6 +1,7 @@
 // A hundred thousand generated host messages through the native entry of a running game:
 // random bytes, JSON of the wrong shape, numbers past every limit, deep nesting and long
-// strings, with a valid purchase now and then. Every reply is a JSON object led by
+// strings, purchase ids that are not ids, with a valid purchase now and then (without an id,
+// with a new one, or with one credited before). Every reply is a JSON object led by
 // "ret": false, and the balances move by the valid purchases only: the generator knows
 // which messages it made valid and what they credit, so the expected balances come from it.
 #include "GameHarness.h"
@@ -11,10 +12,12 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,14 +36,15 @@ public:
 
     SGenerated next()
     {
-        switch (pick(8)) {
+        switch (pick(9)) {
         case 0: return {randomBytes()};
         case 1: return {wrongShape()};
         case 2: return {purchaseWithBadAmount()};
         case 3: return {deepNesting()};
         case 4: return longString();
-        case 5: return {mutated(validPurchase().text)};
+        case 5: return {mutated(purchaseText(pick(2) == 0, 1 + pick(1000), pick(2) == 0 ? "" : "GPA.0000-1111"))};
         case 6: return {unknownType()};
+        case 7: return {purchaseWithBadId()};
         default: return pick(10) == 0 ? validPurchase() : SGenerated{wrongShape()};
         }
     }
@@ -78,6 +82,18 @@ private:
         const bool coins = pick(2) == 0;
         return std::string(R"({"msg_type":")") + (coins ? "add_coins" : "add_gems") + R"(",")" + amountKey(coins) +
                R"(":)" + amounts[static_cast<size_t>(pick(static_cast<int>(amounts.size())))] + "}";
+    }
+
+    // A good amount with a "purchase_id" that is no id: empty, too long, characters an id
+    // cannot hold, not a string.
+    std::string purchaseWithBadId()
+    {
+        static const std::array<const char*, 12> ids = {
+            R"("")", R"("GPA 1")", R"("GPA\"1")", R"("GPA\n1")", R"("GPA\u00001")", R"("caf\u00e9")", "\"caf\xc3\xa9\"",
+            R"("a;b")", "12345", "null", R"(["GPA.1"])", R"({"id":"GPA.1"})"};
+        const std::string tooLong = "\"" + std::string(257, 'a') + "\"";
+        const size_t choice = static_cast<size_t>(pick(static_cast<int>(ids.size()) + 1));
+        return R"({"msg_type":"add_coins","coins":5,"purchase_id":)" + (choice < ids.size() ? ids[choice] : tooLong) + "}";
     }
 
     std::string deepNesting()
@@ -136,18 +152,45 @@ private:
         return std::strcmp(type, "add_coins") == 0 || std::strcmp(type, "add_gems") == 0;
     }
 
+    // A purchase of `amount` coins or gems, naming `id` when there is one.
+    std::string purchaseText(bool coins, int amount, const std::string& id)
+    {
+        std::string text = std::string(R"({"msg_type":")") + (coins ? "add_coins" : "add_gems") + R"(",")" +
+                           amountKey(coins) + R"(":)" + std::to_string(amount);
+        if (!id.empty()) text += R"(,"purchase_id":")" + id + "\"";
+        return text + "}";
+    }
+
+    // Without an id, with a new one, or with one of the last ids credited (a delivery again,
+    // which credits nothing).
     SGenerated validPurchase()
     {
         const bool coins = pick(2) == 0;
         const int amount = 1 + pick(1000);
-        SGenerated message;
-        message.text = std::string(R"({"msg_type":")") + (coins ? "add_coins" : "add_gems") + R"(",")" + amountKey(coins) +
-                       R"(":)" + std::to_string(amount) + "}";
-        (coins ? message.coins : message.gems) = static_cast<float>(amount);
+        std::string id;
+        bool credits = true;
+        switch (credited_.empty() ? pick(2) : pick(3)) {
+        case 0: break;
+        case 1:
+            credited_.push_back("order-" + std::to_string(credited_.size()));
+            id = credited_.back();
+            break;
+        default: {
+            const int recent = std::min(static_cast<int>(credited_.size()), kRecentIds);
+            id = credited_[credited_.size() - 1 - static_cast<size_t>(pick(recent))];
+            credits = false;
+        }
+        }
+        SGenerated message{purchaseText(coins, amount, id)};
+        if (credits) (coins ? message.coins : message.gems) = static_cast<float>(amount);
         return message;
     }
 
+    // How far back a delivery again reaches: well inside the ids the profile keeps.
+    static constexpr int kRecentIds = 100;
+
     std::mt19937 random_;
+    std::vector<std::string> credited_;
 };
 
 /// Empty when `reply` is a JSON object whose first member is "ret": false; else what it is.

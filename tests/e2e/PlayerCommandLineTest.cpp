@@ -23,8 +23,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -272,6 +274,55 @@ TEST(PlayerCommandLine, TheSameSeedPlaysTheSameGame)
     ASSERT_EQ(a.status, 0);
     const auto spinsOf = [](const std::string& output) { return output.substr(0, output.find("timing:")); };
     EXPECT_EQ(spinsOf(a.output), spinsOf(b.output));
+}
+
+// The seed a run's log names at its start ("seed N (drawn ..." or "(given)"); -1 without one.
+long startSeedOf(const std::string& output)
+{
+    std::smatch found;
+    if (!std::regex_search(output, found, std::regex(R"(seed (-?\d+) \((drawn|given))"))) return -1;
+    return std::stol(found[1].str());
+}
+
+// The grids a verbose run's log shows, row by row, and its spin lines.
+std::string dealtOf(const std::string& output)
+{
+    static const std::regex kDealt(R"(^(\[info\] \d\d(,\d\d){4}|spin \d+:.*)$)");
+    std::string dealt;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_match(line, kDealt)) dealt += line + "\n";
+    }
+    return dealt;
+}
+
+TEST(PlayerCommandLine, EachRunWithoutASeedDealsItsOwnGameAndItsLoggedSeedReplaysIt)
+{
+    TempDir first;
+    TempDir second;
+    TempDir replay;
+    const std::string play = "--autoplay --spins 3 --verbose";
+    // Two launches at once, within the same second of the clock as good as always.
+    const std::string player = std::string(SLOTS_PLAYER) + " ";
+    const CommandRun both = runCommand(player + headless(first, play) + " > " + first.file("out") + " 2>&1 & " + player +
+                                       headless(second, play) + " > " + second.file("out") + " 2>&1; wait");
+    ASSERT_EQ(both.status, 0) << both.output;
+    const auto outputOf = [](const TempDir& dir) {
+        std::ifstream file(dir.file("out"));
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string a = outputOf(first);
+    const std::string b = outputOf(second);
+    const long seed = startSeedOf(a);
+    ASSERT_GE(seed, 0) << "the run did not log its seed:\n" << a;
+    EXPECT_NE(startSeedOf(b), seed);
+    ASSERT_NE(dealtOf(a), "") << a;
+    EXPECT_TRUE(dealtOf(a) != dealtOf(b)) << "two launches dealt the same game";
+
+    const CommandRun again = runPlayer(headless(replay, play + " --seed " + std::to_string(seed)));
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_NE(again.output.find("seed " + std::to_string(seed) + " (given)"), std::string::npos) << again.output;
+    EXPECT_EQ(dealtOf(again.output), dealtOf(a));
 }
 
 TEST(PlayerCommandLine, AProfileThatCannotBeOpenedFailsTheRun)

@@ -25,6 +25,8 @@ RawProfile readProfile(const std::string& path)
         const long long id = sqlite3_column_int64(row, 0);
         const std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
         const bool settled = sqlite3_column_int(row, 2) != 0;
+        // A credited purchase's id holds no coins of the journal's.
+        if (kind == "purchase") continue;
         rapidjson::Document body;
         body.Parse(reinterpret_cast<const char*>(sqlite3_column_text(row, 3)));
         if (kind != "spin") {

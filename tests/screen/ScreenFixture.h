@@ -13,6 +13,7 @@ namespace screentest {
 
 class ScreenTest : public HarnessTest {
 protected:
+    /// Every test deals the same grids.
     static constexpr long kSeed = 9;
 
     void SetUp() override

@@ -8,6 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 
+#include <array>
+#include <cstdlib>
+
 using testsupport::EventRecorder;
 using screentest::ScreenTest;
 
@@ -23,6 +26,16 @@ eng::Node* shownView(const eng::App& app)
     return scene->getChildren().front();
 }
 
+// The game generator's 48-bit state, read without moving it.
+std::array<unsigned short, 3> generatorState()
+{
+    unsigned short probe[3] = {0, 0, 0};
+    const unsigned short* current = ::seed48(probe);
+    std::array<unsigned short, 3> state = {current[0], current[1], current[2]};
+    ::seed48(state.data());
+    return state;
+}
+
 TEST_F(StartupTest, SplashOpensLevelTwoHalfASecondLaterThroughAFade)
 {
     ASSERT_NE(dynamic_cast<LoadingMainView*>(ViewMgr::getInst()->getCurrentMainView()), nullptr);
@@ -36,8 +49,8 @@ TEST_F(StartupTest, SplashOpensLevelTwoHalfASecondLaterThroughAFade)
     ASSERT_NE(fade, nullptr) << "the splash fades over";
     EXPECT_FLOAT_EQ(fade->getDuration(), 1.0f);
 
-    auto* game = ViewMgr::getInst()->getCurrentMainView();
-    const int shown = frameWhen([this, game] { return shownView(*app) == game; });
+    auto* screen = ViewMgr::getInst()->getCurrentMainView();
+    const int shown = frameWhen([this, screen] { return shownView(*app) == screen; });
     EXPECT_GE(shown, 55);
     EXPECT_LE(shown, 62);
 }
@@ -77,7 +90,11 @@ TEST_F(StartupTest, SecondStartAndRestoredContextKeepTheGame)
     ASSERT_TRUE(user()->addCoins(123.0f, ECoinSource::GameWin));
     const float coins = user()->getCoins();
 
+    const std::array<unsigned short, 3> generator = generatorState();
     EXPECT_EQ(GameApp::startGame(eng::Size(800.0f, 480.0f)), nullptr);
+    EXPECT_EQ(GameApp::startGame(eng::Size(800.0f, 480.0f), 5), nullptr);
+    EXPECT_EQ(generatorState(), generator) << "a refused start reseeded the running game";
+    EXPECT_EQ(app->seed(), kSeed);
     app->restoreContext();
     frames(1);
     EXPECT_EQ(ViewMgr::getInst()->getCurrentMainView(), view);

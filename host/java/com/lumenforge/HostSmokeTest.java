@@ -40,12 +40,14 @@ import java.util.stream.Stream;
  * <li>bridge: the JSON bridge both ways: the game's messages arrive in {@link JNI#onNativeMessage}
  *     (the screen's announcement, a purchase asked for through the coin store's buttons), and the
  *     host's credits, questions and junk get their replies, also from a second thread while frames
- *     run, and a few thousand generated malformed messages credit nothing.</li>
+ *     run, and a few thousand generated malformed messages credit nothing;</li>
+ * <li>relaunches ({@link RelaunchChecks}): two launches at once deal different spins, and a purchase
+ *     whose process is killed once it is credited is delivered again to a new one and credited once.</li>
  * </ul>
  */
 public final class HostSmokeTest {
-    private static final int WIDTH = 1136;
-    private static final int HEIGHT = 640;
+    static final int WIDTH = 1136;
+    static final int HEIGHT = 640;
     // The spin button's centre is design point (1077, 62) from the bottom left; the surface is
     // the design size and touches count from its top left.
     private static final float SPIN_X = 1077f;
@@ -57,10 +59,13 @@ public final class HostSmokeTest {
     private static final float BUY_COINS_Y = HEIGHT - 604f;
     private static final float BUY_X = (WIDTH - 786f) / 2 + 393f;
     private static final float BUY_Y = HEIGHT - ((HEIGHT - 460f) / 2 + 39f);
+    // The seed of the scenarios that tap through spins: its first spins on a fresh profile end
+    // without a feature that waits for the player (free spins' start button, the lamps' offer).
+    private static final long PLAYED_SEED = 7;
     private static final String NEED_ADS = "{\"msg_type\":\"need_ads\"}";
-    private static final String SCREEN_ANNOUNCED = "{\"msg_type\":\"enter_main_menu\"}";
+    static final String SCREEN_ANNOUNCED = "{\"msg_type\":\"enter_main_menu\"}";
     private static final String BUY_ASKED = "{\"msg_type\":\"iap_buy_coins\",\"coins\":2}";
-    private static final String REFUSED = "{\"ret\":false}";
+    static final String REFUSED = "{\"ret\":false}";
     private static final int THREAD_CREDITS = 100;
     private static final int MALFORMED_MESSAGES = 3000;
     private static final String CREDIT_LOGGED = "add coins ";
@@ -76,14 +81,14 @@ public final class HostSmokeTest {
     // The flow's last word: the reels are idle again and take the next tap.
     private static final String SPIN_OVER = "flow exectue end";
     // The loading screen and its fade take no tap: the host taps until the game screen does.
-    private static final double TAP_LIMIT_SECONDS = 10;
+    static final double TAP_LIMIT_SECONDS = 10;
     private static final double TAP_RETRY_SECONDS = 0.25;
     private static final double SPIN_LIMIT_SECONDS = 30;
     // How long the game stays in the background, as when a player looks away for a moment.
     private static final long BACKGROUND_MILLIS = 200;
     // Frames that draw what a call just built (the exit dialog, a restored surface).
     private static final int DRAW_FRAMES = 5;
-    private static final long RUN_LIMIT_SECONDS = 120;
+    static final long RUN_LIMIT_SECONDS = 120;
     private static final String REFUSAL = "[error] nativeSetPaths:";
     private static final String NOT_KEPT = "[warning] nativeInit: no profile file was set";
     private static final String MISSING_FILE = "file not found";
@@ -94,9 +99,9 @@ public final class HostSmokeTest {
             + "(-?\\d+) coins, player level (\\d+), (-?\\d+) experience");
 
     /** What the game said it started on. */
-    private record Profile(String file, long coins, int playerLevel, long experience) {}
+    record Profile(String file, long coins, int playerLevel, long experience) {}
 
-    private static final class CheckFailed extends RuntimeException {
+    static final class CheckFailed extends RuntimeException {
         private static final long serialVersionUID = 1L;
 
         CheckFailed(String message) {
@@ -167,19 +172,30 @@ public final class HostSmokeTest {
         checkNoMissingFiles("bridge", runJvm("bridge", assets, bridgeRun, bridgeRun));
         deleteTree(bridgeRun);
 
+        RelaunchChecks.checkAll(assets, tempRoot);
+
         deleteTree(run);
     }
 
     /** Runs one scenario in a new JVM in `workingDir` and gives its log; a failed run fails the test. */
-    private static List<String> runJvm(String scenario, Path assets, Path run, Path workingDir) throws Exception {
-        Path log = logOf(run, scenario);
+    static List<String> runJvm(String scenario, Path assets, Path run, Path workingDir) throws Exception {
+        return finishJvm(startJvm(scenario, assets, run, workingDir), scenario, run);
+    }
+
+    /** Starts one scenario in a new JVM in `workingDir`, its log going to {@link #logOf}. */
+    static Process startJvm(String scenario, Path assets, Path run, Path workingDir) throws IOException {
         Path java = Path.of(System.getProperty("java.home"), "bin", "java");
         String library = System.getProperty(OrvaneRenderer.LIBRARY_PROPERTY, "");
         ProcessBuilder builder = new ProcessBuilder(java.toString(), "-D" + OrvaneRenderer.LIBRARY_PROPERTY + "=" + library,
                 "-cp", System.getProperty("java.class.path"), HostSmokeTest.class.getName(), "--scenario", scenario,
                 assets.toString(), run.toString());
-        builder.directory(workingDir.toFile()).redirectErrorStream(true).redirectOutput(log.toFile());
-        Process process = builder.start();
+        builder.directory(workingDir.toFile()).redirectErrorStream(true).redirectOutput(logOf(run, scenario).toFile());
+        return builder.start();
+    }
+
+    /** Waits for a scenario's JVM to end and gives its log; a failed run fails the test. */
+    static List<String> finishJvm(Process process, String scenario, Path run) throws Exception {
+        Path log = logOf(run, scenario);
         if (!process.waitFor(RUN_LIMIT_SECONDS, TimeUnit.SECONDS)) {
             process.destroyForcibly();
             throw new CheckFailed(scenario + ": still running after " + RUN_LIMIT_SECONDS + " s; its log is " + log);
@@ -190,7 +206,7 @@ public final class HostSmokeTest {
         return lines;
     }
 
-    private static Profile startedOn(String scenario, List<String> log) {
+    static Profile startedOn(String scenario, List<String> log) {
         for (String line : log) {
             Matcher started = STARTED.matcher(line);
             if (started.find()) {
@@ -202,7 +218,7 @@ public final class HostSmokeTest {
     }
 
     /** The values the game logged at its last pause, on `file`. */
-    private static Profile lastPause(String scenario, List<String> log, String file) {
+    static Profile lastPause(String scenario, List<String> log, String file) {
         Profile last = null;
         for (String line : log) {
             Matcher paused = PAUSED.matcher(line);
@@ -230,6 +246,10 @@ public final class HostSmokeTest {
             case "memory" -> memory(run);
             case "sound" -> sound(assets, run);
             case "bridge" -> bridge(assets, run);
+            case RelaunchChecks.DEAL -> RelaunchChecks.deal(assets, run);
+            case RelaunchChecks.DEAL_AGAIN -> RelaunchChecks.dealAgain(assets, run);
+            case RelaunchChecks.PURCHASE -> RelaunchChecks.purchase(assets, run);
+            case RelaunchChecks.PURCHASE_AGAIN -> RelaunchChecks.purchaseAgain(assets, run);
             default -> throw new CheckFailed("no scenario " + scenario);
         }
     }
@@ -418,7 +438,7 @@ public final class HostSmokeTest {
         return count(lines, CREDIT_LOGGED) + count(lines, GEMS_LOGGED);
     }
 
-    private static void expectReply(String message, String reply) {
+    static void expectReply(String message, String reply) {
         String got = JNI.callNativeMessage(message);
         check(reply.equals(got), "the message " + message + " was answered " + got + ", not " + reply);
     }
@@ -428,7 +448,14 @@ public final class HostSmokeTest {
         OrvaneRenderer.nativeTouchesEnd(FINGER, x, y);
     }
 
-    private static void setPaths(Path assets, Path run) {
+    /** The paths, and the seed that makes every launch play the spins these scenarios were written for. */
+    static void setPaths(Path assets, Path run) {
+        setPathsOnly(assets, run);
+        check(OrvaneRenderer.nativeSetSeed(PLAYED_SEED), "nativeSetSeed refused a seed before the start");
+    }
+
+    /** The paths alone: the launch draws its own seed, as a phone's does. */
+    static void setPathsOnly(Path assets, Path run) {
         check(OrvaneRenderer.nativeSetPaths(assets.toString(), profileOf(run)),
                 "nativeSetPaths refused the asset folder " + assets + " and the profile " + profileOf(run));
     }
@@ -442,7 +469,7 @@ public final class HostSmokeTest {
     }
 
     /** Taps the spin button until a spin starts: the game screen is up and takes touches. */
-    private static void startSpin(Path log) throws Exception {
+    static void startSpin(Path log) throws Exception {
         long stakes = count(readLog(log), STAKE_TAKEN);
         long deadline = System.nanoTime() + (long) (TAP_LIMIT_SECONDS * 1e9);
         while (count(readLog(log), STAKE_TAKEN) <= stakes) {
@@ -455,12 +482,12 @@ public final class HostSmokeTest {
 
     /** Something the host watches for: a line in the log, a message from the game. */
     @FunctionalInterface
-    private interface Condition {
+    interface Condition {
         boolean holds() throws Exception;
     }
 
     /** Renders until `done` holds; fails with `failure` after `limitSeconds`. */
-    private static void renderUntil(Condition done, double limitSeconds, String failure) throws Exception {
+    static void renderUntil(Condition done, double limitSeconds, String failure) throws Exception {
         long deadline = System.nanoTime() + (long) (limitSeconds * 1e9);
         while (!done.holds()) {
             check(System.nanoTime() < deadline, failure);
@@ -477,7 +504,7 @@ public final class HostSmokeTest {
     }
 
     /** Frames for `seconds` of wall time, about 60 a second: the library times frames by the clock. */
-    private static void render(double seconds) throws InterruptedException {
+    static void render(double seconds) throws InterruptedException {
         long end = System.nanoTime() + (long) (seconds * 1e9);
         while (System.nanoTime() < end) {
             OrvaneRenderer.nativeRender();
@@ -487,7 +514,7 @@ public final class HostSmokeTest {
 
     // ---- small helpers
 
-    private static String profileOf(Path run) {
+    static String profileOf(Path run) {
         return run.resolve("profile.db").toString();
     }
 
@@ -495,15 +522,15 @@ public final class HostSmokeTest {
         return run.resolve("profile-folder");
     }
 
-    private static Path logOf(Path run, String scenario) {
+    static Path logOf(Path run, String scenario) {
         return run.resolve(scenario + ".log");
     }
 
-    private static List<String> readLog(Path log) throws IOException {
+    static List<String> readLog(Path log) throws IOException {
         return Arrays.asList(new String(Files.readAllBytes(log), StandardCharsets.UTF_8).split("\n"));
     }
 
-    private static long count(List<String> log, String text) {
+    static long count(List<String> log, String text) {
         return log.stream().filter(line -> line.contains(text)).count();
     }
 
@@ -513,7 +540,7 @@ public final class HostSmokeTest {
         }
     }
 
-    private static void deleteTree(Path root) throws IOException {
+    static void deleteTree(Path root) throws IOException {
         try (Stream<Path> paths = Files.walk(root)) {
             for (Path path : paths.sorted(Comparator.reverseOrder()).collect(Collectors.toList())) {
                 Files.delete(path);
@@ -521,7 +548,7 @@ public final class HostSmokeTest {
         }
     }
 
-    private static void check(boolean holds, String failure) {
+    static void check(boolean holds, String failure) {
         if (!holds) throw new CheckFailed(failure);
     }
 }

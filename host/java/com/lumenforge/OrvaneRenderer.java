@@ -23,6 +23,12 @@ public final class OrvaneRenderer {
     /** The asset folder and the profile file, before nativeInit; false (and an error in the log) when either is unusable. */
     public static native boolean nativeSetPaths(String assetsDir, String profilePath);
 
+    /**
+     * Before nativeInit: the game's generator starts from {@code seed}, a launch's logged "seed N"
+     * replayed, instead of a seed drawn at the start; false (and an error in the log) once the game runs.
+     */
+    public static native boolean nativeSetSeed(long seed);
+
     /** The surface exists: the game starts the first time, later the lost context is restored. */
     public static native void nativeInit(int width, int height);
 
