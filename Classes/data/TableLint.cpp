@@ -1,11 +1,13 @@
 // Table lint: each table is opened once, its cells read with the game's own reader (so a
-// finding can say what the game makes of a cell), and compared with the layout its loader
-// reads (CommonData, LevelData, LineData).
+// finding can say what the game makes of a cell), compared with the layout its loader
+// reads (CommonData, LevelData, LineData), and every number with the range it may take
+// before it stalls play or carries a balance past UserInfo::kBalanceLimit.
 #include "data/TableLint.h"
 
 #include "base/ExcelReader.h"
 #include "data/CommonData.h"
 #include "data/LevelData.h"
+#include "data/UserInfo.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +22,15 @@ constexpr int kValueColumn = 1;
 constexpr int kLevelConfigRows = 14;  // rows 0 to 13, the last the slot type text
 constexpr int kSlotTypeRow = 13;
 constexpr int kLineColumns = 1 + LineData::kReels;
+constexpr int kFirstTimingRow = 9; // first spin time, start delay, stop interval
+constexpr int kLastTimingRow = 11;
+/// The longest a reel timing may be: every spin waits it out.
+constexpr float kLongestTimingSeconds = 60.0f;
+
+double balanceLimit()
+{
+    return static_cast<double>(UserInfo::kBalanceLimit);
+}
 
 // Whole text made of optional blanks, a sign, digits, and (for a float) a fraction and an
 // exponent, then optional blanks: what a formatted read consumes to the end.
@@ -61,6 +72,20 @@ std::string shortNumber(double value)
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
+}
+
+// Whole coins as a player reads them; past the 32-bit range in %g.
+std::string coinsText(double coins)
+{
+    if (coins < 0.0 || coins > 4e9) return shortNumber(coins);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", coins);
+    return text;
+}
+
+std::string pastTheLimit()
+{
+    return "passes the balance limit of " + coinsText(balanceLimit()) + " coins";
 }
 
 // One table file being checked: its rows as the game reads them, the file line each row
@@ -177,7 +202,15 @@ void lintLevelUp(const std::filesystem::path& dir, std::vector<STableFinding>& f
     for (int row = 0; row < CommonData::kLevelUpRows && row < table.rowCount(); ++row) {
         table.intAt(row, 0);
         if (table.floatAt(row, 1) <= 0.0f) table.add(row, 1, "the experience needed must be above 0");
-        table.floatAt(row, 2);
+        // Row r is paid on reaching player level r + 2, that level times its coins.
+        const int playerLevel = row + 2;
+        const double reward = static_cast<double>(table.floatAt(row, 2)) * playerLevel;
+        if (reward < 0.0) {
+            table.add(row, 2, "a level's reward cannot be negative");
+        } else if (reward > balanceLimit()) {
+            table.add(row, 2, "the reward of player level " + std::to_string(playerLevel) + " (" + std::to_string(playerLevel) +
+                                  " x " + shortNumber(reward / playerLevel) + " coins) " + pastTheLimit());
+        }
         const int openBets = table.intAt(row, 3);
         if (openBets < 1 || openBets > CommonData::kBetSteps) {
             table.add(row, 3, "open bet steps must be 1 to " + std::to_string(CommonData::kBetSteps));
@@ -185,16 +218,28 @@ void lintLevelUp(const std::filesystem::path& dir, std::vector<STableFinding>& f
     }
 }
 
-void lintMaxBet(const std::filesystem::path& dir, std::vector<STableFinding>& findings)
+// The bet table; returns the largest bet within range (0 when there is none), which every
+// level's pays are checked against.
+double lintMaxBet(const std::filesystem::path& dir, std::vector<STableFinding>& findings)
 {
     TableCheck table(dir, "MaxBetConfig.csv", findings);
-    if (!table.present()) return;
+    if (!table.present()) return 0.0;
     table.expectRows(CommonData::kBetSteps, true);
     table.expectWidth(3, CommonData::kBetSteps);
+    double largest = 0.0;
     for (int row = 0; row < CommonData::kBetSteps && row < table.rowCount(); ++row) {
-        if (table.floatAt(row, 1) <= 0.0f) table.add(row, 1, "a bet must be above 0");
-        table.floatAt(row, 2);
+        const double bet = table.floatAt(row, 1);
+        if (bet <= 0.0) {
+            table.add(row, 1, "a bet must be above 0");
+        } else if (bet > balanceLimit()) {
+            table.add(row, 1, "a bet of " + coinsText(bet) + " " + pastTheLimit() + ", so no balance can stake it");
+        } else {
+            largest = std::max(largest, bet);
+        }
+        // The capital ratio that tilts the chances is the coins won over this multiple.
+        if (table.floatAt(row, 2) <= 0.0f) table.add(row, 2, "the reference multiple must be above 0 (the capital ratio divides by it)");
     }
+    return largest;
 }
 
 // The line table of one set: rows and numbers, and whether each line stays inside the
@@ -236,9 +281,14 @@ SLevelShape lintLevelConfig(const std::filesystem::path& dir, int level, std::ve
     table.expectWidth(2, kLevelConfigRows);
     int whole[kSlotTypeRow] = {};
     for (int row = 0; row < kSlotTypeRow && row < table.rowCount(); ++row) {
-        const bool fraction = row >= 9 && row <= 11; // the three timings
-        if (fraction) {
-            table.floatAt(row, kValueColumn);
+        const bool timing = row >= kFirstTimingRow && row <= kLastTimingRow;
+        if (timing) {
+            const float seconds = table.floatAt(row, kValueColumn);
+            if (!(seconds >= 0.0f && seconds <= kLongestTimingSeconds)) {
+                table.add(row, kValueColumn,
+                          "a reel timing of " + shortNumber(seconds) + " s is not 0 to " + shortNumber(kLongestTimingSeconds) +
+                              " seconds (every spin waits it out)");
+            }
         } else {
             whole[row] = table.intAt(row, kValueColumn);
         }
@@ -268,7 +318,9 @@ SLevelShape lintLevelConfig(const std::filesystem::path& dir, int level, std::ve
     return shape;
 }
 
-void lintRewards(const std::filesystem::path& dir, int level, std::vector<STableFinding>& findings)
+// The pay table; `largestBet` (0: unknown) bounds each pay: a spin whose every line pays a
+// cell's multiple wins that multiple of the bet.
+void lintRewards(const std::filesystem::path& dir, int level, double largestBet, std::vector<STableFinding>& findings)
 {
     TableCheck table(dir, "theme/" + std::to_string(level) + "/RewardConfig.csv", findings);
     if (!table.present()) return;
@@ -279,7 +331,14 @@ void lintRewards(const std::filesystem::path& dir, int level, std::vector<STable
     for (int row = 0; row < LevelData::kRewardKinds && row < table.rowCount(); ++row) {
         for (int column = 1; column < width; ++column) {
             const float reward = table.floatAt(row, column);
-            if (reward < 0.0f) table.add(row, column, "a reward cannot be negative");
+            if (reward < 0.0f) {
+                table.add(row, column, "a reward cannot be negative");
+            } else if (static_cast<double>(reward) * largestBet > balanceLimit()) {
+                table.add(row, column,
+                          "a pay of " + shortNumber(reward) + " times the bet per line makes a spin whose every line pays it " +
+                              coinsText(reward * largestBet) + " coins at the largest bet (" + coinsText(largestBet) +
+                              "), which " + pastTheLimit());
+            }
             if (column == 1 && row < 9 && reward == 0.0f) somePlainSymbol = true;
         }
     }
@@ -295,13 +354,13 @@ std::vector<STableFinding> lintTables(const std::filesystem::path& dir, std::spa
 {
     std::vector<STableFinding> findings;
     lintLevelUp(dir, findings);
-    lintMaxBet(dir, findings);
+    const double largestBet = lintMaxBet(dir, findings);
     // Each line set is checked against the grid of the first listed level that plays it.
     int rowsOf30 = 0, rowsOf50 = 0, rowsOf25 = 0;
     int levelOf30 = 0, levelOf50 = 0, levelOf25 = 0;
     for (const int level : levels) {
         const SLevelShape shape = lintLevelConfig(dir, level, findings);
-        lintRewards(dir, level, findings);
+        lintRewards(dir, level, largestBet, findings);
         if (!shape.known) continue;
         int& rows = shape.lines == 50 ? rowsOf50 : shape.lines == 30 ? rowsOf30 : rowsOf25;
         int& owner = shape.lines == 50 ? levelOf50 : shape.lines == 30 ? levelOf30 : levelOf25;

@@ -7,12 +7,19 @@
 namespace {
 
 template <class T>
-T* findByName(const std::vector<T*>& items, const std::string& wanted)
+T* findByName(const std::unordered_map<std::string, T*>& index, const std::string& wanted)
 {
-    for (T* item : items) {
-        if (item->getName() == wanted) return item;
-    }
-    return nullptr;
+    auto found = index.find(wanted);
+    return found == index.end() ? nullptr : found->second;
+}
+
+// Lists `item` and indexes it under its name unless an earlier one has that name.
+template <class T>
+void addNamed(std::vector<T*>& items, std::unordered_map<std::string, T*>& index, T* item)
+{
+    if (!item) return;
+    items.push_back(item);
+    index.emplace(item->getName(), item);
 }
 
 template <class T>
@@ -41,22 +48,22 @@ void ZKFlow::init(const std::string& flowName, ZKFlowDelegate* flowDelegate)
 
 void ZKFlow::addFlowNode(ZKFlowNode* node)
 {
-    if (node) nodes.push_back(node);
+    addNamed(nodes, nodesByName, node);
 }
 
 void ZKFlow::addBranch(ZKFlowBranchLine* line)
 {
-    if (line) branches.push_back(line);
+    addNamed(branches, branchesByName, line);
 }
 
 void ZKFlow::addBlock(ZKFlowBlockLine* line)
 {
-    if (line) blocks.push_back(line);
+    addNamed(blocks, blocksByName, line);
 }
 
-ZKFlowNode* ZKFlow::findNode(const std::string& nodeName) const { return findByName(nodes, nodeName); }
-ZKFlowBranchLine* ZKFlow::findBranch(const std::string& lineName) const { return findByName(branches, lineName); }
-ZKFlowBlockLine* ZKFlow::findBlock(const std::string& lineName) const { return findByName(blocks, lineName); }
+ZKFlowNode* ZKFlow::findNode(const std::string& nodeName) const { return findByName(nodesByName, nodeName); }
+ZKFlowBranchLine* ZKFlow::findBranch(const std::string& lineName) const { return findByName(branchesByName, lineName); }
+ZKFlowBlockLine* ZKFlow::findBlock(const std::string& lineName) const { return findByName(blocksByName, lineName); }
 
 void ZKFlow::connectNode(const std::string& fromName, const std::string& toName)
 {

@@ -1,6 +1,9 @@
 // One loaded flow graph: nodes and edges in file order, the delegate that gives its
 // scripts meaning, and the root traveller that carries its runs.
 //
+// Names resolve through an index kept beside each list (the first of a name wins), so a
+// file of any length loads in time proportional to its rows.
+//
 // Ownership: a flow owns every node and edge added to it and its root traveller (which
 // owns its children in turn); all of them live exactly as long as the flow. Flows
 // loaded by ZKFlowMgr are owned by the manager until the process ends, so a flow that
@@ -11,6 +14,7 @@
 #include "flow/ZKFlowNode.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class ZKFlowDelegate;
@@ -71,6 +75,9 @@ private:
     std::vector<ZKFlowNode*> nodes;
     std::vector<ZKFlowBranchLine*> branches;
     std::vector<ZKFlowBlockLine*> blocks;
+    std::unordered_map<std::string, ZKFlowNode*> nodesByName;
+    std::unordered_map<std::string, ZKFlowBranchLine*> branchesByName;
+    std::unordered_map<std::string, ZKFlowBlockLine*> blocksByName;
     ZKFlowTraveller* root = nullptr;
     ZKFlowDelegate* delegate = nullptr;
 };

@@ -3,9 +3,11 @@
 // designer). Each finding names the row it concerns (or none, for the file as a whole) and
 // says in one sentence what goes wrong in the game.
 //
-// Errors are structural: rows the loader ignores or misreads, and runs that cannot finish
-// (no start, a path that stops or loops before the end command, a missing wait, an engine
-// command without the edges it needs, a step before the one it depends on). Unknown words
+// Errors are what the game refuses: rows the loader ignores or misreads, runs that cannot
+// finish (no start, a path that stops or loops before the end command, a missing wait, an
+// engine command without the edges it needs, a step before the one it depends on) and
+// numbers outside their range (a timer's delay that is no whole number of milliseconds or
+// longer than kFlowLongestTimerMs, which would stall every run). Unknown words
 // are script words outside the delegate's vocabulary, or in the wrong place (a command as
 // a condition, a predicate as a node's script): the game carries on, doing nothing there or
 // taking the edge.
@@ -48,7 +50,8 @@ std::string describeFinding(const SFlowFile& file, const SFlowFinding& finding);
 std::vector<SFlowFinding> checkRows(const SFlowFile& file);
 /// The start node, every run reaching the end command, and the vocabulary's order rules.
 std::vector<SFlowFinding> checkRunPaths(const SFlowFile& file, const ZKFlowVocabulary& vocabulary);
-/// The waits the vocabulary's commands rely on, and the edges timer, kill and merge nodes need.
+/// The waits the vocabulary's commands rely on, the edges timer, kill and merge nodes need,
+/// and each timer's delay.
 std::vector<SFlowFinding> checkWaits(const SFlowFile& file, const ZKFlowVocabulary& vocabulary);
 /// Script words outside the vocabulary or in the wrong place.
 std::vector<SFlowFinding> checkWords(const SFlowFile& file, const ZKFlowVocabulary& vocabulary);

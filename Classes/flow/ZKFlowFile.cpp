@@ -9,13 +9,6 @@
 
 namespace {
 
-template <class T>
-int indexIn(const std::vector<T*>& items, const T* wanted, const std::vector<int>& rows)
-{
-    auto found = std::find(items.begin(), items.end(), wanted);
-    return found == items.end() ? -1 : rows[static_cast<size_t>(found - items.begin())];
-}
-
 // The line each row starts on: rows begin at the first character that is no line break,
 // exactly where the reader starts them. A CR LF pair and a lone CR or LF each end a line.
 std::vector<int> rowStartLines(std::string_view content)
@@ -41,17 +34,23 @@ std::vector<int> rowStartLines(std::string_view content)
 
 int SFlowFile::rowOf(const ZKFlowNode* node) const
 {
-    return indexIn(flow->getNodes(), node, nodeRows);
+    return rowOfItem(node);
 }
 
 int SFlowFile::rowOf(const ZKFlowBranchLine* line) const
 {
-    return indexIn(flow->getBranches(), line, branchRows);
+    return rowOfItem(line);
 }
 
 int SFlowFile::rowOf(const ZKFlowBlockLine* line) const
 {
-    return indexIn(flow->getBlocks(), line, blockRows);
+    return rowOfItem(line);
+}
+
+int SFlowFile::rowOfItem(const void* item) const
+{
+    auto found = itemRows.find(item);
+    return found == itemRows.end() ? -1 : found->second;
 }
 
 int SFlowFile::lineOf(int row) const
@@ -77,12 +76,15 @@ void loadFlowText(const std::string& path, std::string_view content, SFlowFile& 
     out.flow = std::make_unique<ZKFlow>();
     out.flow->init(path, delegate);
     loadFlowTable(*out.flow, table);
+    // The loader lists nodes and edges in row order, one per row of their kind.
+    size_t node = 0, branch = 0, block = 0;
+    const ZKFlow& flow = *out.flow;
     for (int row = 0; row < table.getRowCount(); ++row) {
         out.rows.push_back(readFlowRow(table, row));
         switch (out.rows.back().kind) {
-        case EFlowRowKind::Node: out.nodeRows.push_back(row); break;
-        case EFlowRowKind::BranchEdge: out.branchRows.push_back(row); break;
-        case EFlowRowKind::BlockEdge: out.blockRows.push_back(row); break;
+        case EFlowRowKind::Node: out.itemRows.emplace(flow.getNodes()[node++], row); break;
+        case EFlowRowKind::BranchEdge: out.itemRows.emplace(flow.getBranches()[branch++], row); break;
+        case EFlowRowKind::BlockEdge: out.itemRows.emplace(flow.getBlocks()[block++], row); break;
         default: break;
         }
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class ZKFlowDelegate;
@@ -19,9 +20,8 @@ struct SFlowFile {
     std::vector<SFlowRow> rows;
     std::vector<int> rowLines;       ///< file line (from 1) on which each row starts
     std::unique_ptr<ZKFlow> flow;    ///< built by the loader, named after the path
-    std::vector<int> nodeRows;       ///< row index of each node, in node order
-    std::vector<int> branchRows;     ///< row index of each conditional edge
-    std::vector<int> blockRows;      ///< row index of each dashed edge
+    /// Row index of each node, conditional edge and dashed edge of `flow`.
+    std::unordered_map<const void*, int> itemRows;
 
     /// Row index (from 0) of a node or edge of `flow`; -1 for a foreign pointer.
     int rowOf(const ZKFlowNode* node) const;
@@ -29,6 +29,9 @@ struct SFlowFile {
     int rowOf(const ZKFlowBlockLine* line) const;
     /// The file line of row index `row`; 0 when there is no such row.
     int lineOf(int row) const;
+
+private:
+    int rowOfItem(const void* item) const;
 };
 
 /// Reads the package file `path` (through the search folders) and loads it into a flow bound

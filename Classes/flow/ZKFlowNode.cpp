@@ -33,9 +33,11 @@ void ZKFlowNode::addNextNode(ZKFlowNode* node)
 void ZKFlowNode::addBranchLine(ZKFlowBranchLine* line)
 {
     if (!line) return;
-    branchLines.push_back(line);
-    std::stable_sort(branchLines.begin(), branchLines.end(),
-                     [](const ZKFlowBranchLine* a, const ZKFlowBranchLine* b) { return a->getPriority() > b->getPriority(); });
+    // After every edge of the same or a higher priority: the list stays sorted without a
+    // sort per edge.
+    auto place = std::upper_bound(branchLines.begin(), branchLines.end(), line,
+                                  [](const ZKFlowBranchLine* a, const ZKFlowBranchLine* b) { return a->getPriority() > b->getPriority(); });
+    branchLines.insert(place, line);
 }
 
 void ZKFlowNode::addBlockLine(ZKFlowBlockLine* line)

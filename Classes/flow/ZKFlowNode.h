@@ -23,7 +23,7 @@ public:
 
     /// Appends a plain (unconditional) successor.
     void addNextNode(ZKFlowNode* node);
-    /// Adds a conditional edge and re-sorts them: higher priority first, file order kept
+    /// Adds a conditional edge in its place: higher priority first, file order kept
     /// among equals.
     void addBranchLine(ZKFlowBranchLine* line);
     /// Appends a dashed edge; only the first one is ever armed.

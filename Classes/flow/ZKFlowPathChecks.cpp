@@ -8,9 +8,8 @@
 // Predicates are unknown here, so every conditional edge counts as possible.
 #include "flow/ZKFlowChecks.h"
 
-#include <map>
-#include <set>
-#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -53,38 +52,58 @@ struct WalkState {
     const ZKFlowNode* node;
     const ZKFlowBlockLine* armed;
     bool forked;
-    bool operator<(const WalkState& other) const
+    bool operator==(const WalkState& other) const = default;
+};
+
+struct WalkStateHash {
+    size_t operator()(const WalkState& state) const
     {
-        return std::tie(node, armed, forked) < std::tie(other.node, other.armed, other.forked);
+        const size_t node = std::hash<const void*>()(state.node);
+        const size_t armed = std::hash<const void*>()(state.armed);
+        return (node * 31 + armed) * 2 + (state.forked ? 1 : 0);
     }
 };
 
 // Every state a run can reach, with the states it leads to and where it may get stuck.
+// States are numbered in the order they are found; each question about the whole graph
+// (which states can still reach the end, which can get stuck) is one backward sweep, so
+// the cost grows with the number of states and moves, however long the file.
 class RunGraph {
 public:
     RunGraph(const ZKFlowNode* start, const std::string& endCommand)
         : end(endCommand), reachEnd("a node running " + quoted(endCommand))
     {
-        visit({start, nullptr, false});
+        explore({start, nullptr, false});
+        predecessors.resize(states.size());
+        for (size_t from = 0; from < states.size(); ++from) {
+            for (const int to : successors[from]) predecessors[static_cast<size_t>(to)].push_back(static_cast<int>(from));
+        }
     }
 
-    std::vector<SFlowFinding> findings(const SFlowFile& file)
+    std::vector<SFlowFinding> findings(const SFlowFile& file) const
     {
         std::vector<SFlowFinding> out;
-        std::set<WalkState> stuck;
-        for (const auto& [state, reason] : stops) {
-            stuck.insert(state);
+        std::vector<int> ends;
+        for (size_t id = 0; id < states.size(); ++id) {
+            if (runs(states[id].node, end)) ends.push_back(static_cast<int>(id));
+        }
+        const std::vector<bool> canEnd = reaching(ends);
+        std::vector<int> stuck;
+        for (const auto& [id, reason] : stops) {
+            stuck.push_back(id);
+            const WalkState& state = states[static_cast<size_t>(id)];
             out.push_back({file.rowOf(state.node), "a run can stop at " + nodeRef(file, state.node) + " before reaching " + reachEnd + ": " + reason + "."});
         }
-        for (const WalkState& fork : forks) {
-            if (reaches(fork, endStates())) continue;
-            stuck.insert(fork);
+        for (const int id : forks) {
+            if (canEnd[static_cast<size_t>(id)]) continue;
+            stuck.push_back(id);
+            const WalkState& fork = states[static_cast<size_t>(id)];
             out.push_back({file.rowOf(fork.node), "none of the travellers forked at " + nodeRef(file, fork.node) + " reaches " + reachEnd + "."});
         }
-        const std::set<WalkState> canEnd = endStates();
-        std::set<const ZKFlowNode*> looping;
-        for (const auto& [state, next] : successors) {
-            if (!state.forked && !reaches(state, canEnd) && !reaches(state, stuck)) looping.insert(state.node);
+        const std::vector<bool> canStick = reaching(stuck);
+        std::unordered_set<const ZKFlowNode*> looping;
+        for (size_t id = 0; id < states.size(); ++id) {
+            if (!states[id].forked && !canEnd[id] && !canStick[id]) looping.insert(states[id].node);
         }
         if (!looping.empty()) {
             std::string names;
@@ -100,76 +119,107 @@ public:
     }
 
 private:
-    void visit(const WalkState& state)
+    // The number of `state`, found now if it is new.
+    int idOf(const WalkState& state, std::vector<int>& pending)
     {
-        if (successors.count(state)) return;
-        std::vector<WalkState>& next = successors[state];
+        auto [found, added] = ids.emplace(state, static_cast<int>(states.size()));
+        if (added) {
+            states.push_back(state);
+            successors.emplace_back();
+            pending.push_back(found->second);
+        }
+        return found->second;
+    }
+
+    // Finds every state reachable from `start` with the moves the engine can make from it,
+    // depth first without recursion (a long file must not exhaust the stack).
+    void explore(const WalkState& start)
+    {
+        std::vector<int> pending;
+        idOf(start, pending);
+        while (!pending.empty()) {
+            const int id = pending.back();
+            pending.pop_back();
+            const std::vector<WalkState> found = movesFrom(id);
+            for (const WalkState& target : found) {
+                const int next = idOf(target, pending);
+                successors[static_cast<size_t>(id)].push_back(next);
+            }
+        }
+    }
+
+    // Where the engine can take a traveller in state `id`, noting a stop or a fork there.
+    std::vector<WalkState> movesFrom(int id)
+    {
+        const WalkState state = states[static_cast<size_t>(id)];
+        std::vector<WalkState> found;
         const ZKFlowNode* node = state.node;
-        if (runs(node, end)) return;
+        if (runs(node, end)) return found;
         const ZKFlowBlockLine* armed = firstWait(node) ? firstWait(node) : state.armed;
         const auto& plain = node->getPlainNextNodes();
         const auto& branches = node->getBranchLines();
-        std::vector<WalkState> found;
         if (plain.size() >= 2) {
             for (const ZKFlowNode* target : plain) found.push_back({target, nullptr, true});
             for (const ZKFlowBranchLine* line : branches) found.push_back({line->getNextNode(), nullptr, true});
             if (armed) found.push_back({armed->getNextNode(), nullptr, state.forked});
-            else if (!state.forked) forks.push_back(state);
+            else if (!state.forked) forks.push_back(id);
         } else {
             for (const ZKFlowNode* target : plain) found.push_back({target, armed, state.forked});
             for (const ZKFlowBranchLine* line : branches) found.push_back({line->getNextNode(), armed, state.forked});
             if (plain.empty() && (branches.empty() || !hasElse(node))) {
                 if (armed) found.push_back({armed->getNextNode(), nullptr, state.forked});
-                else if (!state.forked) stops[state] = branches.empty() ? "nothing leads on from it and no dashed edge is armed"
-                                                                      : "it has no \"else\" edge, so when no condition holds nothing leads on";
+                else if (!state.forked) stops.emplace_back(id, branches.empty() ? "nothing leads on from it and no dashed edge is armed"
+                                                                              : "it has no \"else\" edge, so when no condition holds nothing leads on");
             }
         }
-        next = found;
-        for (const WalkState& target : found) visit(target);
+        return found;
     }
 
-    std::set<WalkState> endStates() const
+    // For every state, whether it leads to one of `targets` (itself included): one sweep
+    // backwards along the moves.
+    std::vector<bool> reaching(const std::vector<int>& targets) const
     {
-        std::set<WalkState> ends;
-        for (const auto& [state, next] : successors) {
-            if (runs(state.node, end)) ends.insert(state);
+        std::vector<bool> reached(states.size(), false);
+        std::vector<int> pending;
+        for (const int target : targets) {
+            if (!reached[static_cast<size_t>(target)]) {
+                reached[static_cast<size_t>(target)] = true;
+                pending.push_back(target);
+            }
         }
-        return ends;
-    }
-
-    // True when `from` leads to any state of `targets` (itself included).
-    bool reaches(const WalkState& from, const std::set<WalkState>& targets) const
-    {
-        std::set<WalkState> seen;
-        std::vector<WalkState> pending{from};
         while (!pending.empty()) {
-            WalkState state = pending.back();
+            const int id = pending.back();
             pending.pop_back();
-            if (!seen.insert(state).second) continue;
-            if (targets.count(state)) return true;
-            for (const WalkState& next : successors.at(state)) pending.push_back(next);
+            for (const int before : predecessors[static_cast<size_t>(id)]) {
+                if (reached[static_cast<size_t>(before)]) continue;
+                reached[static_cast<size_t>(before)] = true;
+                pending.push_back(before);
+            }
         }
-        return false;
+        return reached;
     }
 
     std::string end;
     std::string reachEnd;
-    std::map<WalkState, std::vector<WalkState>> successors;
-    std::map<WalkState, std::string> stops;
-    std::vector<WalkState> forks;
+    std::vector<WalkState> states;
+    std::unordered_map<WalkState, int, WalkStateHash> ids;
+    std::vector<std::vector<int>> successors;
+    std::vector<std::vector<int>> predecessors;
+    std::vector<std::pair<int, std::string>> stops;
+    std::vector<int> forks;
 };
 
 // Reports nodes running one of the rule's `then` commands that some path reaches without
 // one of its `first` commands since the last of them.
 void checkOrder(const SFlowFile& file, const ZKFlowNode* start, const SFlowOrder& rule, std::vector<SFlowFinding>& out)
 {
-    std::set<std::pair<const ZKFlowNode*, bool>> seen;
-    std::set<const ZKFlowNode*> reported;
+    std::unordered_set<const ZKFlowNode*> seenReady, seenUnready;
+    std::unordered_set<const ZKFlowNode*> reported;
     std::vector<std::pair<const ZKFlowNode*, bool>> pending{{start, false}};
     while (!pending.empty()) {
         auto [node, ready] = pending.back();
         pending.pop_back();
-        if (!seen.insert({node, ready}).second) continue;
+        if (!(ready ? seenReady : seenUnready).insert(node).second) continue;
         if (runsOneOf(node, rule.first)) ready = true;
         if (runsOneOf(node, rule.then)) {
             if (!ready && reported.insert(node).second) {

@@ -2,8 +2,6 @@
 // designer wrote.
 #include "flow/ZKFlowChecks.h"
 
-#include <map>
-
 std::string quoted(const std::string& name)
 {
     return "\"" + name + "\"";
@@ -25,44 +23,31 @@ std::string edgeWords(const SFlowRow& row)
     }
 }
 
-// Names of nodes defined so far and later, for the row being checked.
-class NodeNames {
-public:
-    explicit NodeNames(const SFlowFile& file)
-    {
-        for (size_t row = 0; row < file.rows.size(); ++row) {
-            if (file.rows[row].kind == EFlowRowKind::Node) firstRow.emplace(file.rows[row].name, static_cast<int>(row));
-        }
-    }
-
-    /// Empty when `name` is defined above `row`; otherwise why the loader cannot find it.
-    std::string problem(const std::string& name, int row) const
-    {
-        auto found = firstRow.find(name);
-        if (found == firstRow.end()) return "no row defines node " + quoted(name);
-        if (found->second > row) {
-            return "node " + quoted(name) + " is only defined further down, in row " + std::to_string(found->second + 1);
-        }
-        return "";
-    }
-
-private:
-    std::map<std::string, int> firstRow;
-};
-
-void checkDuplicate(std::map<std::string, int>& seen, const std::string& what, const std::string& consequence,
-                    const SFlowRow& row, int index, std::vector<SFlowFinding>& out)
+// Empty when node `name` is defined above `row`; otherwise why the loader cannot find it.
+// The flow resolves a name to its first node, the one on the earliest row.
+std::string endpointProblem(const SFlowFile& file, const std::string& name, int row)
 {
-    auto [first, inserted] = seen.emplace(row.name, index);
-    if (inserted) return;
-    out.push_back({index, what + " " + quoted(row.name) + " is already used in row " + std::to_string(first->second + 1) +
-                              "; " + consequence});
+    const ZKFlowNode* node = file.flow->findNode(name);
+    if (!node) return "no row defines node " + quoted(name);
+    const int defined = file.rowOf(node);
+    if (defined > row) return "node " + quoted(name) + " is only defined further down, in row " + std::to_string(defined + 1);
+    return "";
 }
 
-void checkEndpoints(const NodeNames& names, const SFlowRow& row, int index, std::vector<SFlowFinding>& out)
+// A finding when `first`, the item the loader resolves the row's name to, is on another row.
+template <class Item>
+void checkDuplicate(const SFlowFile& file, const Item* first, const std::string& what, const std::string& consequence,
+                    const SFlowRow& row, int index, std::vector<SFlowFinding>& out)
+{
+    const int firstRow = first ? file.rowOf(first) : index;
+    if (firstRow == index) return;
+    out.push_back({index, what + " " + quoted(row.name) + " is already used in row " + std::to_string(firstRow + 1) + "; " + consequence});
+}
+
+void checkEndpoints(const SFlowFile& file, const SFlowRow& row, int index, std::vector<SFlowFinding>& out)
 {
     for (const std::string* end : {&row.from, &row.to}) {
-        const std::string problem = names.problem(*end, index);
+        const std::string problem = endpointProblem(file, *end, index);
         if (!problem.empty()) {
             out.push_back({index, edgeWords(row) + " is ignored by the loader: " + problem + ", and nodes must be defined above the edges that name them."});
             return;
@@ -75,8 +60,7 @@ void checkEndpoints(const NodeNames& names, const SFlowRow& row, int index, std:
 std::vector<SFlowFinding> checkRows(const SFlowFile& file)
 {
     std::vector<SFlowFinding> out;
-    NodeNames names(file);
-    std::map<std::string, int> nodes, branches, blocks;
+    const ZKFlow& flow = *file.flow;
     for (size_t i = 0; i < file.rows.size(); ++i) {
         const SFlowRow& row = file.rows[i];
         const int index = static_cast<int>(i);
@@ -90,20 +74,21 @@ std::vector<SFlowFinding> checkRows(const SFlowFile& file)
                                       " is neither \"line\" nor \"dashed\" (case counts)."});
             break;
         case EFlowRowKind::Node:
-            checkDuplicate(nodes, "node name", "edges naming it lead to that first node, never to this one.", row, index, out);
+            checkDuplicate(file, flow.findNode(row.name), "node name", "edges naming it lead to that first node, never to this one.",
+                           row, index, out);
             break;
         case EFlowRowKind::PlainEdge:
-            checkEndpoints(names, row, index, out);
+            checkEndpoints(file, row, index, out);
             break;
         case EFlowRowKind::BranchEdge:
-            checkEndpoints(names, row, index, out);
-            checkDuplicate(branches, "conditional edge name",
+            checkEndpoints(file, row, index, out);
+            checkDuplicate(file, flow.findBranch(row.name), "conditional edge name",
                            "the loader connects that first edge again instead of this one.", row, index, out);
             break;
         case EFlowRowKind::BlockEdge:
-            checkEndpoints(names, row, index, out);
-            checkDuplicate(blocks, "dashed edge name", "the loader connects that first edge again instead of this one.",
-                           row, index, out);
+            checkEndpoints(file, row, index, out);
+            checkDuplicate(file, flow.findBlock(row.name), "dashed edge name",
+                           "the loader connects that first edge again instead of this one.", row, index, out);
             break;
         }
     }

@@ -45,6 +45,8 @@ inline constexpr const char* kFlowEngineMark = "embed.";
 /// The engine's commands: a timer (milliseconds, trigger), ending a fork for the parent,
 /// joining a fork.
 inline constexpr const char* kFlowCreateTimer = "embed.createTimer";
+/// The longest delay the checks let a timer wait, in milliseconds (a minute).
+inline constexpr int kFlowLongestTimerMs = 60000;
 inline constexpr const char* kFlowKillOther = "embed.killOther";
 inline constexpr const char* kFlowMergeOther = "embed.mergeOther";
 

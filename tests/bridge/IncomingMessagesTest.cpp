@@ -79,6 +79,13 @@ TEST(IncomingMessages, EachMessageGetsItsReplyAndEffect)
         {"past 32 bits", R"({"msg_type":"add_coins","coins":3000000000})", kRefused, 0, 0, kNone, "not a whole number"},
         {"past the balance limit", R"({"msg_type":"add_coins","coins":2000000000})", kRefused, 0, 0, kNone,
          "the balance would pass"},
+        // Gems have a balance limit of their own: a billion gems take a billion more, to the limit, not one
+        // coin's worth past it.
+        {"gems up to the balance limit", R"({"msg_type":"add_gems","gems":1000000000})", kRefused, 0, 1e9f, kGemsBought,
+         "add gems 1000000000", [] { DataCenter::getInst()->getUserInfo()->addGems(1e9f - 20.f); }},
+        {"gems past the balance limit", R"({"msg_type":"add_gems","gems":1000001000})", kRefused, 0, 0, kNone,
+         "refused a credit of 1000001000 gems: the balance would pass",
+         [] { DataCenter::getInst()->getUserInfo()->addGems(1e9f - 20.f); }},
     };
     for (const SIncomingCase& item : cases) {
         SCOPED_TRACE(item.what);

@@ -112,5 +112,59 @@ TEST(BadAssets, EachDamagedFileIsNamedAndTheGameNeverCrashesOrHangs)
     }
 }
 
+/// A copy of the built asset folder with the first `from` in `file` written as `to`.
+void changedCopy(const fs::path& copy, const std::string& file, const std::string& from, const std::string& to)
+{
+    fs::copy(SLOTS_ASSET_DIR, copy, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    std::string text;
+    {
+        std::ifstream in(copy / file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    fs::remove(copy / file);
+    std::ofstream(copy / file, std::ios::binary) << text;
+}
+
+// Well-formed numbers that would stall play or carry a balance past its limit fail the run
+// as damage does: a bet no balance can stake, a pay worth 1e36 coins, a timer of three
+// thousand years between cascade steps.
+TEST(BadAssets, ANumberPastItsRangeFailsTheRunAndIsNamed)
+{
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* logged; ///< for a flow, the refusal the game logs
+    };
+    const Case cases[] = {
+        {"MaxBetConfig.csv", "bet10,1000000,", "bet10,1e30,", nullptr},
+        {"theme/2/RewardConfig.csv", "symbol1,20,", "symbol1,8e30,", nullptr},
+        {"FallSlotFlow.flow", "|1500|", "|99999999999999|",
+         "flow refused: FallSlotFlow.flow, row 15: node \"cascadePause\" (row 15) waits 99999999999999 ms; a timer waits "
+         "0 to 60000 ms (a minute), or every run that passes it stalls."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir dir;
+        const fs::path assets = fs::path(dir.path()) / "assets";
+        changedCopy(assets, c.file, c.from, c.to);
+        const CommandRun run = runCommand("timeout 120 " + std::string(SLOTS_PLAYER) +
+                                          " --headless --fast --autoplay --seconds 8 --level 2 --seed 1 --assets " +
+                                          assets.string() + " --profile " + dir.file("profile.db"));
+        EXPECT_EQ(run.status, 1) << run.output;
+        if (c.logged) {
+            EXPECT_NE(run.output.find(c.logged), std::string::npos) << run.output;
+            continue;
+        }
+        const std::vector<std::string> findings = lintLinesOf(assets);
+        ASSERT_EQ(findings.size(), 1u) << "slotsim's lint names the number";
+        EXPECT_NE(findings[0].find(c.file), std::string::npos) << findings[0];
+        EXPECT_NE(run.output.find("[error] table: " + findings[0] + "\n"), std::string::npos) << findings[0] << "\n" << run.output;
+    }
+}
+
 } // namespace
 } // namespace e2e

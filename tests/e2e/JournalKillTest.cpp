@@ -1,8 +1,10 @@
 // A game killed between a spin's stake and its payout, on a real profile file: the next
-// start settles the spin exactly once. The kill comes from inside a child process the
-// moment the game's log shows a chosen step of the spin, so it always lands in the same
-// place; what the next start must pay is read from the profile file itself, with SQLite
-// and a JSON parser, not with the game's own journal code.
+// start settles the spin exactly once, into a feature game that already holds coins where
+// the spin's winnings belong to one, and books what it pays on the meter the journal's
+// figures call for and on no other. The kill comes from inside a child process the moment
+// the game's log shows a chosen step of the spin, so it always lands in the same place;
+// what the next start must pay is read from the profile file itself, with SQLite and a
+// JSON parser, not with the game's own journal code.
 #include "KillSupport.h"
 
 #include "AutoPlay.h"
@@ -81,6 +83,23 @@ void winFreeSpinsAndStart(GameHarness& game)
     game.advance(kMostGameSeconds);
 }
 
+/// Each coin meter moved from `before` to `after` by what `moved` names for it (nothing when
+/// not named), and the balance by what the meters add up to: stakes out, the rest in.
+void expectMetersMoved(const RawProfile& before, const RawProfile& after, const std::map<std::string, double>& moved)
+{
+    std::map<std::string, double> expected = moved;
+    double net = 0.0;
+    for (const auto& [name, value] : after.meters) {
+        const auto was = before.meters.find(name);
+        const double change = value - (was == before.meters.end() ? 0.0 : was->second);
+        EXPECT_NEAR(change, expected[name], 0.01) << "meter " << name;
+        net += name == "staked" ? -change : change;
+        expected.erase(name);
+    }
+    for (const auto& [name, value] : expected) EXPECT_NEAR(value, 0.0, 0.01) << "meter " << name << " was never written";
+    EXPECT_NEAR(after.coins - before.coins, net, 0.01) << "the balance moved by what the meters say";
+}
+
 struct KillCase {
     const char* name;
     int level;
@@ -109,15 +128,26 @@ TEST_P(JournalKill, TheNextStartSettlesTheSpinExactlyOnce)
     ASSERT_EQ(killed.openSpins.size(), 1u) << "one spin was under way";
     const RawSpin& spin = killed.openSpins.front();
     EXPECT_EQ(spin.steps > 0, c.decided);
-    EXPECT_EQ(spin.holder != 0, c.held);
+    ASSERT_EQ(spin.holder != 0, c.held);
+    if (c.held) {
+        ASSERT_EQ(killed.openHeld.count(spin.holder), 1u);
+        // So that a settlement overwriting the held coins instead of adding to them shows.
+        if (c.decided) {
+            EXPECT_GT(killed.openHeld.at(spin.holder), 0.0) << "the feature already held coins at the kill";
+            EXPECT_GT(spin.unpaid, 0.0) << "and the spin won coins to add to them";
+        }
+    }
     double toBalance = 0.0;
     double toHolder = 0.0;
+    std::map<std::string, double> metersMoved;
     if (!c.decided) {
         toBalance = spin.freeSpin ? 0.0 : spin.bet;
+        metersMoved["refunds"] = toBalance;
     } else if (spin.holder != 0) {
         toHolder = spin.unpaid;
     } else {
         toBalance = spin.unpaid;
+        metersMoved["won"] = toBalance;
     }
 
     {
@@ -128,9 +158,14 @@ TEST_P(JournalKill, TheNextStartSettlesTheSpinExactlyOnce)
     const RawProfile settled = readProfile(profile);
     EXPECT_TRUE(settled.openSpins.empty());
     EXPECT_NEAR(settled.coins, killed.coins + toBalance, 0.01);
+    expectMetersMoved(killed, settled, metersMoved);
     if (spin.holder != 0) {
         ASSERT_EQ(settled.openHeld.count(spin.holder), 1u) << "the run that held the spin's winnings waits";
         EXPECT_NEAR(settled.openHeld.at(spin.holder), killed.openHeld.at(spin.holder) + toHolder, 0.01);
+    }
+    if (!c.decided && spin.freeSpin) {
+        EXPECT_EQ(settled.openState.at(spin.holder).at("left"), killed.openState.at(spin.holder).at("left") + 1)
+            << "the free spin is given back to its run";
     }
 
     {
@@ -148,10 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{"DecidedNotPaid", 1, 5, {"", "flow exectue justSpin", 4}, autoSpin, true, false},
         KillCase{"CascadeStepDecidedNotPaid", 2, 3, {"flow exectue supplementSpin", "flow exectue displaySlotEnd", 1},
                  autoSpin, true, false},
-        KillCase{"FreeSpinDecidedNotPaid", 1, 5, {"flow exectue freeSpin--", "flow exectue justSpin", 2},
+        // A spin of the run taken and its grid not yet decided.
+        KillCase{"FreeSpinTakenNothingDecided", 1, 5, {"flow exectue freeSpin--", "flow exectue genResult", 1},
+                 winFreeSpinsAndStart, false, true},
+        // The sixth spin of the run: the run has won coins on earlier ones.
+        KillCase{"FreeSpinDecidedNotPaid", 1, 5, {"flow exectue freeSpin--", "flow exectue justSpin", 6},
                  winFreeSpinsAndStart, true, true},
-        // Inside the transaction that moves a level-4 win into the fight's pool.
-        KillCase{"FightWinDecidedNotPaid", 4, 5, {"", "the hero strikes", 1}, autoSpin, true, true}),
+        // Inside the transaction that moves a level-4 win into the fight's pool, at the second
+        // strike: the pool holds the first.
+        KillCase{"FightWinDecidedNotPaid", 4, 5, {"", "the hero strikes", 2}, autoSpin, true, true}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
 double readGems(const std::string& path)
@@ -189,6 +229,7 @@ TEST(JournalKillBoost, AnUndecidedBoostedSpinGivesBackItsStakeAndItsGems)
     }
     EXPECT_DOUBLE_EQ(readGems(profile), gemsKilled + kBoost);
     EXPECT_NEAR(readProfile(profile).coins, killed.coins + killed.openSpins.front().bet, 0.01);
+    expectMetersMoved(killed, readProfile(profile), {{"refunds", killed.openSpins.front().bet}});
     {
         GameHarness again(onProfile(profile, 1, 7));
         ASSERT_TRUE(again.started());
@@ -223,6 +264,7 @@ TEST(JournalKillFreeSpins, AKilledRunResumesOnItsLevelAndPaysItsTotalOnce)
     ASSERT_EQ(done.closedHeld.count(run), 1u) << "the run's record is closed";
     EXPECT_GE(done.closedHeld.at(run), heldAtResume);
     EXPECT_NEAR(done.coins, startCoins + done.closedHeld.at(run), 0.01) << "the total reached the balance once";
+    expectMetersMoved(killed, done, {{"features", done.closedHeld.at(run)}});
 }
 
 // A wheel killed after its disc decided the prize and before the prize was paid: the next
@@ -250,6 +292,7 @@ TEST(JournalKillWheel, ADecidedWheelPrizeIsPaidAtTheNextStartOnce)
     const RawProfile paid = readProfile(profile);
     EXPECT_TRUE(paid.openHeld.empty());
     EXPECT_NEAR(paid.coins, killed.coins + prize, 0.01);
+    expectMetersMoved(killed, paid, {{"features", prize}});
     {
         GameHarness again(onProfile(profile, 2, 7));
         ASSERT_TRUE(again.started());
@@ -332,6 +375,7 @@ TEST_P(JournalKillDoubleUp, TheNextStartPaysTheStakeTimesTheMultiplierReachedOnc
     EXPECT_TRUE(paid.openHeld.empty());
     ASSERT_EQ(paid.closedHeld.count(id), 1u);
     EXPECT_NEAR(paid.coins, killed.coins + owed, 0.01);
+    expectMetersMoved(killed, paid, {{"features", owed}});
     {
         GameHarness again(onProfile(profile, 1, 7));
         ASSERT_TRUE(again.started());
@@ -388,6 +432,7 @@ TEST(JournalKillBall, AKilledBallGameComesBackWithItsBallsAndPrizeAndPaysOnce)
     const RawProfile paid = readProfile(profile);
     ASSERT_EQ(paid.closedHeld.count(record), 1u);
     EXPECT_NEAR(paid.coins, coins + paid.closedHeld.at(record), 0.01) << "paid once, at the end";
+    expectMetersMoved(killed, paid, {{"features", paid.closedHeld.at(record)}});
 }
 
 // Level 3's first bet, 500 coins, makes the dig's factor 500 / 30 = 16.
@@ -450,6 +495,7 @@ TEST(JournalKillDig, ADigKilledMidwayComesBackWithItsChestsAndPaysOnce)
     const RawProfile paid = readProfile(profile);
     EXPECT_TRUE(paid.openHeld.empty()) << "the dig's record is closed";
     EXPECT_NEAR(paid.coins, killed.coins + prize, 0.01);
+    expectMetersMoved(killed, paid, {{"features", prize}});
     {
         GameHarness again(onProfile(profile, 3, 10));
         ASSERT_TRUE(again.waitForGameScreen());

@@ -20,6 +20,12 @@ RawProfile readProfile(const std::string& path)
     sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'coin';", -1, &row, nullptr);
     if (sqlite3_step(row) == SQLITE_ROW) raw.coins = sqlite3_column_double(row, 0);
     sqlite3_finalize(row);
+    sqlite3_prepare_v2(db, "SELECT substr(key, 7), value FROM settings WHERE key LIKE 'meter\\_%' ESCAPE '\\';", -1, &row,
+                       nullptr);
+    while (sqlite3_step(row) == SQLITE_ROW) {
+        raw.meters[reinterpret_cast<const char*>(sqlite3_column_text(row, 0))] = sqlite3_column_double(row, 1);
+    }
+    sqlite3_finalize(row);
     sqlite3_prepare_v2(db, "SELECT id, kind, settled, body FROM journal ORDER BY id;", -1, &row, nullptr);
     while (sqlite3_step(row) == SQLITE_ROW) {
         const long long id = sqlite3_column_int64(row, 0);

@@ -1,5 +1,5 @@
 // What a profile file holds, read with SQLite and a JSON parser directly, not with the
-// game's own store and journal code: the balance and the journal's open records.
+// game's own store and journal code: the balance, the coin meters and the journal's records.
 #pragma once
 
 #include <map>
@@ -23,6 +23,8 @@ struct RawSpin {
 /// What the profile file holds.
 struct RawProfile {
     double coins = 0.0;
+    /// the lifetime coin meters by name ("staked", "won", "refunds" ...), as stored
+    std::map<std::string, double> meters;
     std::vector<RawSpin> openSpins;
     std::vector<RawSpin> closedSpins; ///< the journal's settled spins, oldest first
     /// held coins of the open feature records, by id

@@ -110,6 +110,29 @@ TEST_F(CheckedLoadTest, AFileWithErrorsIsRefusedWithTheFileTheRowAndTheReason)
     EXPECT_EQ(ZKFlowMgr::getInst()->checkFlow("cut.flow", vocabulary), cases[2].second);
 }
 
+// A timer's delay is refused past a minute (an extra zero stalls every run) and when the
+// engine would read something else than the cell says; within the range the file loads.
+TEST_F(CheckedLoadTest, ATimerWaitsAWholeNumberOfMillisecondsUpToAMinute)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", nullptr},
+        {"60000", nullptr},
+        {"60001", "node \"pause\" (row 2) waits 60001 ms; a timer waits 0 to 60000 ms (a minute), or every run that passes it stalls."},
+        {"99999999999999", "node \"pause\" (row 2) waits 99999999999999 ms; a timer waits 0 to 60000 ms (a minute), or every run that passes it stalls."},
+        {"-1", "node \"pause\" (row 2) waits -1 ms; a timer waits 0 to 60000 ms (a minute), or every run that passes it stalls."},
+        {"2s", "node \"pause\" (row 2) waits \"2s\", which is not a whole number of milliseconds (the engine reads 2)."},
+        {"1.5", "node \"pause\" (row 2) waits \"1.5\", which is not a whole number of milliseconds (the engine reads 1)."},
+    };
+    for (const auto& [delay, reason] : cases) {
+        write("timer.flow", std::string("start,embed.start\npause,embed.createTimer|") + delay +
+                                "|done\nstop,stop\n_,_,start,pause\nw,dashed,pause,stop,done\n");
+        std::string refusal;
+        const bool listed = loadChecked("timer.flow", refusal) != nullptr;
+        EXPECT_EQ(listed, reason == nullptr) << delay;
+        EXPECT_EQ(refusal, reason ? std::string("timer.flow, row 2: ") + reason : "") << delay;
+    }
+}
+
 TEST_F(CheckedLoadTest, UnknownWordsAreLoggedAndCountedOncePerFile)
 {
     const std::string text = "start,embed.start\n"

@@ -69,6 +69,28 @@ TEST_F(HourBonusTest, AFreshProfileCollectsAtOnceAndTheNextHourCountsDown)
     EXPECT_FLOAT_EQ(user()->getCoins(), coins + 2 * kLevelOneGift);
 }
 
+// The gift at several player levels, worked out by hand as 1000 coins a level plus 10000:
+// at level 1 a gift with the two numbers swapped would agree, at the others not.
+TEST_F(HourBonusTest, TheGiftIsAThousandCoinsAPlayerLevelPlusTenThousand)
+{
+    const std::pair<int, float> gifts[] = {{1, 11000.f}, {2, 12000.f}, {9, 19000.f}, {37, 47000.f}, {50, 60000.f}};
+    for (const auto& [level, gift] : gifts) {
+        SCOPED_TRACE(level);
+        TempDir levelDir;
+        GameHarness::Options options;
+        options.profilePath = levelDir.file("profile.db");
+        boot(options); // the first-run values
+        game.reset();
+        eng::SettingsStore::openFile(options.profilePath)->setInt(SettingsKeys::kLevel, level);
+        boot(options);
+        ASSERT_EQ(user()->getLV(), level);
+        ASSERT_TRUE(collectable());
+        const float coins = user()->getCoins();
+        tap(*widget().getCollectButton());
+        EXPECT_FLOAT_EQ(user()->getCoins(), coins + gift);
+    }
+}
+
 struct StartCase {
     const char* name;
     long long stored;     ///< "HourBonusTime" before

@@ -4,7 +4,6 @@
 #include "ReelsFixture.h"
 
 #include "bonus/FreeSpinGame.h"
-#include "slot/SlotPayout.h"
 
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/DrawNode.h"
@@ -41,19 +40,16 @@ protected:
         return cells;
     }
 
-    /// A level-1 grid with exactly three winning lines whose runs frame different icons.
+    /// A level-1 grid (column by column, rows 1 to 4) with exactly three winning lines whose
+    /// runs frame different icons: symbol 3 five times along line 10 (rows 2 3 3 3 2) and
+    /// line 21 (2 3 4 3 2), and twice along line 20 (2 3 2 3 2).
     static void setThreeLineGrid()
     {
-        for (int attempt = 0; attempt < 200000; ++attempt) {
-            std::vector<uint8_t> cells(20);
-            for (uint8_t& cell : cells) cell = static_cast<uint8_t>(1 + lrand48() % 9);
-            setGrid(cells);
-            const auto& results = slotData()->getResult();
-            if (results.size() != 3) continue;
-            const auto a = runCells(results[0]), b = runCells(results[1]), c = runCells(results[2]);
-            if (a != b && b != c && a != c) return;
-        }
-        FAIL() << "no three-line grid found";
+        setGrid({6, 3, 5, 2, 1, 9, 3, 9, 3, 2, 3, 3, 4, 1, 3, 5, 9, 3, 6, 8});
+        const auto& results = slotData()->getResult();
+        ASSERT_EQ(results.size(), 3u);
+        const auto a = runCells(results[0]), b = runCells(results[1]), c = runCells(results[2]);
+        ASSERT_TRUE(a != b && b != c && a != c);
     }
 
     /// The reels show the current grid, as after a spin.
@@ -73,14 +69,15 @@ TEST_F(ResultTest, ThreeLinesCycleEveryOneAndAHalfSecondsWithWinEffectOverAfterT
     buildLevel(1);
     setThreeLineGrid();
     const auto results = slotData()->getResult();
-    const LevelData* level = levelData();
-    const SSpinPayout expected = SlotPayout::settle(SlotPayout::sumMultipliers(DataCenter::getInst()->getSlotLevel(), results), false, level->getBet(),
-                                                    level->getLineNumber(), level->getBoost());
+    ASSERT_EQ(levelData()->getBet(), 500.f);
+    // Level 1 pays symbol 3 400 times the bet per line for five and 2 for two, on 50 lines:
+    // (400 + 400 + 2) x 500 / 50.
+    constexpr float kWin = 8020.f;
     const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
 
     const long from = clock_;
     machine_->displayWinEffect();
-    EXPECT_FLOAT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins + expected.win);
+    EXPECT_FLOAT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins + kWin);
 
     // Lines at 0, 1.5 and 3 s; after 4.5 s "winEffectOver" and the last line still shown;
     // the first line again at 6 s.

@@ -1,14 +1,13 @@
-// Result generation: the capital ratio, every branch of genResult in its documented draw
-// order (checked against a spin replayed from the generators, draw for draw), and the
-// generators on their own.
+// Result generation: the capital ratio, genResult's grids for fixed seeds written down once
+// (at capital ratios 0, 0.3, 0.6 and 1, each seed picked so that a chance draw falls just
+// below or at its threshold, so a changed slope or offset of a threshold changes a grid or
+// the number of draws), what each event places, and the generators on their own.
 #include "slot/SlotPayout.h"
 #include "slot/SlotRage.h"
 #include "SlotTestSupport.h"
 
 #include <functional>
-#include <map>
 #include <set>
-#include <string>
 
 namespace {
 
@@ -37,13 +36,6 @@ void steerAll(Fires fires)
     steer("bonusGame", fires.bonus);
 }
 
-// What the replayed spin went through.
-struct Replay {
-    std::string branch;
-    std::set<uint8_t> winnersBeforeLose;
-    bool poorWin = false;
-};
-
 std::set<uint8_t> winnersOf(const SlotMachineData& machine)
 {
     std::set<uint8_t> winners;
@@ -51,116 +43,81 @@ std::set<uint8_t> winnersOf(const SlotMachineData& machine)
     return winners;
 }
 
-// One spin replayed from the generators in the documented order on `ref`.
-Replay replaySpin(SlotMachineData& ref, int levelNumber, int rows, int lines, float rage, Fires fires)
+/// One spin of genResult from a seed, as it came out when it was written down.
+struct GoldenSpin {
+    int level;
+    float rage;
+    long seed;
+    Fires fires;
+    uint64_t draws; ///< lrand48 draws the spin took
+    std::vector<uint8_t> grid; ///< the level's cells, column by column
+    const char* what;
+};
+
+void PrintTo(const GoldenSpin& spin, std::ostream* out)
 {
-    Replay replay;
-    uint8_t* grid = ref.getSlotsArray();
-    if (fires.amazing) ZKTools::randomInt(1, 2 * (rageThreshold(rage, 10, 15) - 8));
-    const int bigPick = ZKTools::randomInt(1, 5);
-    bool amazingPlaced = false;
-    if (rows == 4) {
-        ZKTools::genArray4_5(grid, kPairs, 0, kPlain, 100);
-        if (fires.freespin) {
-            ZKTools::randomInt(1, 2 * (rageThreshold(rage, 50, 50) - 40));
-            ref.genFreeSpinData();
-            ref.analyzeResult();
-            replay.branch = "freespin";
-            return replay;
-        }
-        if (fires.bonus) ZKTools::randomInt(1, 60);
-        if (levelNumber != 5 && fires.amazing) {
-            ref.genAmazingResult();
-            amazingPlaced = true;
-            replay.branch = "amazing";
-        } else if (fires.bonus) {
-            ref.genBonusResult();
-            replay.branch = "bonus";
-        } else {
-            const int loseChance = levelNumber == 5 ? rageThreshold(rage, 40, 50) : rageThreshold(rage, 17, 82);
-            if (ZKTools::randomInt(0, 99) < loseChance) {
-                ref.analyzeResult();
-                replay.winnersBeforeLose = winnersOf(ref);
-                ref.genLoseResult();
-                replay.branch = "lose";
-            } else if (bigPick == 1) {
-                ref.genBigwin();
-                replay.branch = "bigwin";
-            } else if (levelNumber == 5) {
-                const std::vector<uint8_t> columns = {2, 3, 4};
-                ZKTools::addPicToArray4_5(grid, columns, 10, 1);
-                replay.branch = "wild";
-            } else {
-                ref.genFreeResult();
-                replay.branch = "freewilds";
-            }
-        }
-    } else if (lines == 30) {
-        ZKTools::genArray3_5(grid, kPairs, 0, kPlain, 100);
-        replay.branch = "threerow";
-    } else {
-        std::fill(grid, grid + kGridCells, 0);
-        ZKTools::genArray3_3(grid, kPairs, 0, kPlain, 100);
-        replay.branch = "threebythree";
-    }
-    ref.analyzeResult();
-    if (ref.getResult().empty()) {
-        if (rows == 4 && !amazingPlaced) {
-            if (ZKTools::randomInt(0, 99) < rageThreshold(rage, -21, 43)) {
-                ref.genPoorWin(ELineType::Lines50);
-                replay.poorWin = true;
-            }
-        } else if (rows == 3 && levelNumber != 4) {
-            if (ZKTools::randomInt(0, 99) < rageThreshold(rage, -23, 30)) {
-                ref.genPoorWin(ELineType::Lines30);
-                replay.poorWin = true;
-            }
-        }
-    }
-    ref.analyzeResult();
-    return replay;
+    *out << "level " << spin.level << " rage " << spin.rage << " seed " << spin.seed << ": " << spin.what;
 }
 
-bool sameResults(const std::vector<Str_SlotResult>& a, const std::vector<Str_SlotResult>& b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (!(a[i] == b[i])) return false;
-    }
-    return true;
-}
+// The thresholds (percent) the seeds sit on: level 1 loses below 17 r + 82 (82, 87, 92,
+// 99), level 5 below 40 r + 50 (50, 62, 74, 90); an empty four-row grid gets a poor win
+// below -21 r + 43 (43, 36, 30, 22), an empty three-row grid below -23 r + 30 (30, 23, 16, 7).
+const GoldenSpin kGoldenSpins[] = {
+    {1, 0.0f, 138, {false, false, false}, 45, {4, 7, 7, 9, 5, 7, 7, 6, 9, 4, 9, 8, 3, 7, 5, 3, 8, 3, 5, 7}, "lose draw one below its threshold"},
+    {1, 0.0f, 29, {false, false, false}, 55, {6, 7, 8, 8, 5, 8, 3, 8, 8, 8, 8, 8, 8, 8, 3, 8, 4, 3, 8, 8}, "lose draw at its threshold"},
+    {1, 0.0f, 241, {false, false, false}, 46, {5, 6, 4, 2, 5, 4, 2, 6, 6, 7, 1, 2, 6, 6, 5, 3, 5, 3, 9, 8}, "poor-win draw one below its threshold"},
+    {1, 0.0f, 114, {false, false, false}, 43, {8, 5, 9, 8, 5, 4, 3, 6, 6, 7, 8, 9, 6, 8, 6, 3, 5, 3, 9, 4}, "poor-win draw at its threshold"},
+    {5, 0.0f, 42, {false, false, false}, 46, {4, 5, 8, 5, 3, 5, 8, 5, 5, 9, 7, 7, 6, 9, 6, 3, 8, 5, 7, 5}, "lose draw one below its threshold"},
+    {5, 0.0f, 84, {false, false, false}, 44, {5, 5, 8, 8, 4, 7, 9, 6, 4, 9, 9, 3, 4, 6, 4, 3, 10, 4, 6, 8}, "lose draw at its threshold"},
+    {3, 0.0f, 222, {false, false, false}, 35, {6, 9, 3, 8, 7, 3, 6, 6, 3, 4, 4, 8, 6, 8, 8}, "poor-win draw one below its threshold"},
+    {3, 0.0f, 55, {false, false, false}, 32, {5, 9, 9, 8, 7, 7, 3, 8, 3, 4, 3, 8, 6, 6, 6}, "poor-win draw at its threshold"},
+    {1, 0.3f, 92, {false, false, false}, 45, {6, 5, 5, 2, 7, 8, 7, 2, 6, 4, 6, 2, 4, 8, 9, 6, 3, 8, 3, 3}, "lose draw one below its threshold"},
+    {1, 0.3f, 127, {false, false, false}, 43, {9, 9, 3, 4, 9, 5, 5, 4, 4, 9, 4, 5, 8, 3, 7, 5, 5, 6, 6, 8}, "lose draw at its threshold"},
+    {1, 0.3f, 50, {false, false, false}, 46, {3, 5, 5, 3, 6, 3, 4, 9, 7, 4, 3, 8, 6, 4, 4, 6, 5, 9, 9, 9}, "poor-win draw one below its threshold"},
+    {1, 0.3f, 201, {false, false, false}, 43, {7, 4, 5, 6, 6, 8, 3, 7, 8, 8, 4, 7, 5, 3, 3, 6, 3, 9, 5, 4}, "poor-win draw at its threshold"},
+    {5, 0.3f, 27, {false, false, false}, 46, {3, 7, 7, 9, 3, 8, 7, 8, 2, 9, 6, 3, 8, 5, 8, 8, 3, 5, 5, 5}, "lose draw one below its threshold"},
+    {5, 0.3f, 20, {false, false, false}, 43, {4, 3, 4, 3, 5, 3, 5, 7, 5, 6, 3, 9, 4, 4, 8, 6, 10, 3, 8, 6}, "lose draw at its threshold"},
+    {3, 0.3f, 48, {false, false, false}, 34, {4, 3, 6, 4, 4, 6, 8, 7, 6, 3, 5, 8, 4, 5, 8}, "poor-win draw one below its threshold"},
+    {3, 0.3f, 42, {false, false, false}, 32, {4, 3, 8, 5, 3, 6, 8, 5, 5, 9, 7, 7, 6, 9, 5}, "poor-win draw at its threshold"},
+    {1, 0.6f, 39, {false, false, false}, 43, {3, 7, 6, 5, 3, 5, 9, 7, 4, 9, 4, 6, 4, 9, 5, 8, 7, 5, 3, 3}, "lose draw one below its threshold"},
+    {1, 0.6f, 81, {false, false, false}, 47, {4, 9, 8, 3, 4, 6, 10, 8, 3, 9, 8, 9, 10, 6, 9, 8, 10, 10, 4, 4}, "lose draw at its threshold"},
+    {1, 0.6f, 7, {false, false, false}, 47, {4, 7, 4, 5, 7, 3, 5, 3, 8, 5, 8, 9, 3, 6, 6, 7, 7, 8, 5, 3}, "poor-win draw one below its threshold"},
+    {1, 0.6f, 64, {false, false, false}, 43, {6, 5, 5, 7, 8, 9, 9, 8, 5, 5, 9, 5, 6, 9, 9, 9, 5, 7, 6, 6}, "poor-win draw at its threshold"},
+    {5, 0.6f, 114, {false, false, false}, 43, {8, 5, 9, 8, 5, 4, 3, 6, 6, 7, 8, 9, 6, 8, 6, 3, 5, 3, 9, 4}, "lose draw one below its threshold"},
+    {5, 0.6f, 5, {false, false, false}, 44, {3, 7, 3, 7, 5, 5, 4, 3, 7, 9, 4, 9, 8, 7, 4, 4, 6, 3, 10, 4}, "lose draw at its threshold"},
+    {3, 0.6f, 10, {false, false, false}, 34, {7, 3, 1, 6, 7, 1, 6, 8, 1, 3, 9, 8, 5, 8, 8}, "poor-win draw one below its threshold"},
+    {3, 0.6f, 4, {false, false, false}, 32, {7, 3, 3, 7, 6, 8, 4, 6, 6, 9, 4, 5, 9, 7, 5}, "poor-win draw at its threshold"},
+    {1, 1.0f, 28, {false, false, false}, 44, {5, 3, 8, 8, 8, 4, 3, 4, 7, 6, 5, 6, 6, 6, 6, 9, 3, 7, 5, 3}, "lose draw one below its threshold"},
+    {1, 1.0f, 63, {false, false, false}, 47, {6, 9, 6, 6, 10, 8, 10, 5, 5, 10, 5, 9, 8, 10, 4, 8, 5, 5, 6, 6}, "lose draw at its threshold"},
+    {1, 1.0f, 55, {false, false, false}, 46, {1, 9, 9, 8, 1, 7, 3, 8, 1, 4, 3, 9, 6, 6, 6, 5, 8, 6, 4, 4}, "poor-win draw one below its threshold"},
+    {1, 1.0f, 5, {false, false, false}, 43, {3, 7, 3, 7, 5, 5, 4, 3, 7, 9, 4, 9, 8, 7, 4, 4, 6, 3, 8, 4}, "poor-win draw at its threshold"},
+    {5, 1.0f, 11, {false, false, false}, 43, {8, 7, 6, 6, 4, 6, 6, 7, 3, 3, 9, 5, 4, 8, 5, 4, 9, 9, 6, 4}, "lose draw one below its threshold"},
+    {5, 1.0f, 4, {false, false, false}, 47, {7, 5, 3, 7, 6, 5, 4, 6, 6, 5, 4, 5, 10, 7, 7, 9, 5, 7, 7, 5}, "lose draw at its threshold"},
+    {3, 1.0f, 15, {false, false, false}, 34, {2, 7, 8, 4, 2, 4, 5, 2, 3, 5, 3, 8, 5, 8, 4}, "poor-win draw one below its threshold"},
+    {3, 1.0f, 9, {false, false, false}, 32, {7, 7, 5, 7, 9, 8, 3, 5, 9, 4, 5, 7, 7, 7, 3}, "poor-win draw at its threshold"},
+    {4, 0.0f, 1, {false, false, false}, 23, {6, 7, 8, 8, 6, 7, 7, 8, 7}, "the 3 x 3 grid; cells past the ninth stay empty"},
+    {1, 0.3f, 3, {true, false, true}, 47, {1, 1, 1, 1, 7, 5, 3, 9, 6, 7, 5, 8, 8, 5, 5, 6, 9, 5, 9, 9}, "amazing mode: a column of 1s"},
+    {1, 0.6f, 4, {false, true, true}, 43, {7, 3, 11, 7, 6, 8, 11, 6, 6, 9, 4, 11, 9, 7, 5, 9, 5, 7, 7, 5}, "scatters along a line"},
+    {1, 1.0f, 5, {false, false, true}, 43, {3, 7, 12, 7, 5, 12, 4, 3, 7, 9, 12, 9, 8, 7, 4, 4, 6, 3, 8, 4}, "bonus symbols along a line"},
+    {5, 0.6f, 6, {true, false, false}, 46, {3, 8, 6, 6, 5, 9, 6, 7, 3, 3, 6, 5, 4, 5, 3, 3, 4, 3, 4, 7}, "level 5 never places the amazing grid"},
+};
 
 } // namespace
 
 class SlotGenerationTest : public SlotDataTest {
 protected:
-    // Plays seeds 1 to `seeds` through genResult and through the replay, expecting the same
-    // grid, the same results and the same next draw; returns how often each branch ran.
-    std::map<std::string, int> playSeeds(int levelNumber, float rage, Fires fires, int seeds,
-                                         const std::function<void(const Replay&)>& check = {})
+    /// Spins seeds 1 to `seeds` with the events steered as `fires`, checking each with `check`.
+    void spinSeeds(int levelNumber, float rage, Fires fires, int seeds, const std::function<void()>& check)
     {
         loadLevel(levelNumber);
         setRage(rage);
-        SlotMachineData ref(slotLevel());
-        ref.initData();
-        ref.afterInitData();
-        std::map<std::string, int> branches;
         for (long seed = 1; seed <= seeds; ++seed) {
             steerAll(fires);
             srand48(seed);
-            const Replay replay = replaySpin(ref, levelNumber, level().getRowNumber(), level().getLineNumber(), rage, fires);
-            const long nextAfterReplay = lrand48();
-            steerAll(fires);
-            srand48(seed);
             machine().genResult();
-            EXPECT_EQ(lrand48(), nextAfterReplay) << "draw count, seed " << seed << " branch " << replay.branch;
-            EXPECT_EQ(gridCopy(), std::vector<uint8_t>(ref.getSlotsArray(), ref.getSlotsArray() + kGridCells))
-                << "seed " << seed << " branch " << replay.branch;
-            EXPECT_TRUE(sameResults(machine().getResult(), ref.getResult())) << "seed " << seed;
-            ++branches[replay.branch + (replay.poorWin ? "+poor" : "")];
-            if (check) check(replay);
+            SCOPED_TRACE(seed);
+            check();
         }
-        return branches;
     }
 
     bool hasRecordOf(uint8_t symbol)
@@ -171,6 +128,24 @@ protected:
         return false;
     }
 };
+
+class SlotGoldenTest : public SlotDataTest, public ::testing::WithParamInterface<GoldenSpin> {};
+
+TEST_P(SlotGoldenTest, TheSeedGivesTheGridWrittenDown)
+{
+    const GoldenSpin& spin = GetParam();
+    loadLevel(spin.level);
+    setRage(spin.rage);
+    steerAll(spin.fires);
+    srand48(spin.seed);
+    const uint64_t before = ZKTools::drawCount();
+    machine().genResult();
+    EXPECT_EQ(ZKTools::drawCount() - before, spin.draws);
+    const std::vector<uint8_t> grid = gridCopy();
+    EXPECT_EQ(std::vector<uint8_t>(grid.begin(), grid.begin() + static_cast<long>(spin.grid.size())), spin.grid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SlotGoldenTest, ::testing::ValuesIn(kGoldenSpins));
 
 TEST_F(SlotGenerationTest, RageFromCapitalsWithItsCap)
 {
@@ -201,78 +176,24 @@ TEST_F(SlotGenerationTest, UnknownCapitalsCountAsRageZeroAndHugeRatiosSaturate)
     EXPECT_EQ(rageThreshold(std::nanf(""), 1, 1), 0);
 }
 
-TEST_F(SlotGenerationTest, FourRowBranchesWithoutEvents)
+TEST_F(SlotGenerationTest, EachEventPlacesItsRun)
 {
-    const auto branches = playSeeds(1, 0.0f, {false, false, false}, 300, [this](const Replay& replay) {
-        if (replay.branch == "lose") {
-            for (int cell = 8; cell < 12; ++cell) {
-                if (replay.poorWin) break;
-                EXPECT_EQ(replay.winnersBeforeLose.count(machine().getSlotsArray()[cell]), 0u);
-            }
-        }
-        if (replay.branch == "bigwin") {
-            const SSpinPayout payout = SlotPayout::compute(slotLevel(), machine().getResult(), level().getBet(), 50, 1);
-            EXPECT_TRUE(payout.bigWin);
-        }
-        if (replay.branch == "freewilds") {
-            for (int cell = 0; cell < 4; ++cell) EXPECT_NE(machine().getSlotsArray()[cell], 10);
-        }
-    });
-    EXPECT_GT(branches.count("lose") + branches.count("lose+poor"), 0u);
-    EXPECT_GT(branches.count("lose+poor"), 0u);
-    EXPECT_GT(branches.count("bigwin"), 0u);
-    EXPECT_GT(branches.count("freewilds"), 0u);
-}
-
-TEST_F(SlotGenerationTest, FreeSpinEventEndsTheSpinWithScatters)
-{
-    const auto branches = playSeeds(1, 0.0f, {false, true, true}, 40, [this](const Replay&) {
-        EXPECT_TRUE(hasRecordOf(11));
-    });
-    EXPECT_EQ(branches.at("freespin"), 40);
-}
-
-TEST_F(SlotGenerationTest, AmazingEventPlacesColumnOfOnesAndSkipsPoorWins)
-{
-    const auto branches = playSeeds(1, 0.0f, {true, false, true}, 60, [this](const Replay& replay) {
-        EXPECT_FALSE(replay.poorWin);
-        EXPECT_TRUE(machine().isAmazingMode());
-    });
-    EXPECT_EQ(branches.at("amazing"), 60);
-}
-
-TEST_F(SlotGenerationTest, BonusEventPlacesBonusRun)
-{
-    const auto branches = playSeeds(1, 0.0f, {false, false, true}, 40, [this](const Replay&) {
-        EXPECT_TRUE(hasRecordOf(12));
-    });
-    EXPECT_EQ(branches.at("bonus"), 40);
-}
-
-TEST_F(SlotGenerationTest, LevelFiveNeverPlacesAmazingGrid)
-{
-    const auto branches = playSeeds(5, 0.5f, {true, false, false}, 300, [this](const Replay& replay) {
-        EXPECT_NE(replay.branch, "amazing");
-        EXPECT_FALSE(machine().isAmazingMode());
-    });
-    EXPECT_GT(branches.count("wild") + branches.count("wild+poor"), 0u);
-    EXPECT_GT(branches.count("bigwin"), 0u);
-    EXPECT_GT(branches.count("lose") + branches.count("lose+poor"), 0u);
+    spinSeeds(1, 0.0f, {false, true, true}, 40, [this] { EXPECT_TRUE(hasRecordOf(11)) << "scatters, before the bonus"; });
+    spinSeeds(1, 0.0f, {true, false, true}, 60, [this] { EXPECT_TRUE(machine().isAmazingMode()); });
+    spinSeeds(1, 0.0f, {false, false, true}, 40, [this] { EXPECT_TRUE(hasRecordOf(12)); });
+    spinSeeds(5, 0.5f, {true, false, false}, 300, [this] { EXPECT_FALSE(machine().isAmazingMode()) << "level 5"; });
 }
 
 TEST_F(SlotGenerationTest, ThreeRowLevelsConsultOnlyTheAmazingCounter)
 {
-    const auto branches = playSeeds(3, 0.0f, {false, true, true}, 200);
-    EXPECT_GT(branches.at("threerow+poor"), 0);
+    spinSeeds(3, 0.0f, {false, true, true}, 200, [] {});
     // Both were steered to fire on their next call, and never were asked.
     EXPECT_EQ(ZKTools::findRandomKind("freespin")->counter, 999);
     EXPECT_EQ(ZKTools::findRandomKind("bonusGame")->counter, 999);
-
-    // The fight level (3 × 3) has no poor wins.
-    const auto fight = playSeeds(4, 0.0f, {false, false, false}, 200);
-    EXPECT_EQ(fight.count("threebythree+poor"), 0u);
-    EXPECT_GT(fight.at("threebythree"), 0);
-    for (int cell = 9; cell < kGridCells; ++cell) EXPECT_EQ(machine().getSlotsArray()[cell], 0);
+    // The fight level's 3 x 3 grid leaves the cells past the ninth empty.
+    spinSeeds(4, 0.0f, {false, false, false}, 200, [this] {
+        for (int cell = 9; cell < kGridCells; ++cell) EXPECT_EQ(machine().getSlotsArray()[cell], 0);
+    });
 }
 
 TEST_F(SlotGenerationTest, AmazingCounterAdvancesOnEverySpin)

@@ -157,6 +157,22 @@ TEST(SlotsimFight, PoolsArePaidOrLostByTheFightsClock)
         << text.out;
 }
 
+// The spread of the fight fixture's ten spins at boost 1 (above): three spins pay ten bets
+// to the balance, seven pay nothing. Worked out by hand: the mean is 3 bets (300 %); the
+// sample variance (3 x 10² − 10 x 3²) / 9 = 23.33 bets², so the volatility is its root,
+// 4.830 bets; the 95 % interval is 300 % ± 100 x 1.96 x 4.830 / √10 = ± 299.389 points.
+TEST(SlotsimStatistics, TheIntervalAndTheVolatilityOfAKnownSpread)
+{
+    const SimRun run = runSlotsim("--level 4 --spins 10 --format csv --tables " + fixture("fight"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto values = readCsvReport(run.out);
+    ASSERT_EQ(values["return/won/coins"], "900") << "three wins of ten bets (300 coins)";
+    EXPECT_EQ(values["return/machine/percent"], "300.000");
+    EXPECT_EQ(values["return/volatility/bets"], "4.830");
+    EXPECT_EQ(values["return/machine/ci95_low_percent"], "0.611");
+    EXPECT_EQ(values["return/machine/ci95_high_percent"], "599.389");
+}
+
 // Level 2 of the fixture is a falling level that pays no line: every coin won comes from
 // the wheel. A piece lands with a chance of 1 in 3 × pieces + 6, so ten pieces take
 // 6 + 9 + … + 33 = 195 spins on average (variance Σ (3k + 6)(3k + 5) = 4350 spins²):
