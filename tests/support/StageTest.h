@@ -3,8 +3,9 @@
 // loaded into DataCenter, sounds recorded, message boxes and missing files counted, and an
 // App of the game's design size without a renderer, stepped in exact 1/60 s frames.
 // After each test the App goes with everything its frames and the game's singletons still
-// hold, and a test that asked for a picture, table or sound the built assets lack fails
-// (a fixture that probes missing files on purpose turns the check off).
+// hold; a test fails that asked for a picture, table or sound the built assets lack (a
+// fixture that probes missing files on purpose turns that check off) or that left an
+// action running past its nodes.
 #pragma once
 
 #include "GameTest.h"
