@@ -1,6 +1,7 @@
 // One frame of 300 sprites drawn through the engine (scene walk, transforms, batching,
-// software renderer off screen) against the same 300 quads sent straight to SDL. The
-// engine benchmark reports its time as a multiple of the raw one ("x_raw").
+// software renderer off screen, every frame drawn whole) against the same 300 quads sent
+// straight to SDL. The engine benchmark reports its time as a multiple of the raw one
+// ("x_raw").
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Texture.h"
@@ -64,6 +65,7 @@ void rawSdlFrame(benchmark::State& state)
 void engineFrame(benchmark::State& state)
 {
     auto renderer = eng::OffscreenRenderer::create(kWidth, kHeight);
+    renderer->setCachedLayerEnabled(false); // still sprites: with the layer, frames would draw nothing
     eng::Texture* texture = eng::Texture::create(picture(), "bench");
     eng::Scene* scene = eng::Scene::create();
     scene->retain();

@@ -78,14 +78,17 @@ bool MidSpinGame::playIntoSpin(std::string& error)
             error = "a frame threw: " + session_->thrownMessage();
             return false;
         }
-        GameMainView* screen = session_->gameScreen();
-        const bool spinning = screen && screen->getSlotMachine() &&
-                              screen->getSlotMachine()->getState() == ESlotMachineSpinning;
-        spinningFrames = spinning ? spinningFrames + 1 : 0;
+        spinningFrames = isSpinning() ? spinningFrames + 1 : 0;
         if (spinningFrames == kFramesIntoSpin) return true;
     }
     error = "the reels did not spin within a minute of game time";
     return false;
+}
+
+bool MidSpinGame::isSpinning() const
+{
+    GameMainView* screen = session_->gameScreen();
+    return screen && screen->getSlotMachine() && screen->getSlotMachine()->getState() == ESlotMachineSpinning;
 }
 
 void MidSpinGame::drawFrame(eng::Renderer& renderer)

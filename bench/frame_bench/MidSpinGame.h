@@ -56,6 +56,8 @@ public:
     void drawFrame(eng::Renderer& renderer);
     /// One frame of game time without drawing, autoplay going on; false when it threw.
     bool updateFrame();
+    /// True while the game screen's reels spin.
+    bool isSpinning() const;
 
 private:
     MidSpinGame() = default;

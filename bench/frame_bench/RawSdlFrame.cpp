@@ -1,26 +1,27 @@
 // Conversion of recorded calls into SDL commands, and their replay.
 #include "RawSdlFrame.h"
 
+#include "PixelDiff.h"
+
+#include "engine/render/SdlBlend.h"
+#include "engine/render/SdlQuads.h"
 #include "engine/render/SdlTriangles.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace framebench {
-namespace {
 
-SDL_BlendMode sdlBlend(eng::BlendMode blend)
+using eng::sdlBlend;
+
+RawSdlFrame::RawSdlFrame(const FrameRecording& recording, int width, int height, Uint32 format)
+    : format_(format), clearColor_(recording.clearColor)
 {
-    return blend == eng::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
-
-} // namespace
-
-RawSdlFrame::RawSdlFrame(const FrameRecording& recording, int width, int height) : clearColor_(recording.clearColor)
-{
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format_);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) return;
     for (const RecordedCall& call : recording.calls()) {
@@ -71,49 +72,39 @@ SDL_Texture* RawSdlFrame::textureFor(const eng::Texture& texture)
     SDL_Texture*& device = textures_[&texture];
     if (!device) {
         const eng::Image& image = texture.image();
-        device = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-        if (device) SDL_UpdateTexture(device, nullptr, image.rgba.data(), image.width * 4);
+        std::vector<uint8_t> pixels(image.rgba.size());
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4, format_,
+                          pixels.data(), image.width * 4);
+        device = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        if (device) SDL_UpdateTexture(device, nullptr, pixels.data(), image.width * 4);
     }
     return device;
 }
 
 void RawSdlFrame::addTextured(const RecordedCall& call)
 {
-    const size_t count = call.texVertices.size() - call.texVertices.size() % 3;
-    if (count == 0 || call.tint.a == 0 || call.texture->image().empty()) return;
+    size_t count = call.texVertices.size() - call.texVertices.size() % 3;
+    if (count == 0 || call.tint.a == 0 || call.texture->empty()) return;
     SDL_Texture* texture = textureFor(*call.texture);
     if (!texture) return;
     const eng::TexVertex* v = call.texVertices.data();
-    if (count == 6) {
-        // Corners 0 1 2 / 0 2 3: an upright quad with upright texture corners is a copy.
-        const eng::Vec2 p[4] = {v[0].position, v[1].position, v[2].position, v[5].position};
-        const eng::Vec2 uv[4] = {v[0].uv, v[1].uv, v[2].uv, v[5].uv};
-        auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
-        const bool isQuad = v[3].position == v[0].position && v[4].position == v[2].position && v[3].uv == v[0].uv &&
-                            v[4].uv == v[2].uv;
-        const bool axisAligned = same(p[0].y, p[1].y) && same(p[1].x, p[2].x) && same(p[2].y, p[3].y) &&
-                                 same(p[3].x, p[0].x);
-        const bool uvAligned = uv[0].x == uv[3].x && uv[1].x == uv[2].x && uv[0].y == uv[1].y && uv[2].y == uv[3].y;
-        if (isQuad && axisAligned && uvAligned) {
-            Command copy;
-            copy.kind = Command::Kind::Copy;
-            copy.texture = texture;
-            copy.destination = {std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::abs(p[1].x - p[0].x),
-                                std::abs(p[3].y - p[0].y)};
-            copy.source = {static_cast<int>(std::lround(std::min(uv[0].x, uv[1].x))),
-                           static_cast<int>(std::lround(std::min(uv[0].y, uv[3].y))),
-                           static_cast<int>(std::lround(std::abs(uv[1].x - uv[0].x))),
-                           static_cast<int>(std::lround(std::abs(uv[3].y - uv[0].y)))};
-            int flip = SDL_FLIP_NONE;
-            if ((p[1].x - p[0].x) * (uv[1].x - uv[0].x) < 0.f) flip |= SDL_FLIP_HORIZONTAL;
-            if ((p[3].y - p[0].y) * (uv[3].y - uv[0].y) < 0.f) flip |= SDL_FLIP_VERTICAL;
-            copy.flip = static_cast<SDL_RendererFlip>(flip);
-            copy.mod = {call.tint.r, call.tint.g, call.tint.b, call.tint.a};
-            copy.blend = sdlBlend(call.blend);
-            commands_.push_back(std::move(copy));
-            return;
-        }
+    // Upright quads (a sprite, the cells of a label) are rectangle copies, as the engine sends them.
+    while (count % 6 == 0 && count > 0) {
+        const std::optional<eng::QuadCopy> quad = eng::quadAsCopy(v, eng::AffineTransform::identity());
+        if (!quad) break;
+        Command copy;
+        copy.kind = Command::Kind::Copy;
+        copy.texture = texture;
+        copy.source = quad->source;
+        copy.destination = quad->destination;
+        copy.flip = quad->flip;
+        copy.mod = {call.tint.r, call.tint.g, call.tint.b, call.tint.a};
+        copy.blend = eng::copyBlend(*call.texture, call.tint, call.blend);
+        commands_.push_back(std::move(copy));
+        v += 6;
+        count -= 6;
     }
+    if (count == 0) return;
     Command geometry;
     geometry.kind = Command::Kind::Geometry;
     geometry.texture = texture;
@@ -201,18 +192,17 @@ void RawSdlFrame::drawFrame()
     SDL_RenderPresent(renderer_);
 }
 
+eng::Image RawSdlFrame::frameImage() const
+{
+    eng::Image image = eng::Image::filled(surface_->w, surface_->h, eng::Color4B(0, 0, 0, 0));
+    SDL_ConvertPixels(surface_->w, surface_->h, format_, surface_->pixels, surface_->pitch, SDL_PIXELFORMAT_RGBA32,
+                      image.rgba.data(), surface_->w * 4);
+    return image;
+}
+
 size_t RawSdlFrame::differingPixels(const eng::Image& frame) const
 {
-    if (frame.width != surface_->w || frame.height != surface_->h) return static_cast<size_t>(surface_->w) * surface_->h;
-    size_t differing = 0;
-    for (int y = 0; y < frame.height; ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
-        const uint8_t* expected = &frame.rgba[static_cast<size_t>(y) * frame.width * 4];
-        for (int x = 0; x < frame.width; ++x) {
-            if (std::memcmp(row + x * 4, expected + x * 4, 4) != 0) ++differing;
-        }
-    }
-    return differing;
+    return countDifferingPixels(frameImage(), frame);
 }
 
 } // namespace framebench

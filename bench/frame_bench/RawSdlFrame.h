@@ -1,8 +1,12 @@
 // A recorded frame sent again as raw SDL calls, the way a program would draw the same
-// pictures straight on SDL's software renderer: an upright quad is one blended rectangle
-// copy, an upright rectangle of one colour one filled rectangle, anything else is
+// pictures straight on SDL's software renderer: an upright quad is one rectangle copy, an
+// upright rectangle of one colour one filled rectangle, anything else is
 // SDL_RenderGeometry (quarter-turned triangles split as the engine must, or SDL's
-// rectangle shortcut would draw them unturned), a clip is SDL's clip rectangle. Everything is converted and uploaded beforehand, so drawFrame() times SDL only.
+// rectangle shortcut would draw them unturned), a clip is SDL's clip rectangle. Every call
+// has the blend mode the engine chose for it: an opaque picture at full colour is copied
+// unblended, as any program could. The frame and the textures have the pixel format given
+// (RGBA32, what a program loading RGBA pictures gets, or the engine's ARGB8888). Everything
+// is converted and uploaded beforehand, so drawFrame() times SDL only.
 #pragma once
 
 #include "RecordingRenderer.h"
@@ -18,8 +22,8 @@ namespace framebench {
 
 class RawSdlFrame {
 public:
-    /// Converts `recording` for a surface of `width` × `height` pixels.
-    RawSdlFrame(const FrameRecording& recording, int width, int height);
+    /// Converts `recording` for a surface of `width` × `height` pixels of `format`.
+    RawSdlFrame(const FrameRecording& recording, int width, int height, Uint32 format);
     ~RawSdlFrame();
     RawSdlFrame(const RawSdlFrame&) = delete;
     RawSdlFrame& operator=(const RawSdlFrame&) = delete;
@@ -29,6 +33,8 @@ public:
     void drawFrame();
     /// Pixels of the last frame that differ from `frame` (all of them when the sizes differ).
     size_t differingPixels(const eng::Image& frame) const;
+    /// The last frame as RGBA.
+    eng::Image frameImage() const;
     size_t commandCount() const { return commands_.size(); }
 
 private:
@@ -49,6 +55,7 @@ private:
     void addTextured(const RecordedCall& call);
     void addColored(const RecordedCall& call);
 
+    Uint32 format_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     eng::Color4B clearColor_;

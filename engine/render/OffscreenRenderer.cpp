@@ -1,4 +1,6 @@
-// Software rendering into an RGBA surface; the surface is the frame.
+// Software rendering into a surface in memory; the surface is the frame. Its pixels and the
+// textures' are ARGB8888, the format SDL's generated blitters write, so scaled, tinted and
+// faded copies take SDL's fast paths instead of its generic per-pixel one.
 #include "engine/render/OffscreenRenderer.h"
 
 #include "engine/base/Log.h"
@@ -6,6 +8,7 @@
 #include "engine/render/SdlSurface.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 
@@ -13,7 +16,8 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(int width, int heig
 {
     if (width <= 0 || height <= 0) return nullptr;
     auto device = std::make_unique<SdlDevice>();
-    device->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    device->textureFormat = SDL_PIXELFORMAT_ARGB8888;
+    device->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, device->textureFormat);
     if (device->surface) device->renderer = SDL_CreateSoftwareRenderer(device->surface);
     if (!device->renderer) {
         logMessage(LogLevel::Error, "no off-screen renderer: %s", SDL_GetError());
@@ -28,7 +32,7 @@ OffscreenRenderer::OffscreenRenderer(std::unique_ptr<SdlDevice> device) : SdlRen
 
 void OffscreenRenderer::endFrame()
 {
-    flush();
+    drawRecordedFrame();
     SDL_RenderPresent(device().renderer);
 }
 
@@ -36,8 +40,12 @@ Color4B OffscreenRenderer::pixelAt(int x, int y) const
 {
     SDL_Surface* surface = device().surface;
     if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {0, 0, 0, 0};
-    const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, row + static_cast<size_t>(x) * 4, sizeof pixel);
+    Color4B color;
+    SDL_GetRGBA(pixel, surface->format, &color.r, &color.g, &color.b, &color.a);
+    return color;
 }
 
 Color4B OffscreenRenderer::pixelAtDesign(Vec2 p) const

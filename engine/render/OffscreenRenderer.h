@@ -1,5 +1,6 @@
 // The headless backend: the SDL2 software renderer drawing into a surface in memory. No
-// display is needed; the frame can be read pixel by pixel or saved as a PNG.
+// display is needed; the frame can be read pixel by pixel or saved as a PNG. It offers the
+// cached layer (on unless turned off): a frame draws again only what changed.
 #pragma once
 
 #include "engine/render/Image.h"

@@ -37,6 +37,10 @@ struct RenderStats {
     size_t colorTriangles = 0;
     size_t batches = 0; ///< draw calls sent to the device
     size_t uploads = 0; ///< textures sent to the device (first use, changed pixels)
+    /// Frame pixels drawn again (the whole frame, but with the cached layer).
+    size_t redrawnPixels = 0;
+    /// Draw calls whose pixels came from the cached layer or from the last frame instead.
+    size_t cachedCommands = 0;
 };
 
 class Renderer {
@@ -77,6 +81,15 @@ public:
     virtual void contextLost() {}
     /// Uploads again every texture that was drawn before the context was lost.
     virtual void restoreTextures() {}
+
+    /// The cached layer: a backend that offers it keeps the finished frame, and a copy of
+    /// it after the draw calls that have stayed the same from frame to frame; the next
+    /// frame draws again only where calls changed, starting there from that copy, and ends
+    /// with exactly the pixels drawing every call would give. A backend that declines
+    /// draws every call every frame.
+    virtual bool offersCachedLayer() const { return false; }
+    /// Turns the cached layer on (where offered, the default) or off.
+    virtual void setCachedLayerEnabled(bool enabled) { (void)enabled; }
 
     /// Counts of the frame in progress (or the last one, after endFrame).
     const RenderStats& stats() const { return stats_; }

@@ -1,11 +1,11 @@
-// Batched drawing on an SDL_Renderer: vertices go through the node transform and the
-// design-to-frame map, texture coordinates are normalised here, clips become SDL clip
-// rectangles in frame pixels.
+// Recording of the frame's calls as SDL commands: vertices through the node transform and
+// the design-to-frame map, texture coordinates normalised, clips in frame pixels.
 #include "engine/render/SdlRenderer.h"
 
+#include "engine/render/SdlBlend.h"
 #include "engine/render/SdlDevice.h"
+#include "engine/render/SdlQuads.h"
 #include "engine/render/SdlTriangles.h"
-#include "engine/render/SurfaceBlend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,25 +14,10 @@
 namespace eng {
 namespace {
 
-SDL_BlendMode sdlBlend(BlendMode blend)
-{
-    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
-
-SDL_Texture* upload(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* reuse)
-{
-    const Image& image = texture.image();
-    if (image.empty()) return nullptr;
-    SDL_Texture* target = reuse;
-    if (!target) {
-        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                   image.width, image.height);
-        if (!target) return nullptr;
-    }
-    SDL_UpdateTexture(target, nullptr, image.rgba.data(), image.width * 4);
-    texture.releasePixels(); // SDL's copy is what is drawn from now on
-    return target;
-}
+struct ColorRect {
+    SDL_Rect area;
+    Color4B color;
+};
 
 // The six corners 0 1 2 / 0 2 3 of an upright rectangle of one colour, as the frame pixels
 // SDL_RenderFillRect fills for it (position and size each truncated, at least one pixel);
@@ -53,22 +38,18 @@ std::optional<ColorRect> uprightFill(const ColorVertex* v, const AffineTransform
                     v[0].color};
 }
 
-bool sameSize(SDL_Texture* device, const Texture& texture)
+const SDL_Rect* clipOf(const SdlDevice& d)
 {
-    int w = 0, h = 0;
-    SDL_QueryTexture(device, nullptr, nullptr, &w, &h);
-    return w == texture.pixelWidth() && h == texture.pixelHeight();
+    return d.clips.empty() ? nullptr : &d.clips.back();
+}
+
+void setClip(DrawCommand& command, const SDL_Rect* clip)
+{
+    command.clipped = clip != nullptr;
+    if (clip) command.clip = *clip;
 }
 
 } // namespace
-
-SdlDevice::~SdlDevice()
-{
-    for (auto& [texture, device] : textures) SDL_DestroyTexture(device.texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    if (surface) SDL_FreeSurface(surface);
-}
 
 SdlRenderer::SdlRenderer(std::unique_ptr<SdlDevice> device) : device_(std::move(device))
 {
@@ -85,17 +66,33 @@ size_t SdlRenderer::deviceTextureCount() const
     return device_->textures.size();
 }
 
+bool SdlRenderer::offersCachedLayer() const
+{
+    return device_->framesInMemory();
+}
+
+void SdlRenderer::setCachedLayerEnabled(bool enabled)
+{
+    device_->cachedLayer = enabled;
+}
+
 void SdlRenderer::beginFrame(Color4B clear)
 {
     SdlDevice& d = *device_;
     stats_ = RenderStats();
-    d.batch.clear();
-    d.batchTexture = nullptr;
+    ++d.frameNumber;
+    const Size frame = viewport_.frameSize();
+    d.frame.reset(static_cast<int>(frame.width), static_cast<int>(frame.height), clear);
     d.clips.clear();
-    SDL_RenderSetClipRect(d.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(d.renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(d.renderer);
+}
+
+void SdlRenderer::drawRecordedFrame()
+{
+    SdlDevice& d = *device_;
+    d.retained.draw(d, d.frame, d.cachedLayer, stats_);
+    d.frame.reset(d.frame.width(), d.frame.height(), d.frame.clearColor());
+    d.scaledCopies.endFrame(d.frameNumber);
+    d.copier.endFrame();
 }
 
 void SdlRenderer::drawTexturedTriangles(const Texture& texture, const TexVertex* vertices, size_t count,
@@ -105,28 +102,34 @@ void SdlRenderer::drawTexturedTriangles(const Texture& texture, const TexVertex*
     count -= count % 3;
     if (count == 0 || tint.a == 0 || texture.empty()) return;
     const AffineTransform toFrame = viewport_.designToFrame() * world;
-    // An upright quad goes out as one rectangle copy: SDL's fastest path, far quicker in
-    // the software renderer than rasterising two triangles.
-    if (count == 6) {
-        flush();
-        if (d.drawAsCopy(texture, vertices, toFrame, tint, blend)) {
-            stats_.texturedTriangles += 2;
-            ++stats_.batches;
-            return;
+    // Upright quads (a sprite, the cells of a label) go out as rectangle copies: SDL's
+    // fastest path, far quicker in the software renderer than rasterising triangles.
+    if (count % 6 == 0) {
+        size_t copied = 0;
+        while (copied < count) {
+            const std::optional<QuadCopy> quad = quadAsCopy(vertices + copied, toFrame);
+            if (!quad) break;
+            recordCopy(texture, *quad, tint, blend);
+            copied += 6;
         }
+        stats_.texturedTriangles += copied / 3;
+        vertices += copied;
+        count -= copied;
+        if (count == 0) return;
+        d.frame.closeBatch();
     }
-    if (d.batchTexture != &texture || d.batchBlend != blend) flush();
-    d.batchTexture = &texture;
-    d.batchBlend = blend;
     const float invW = 1.f / static_cast<float>(texture.pixelWidth());
     const float invH = 1.f / static_cast<float>(texture.pixelHeight());
     const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
+    d.triangles.clear();
     SDL_Vertex corner[3];
     for (size_t i = 0; i < count; ++i) {
         Vec2 p = toFrame.apply(vertices[i].position);
         corner[i % 3] = SDL_Vertex{{p.x, p.y}, color, {vertices[i].uv.x * invW, vertices[i].uv.y * invH}};
-        if (i % 3 == 2) appendTriangle(d.batch, corner[0], corner[1], corner[2]);
+        if (i % 3 == 2) appendTriangle(d.triangles, corner[0], corner[1], corner[2]);
     }
+    d.frame.addTriangles(&texture, texture.version(), sdlBlend(blend), clipOf(d), d.triangles.data(),
+                         d.triangles.size());
     stats_.texturedTriangles += count / 3;
 }
 
@@ -138,120 +141,62 @@ void SdlRenderer::drawColorTriangles(const ColorVertex* vertices, size_t count, 
     if (count == 0) return;
     const AffineTransform toFrame = viewport_.designToFrame() * world;
     // A blended rectangle of one colour (a dimming layer, the fade's veil) is one pass over
-    // the frame's bytes where the device allows it (see SurfaceBlend.h).
-    if (count == 6 && blend == BlendMode::Alpha && d.canBlendInPlace()) {
+    // the frame's bytes where the frame is in memory (see SurfaceBlend.h).
+    if (count == 6 && blend == BlendMode::Alpha && d.framesInMemory()) {
         if (std::optional<ColorRect> fill = uprightFill(vertices, toFrame)) {
-            flush();
-            d.blendInPlace(*fill);
+            DrawCommand rect;
+            rect.kind = DrawCommand::Kind::BlendRect;
+            rect.area = fill->area;
+            rect.color = fill->color;
+            setClip(rect, clipOf(d));
+            d.frame.add(rect);
             stats_.colorTriangles += 2;
-            ++stats_.batches;
             return;
         }
     }
-    if (d.batchTexture != nullptr || d.batchBlend != blend) flush();
-    d.batchTexture = nullptr;
-    d.batchBlend = blend;
+    d.triangles.clear();
     for (size_t i = 0; i < count; ++i) {
         Vec2 p = toFrame.apply(vertices[i].position);
         const Color4B& c = vertices[i].color;
-        d.batch.push_back(SDL_Vertex{{p.x, p.y}, {c.r, c.g, c.b, c.a}, {0.f, 0.f}});
+        d.triangles.push_back(SDL_Vertex{{p.x, p.y}, {c.r, c.g, c.b, c.a}, {0.f, 0.f}});
     }
+    d.frame.addTriangles(nullptr, 0, sdlBlend(blend), clipOf(d), d.triangles.data(), d.triangles.size());
     stats_.colorTriangles += count / 3;
 }
 
-SDL_Texture* SdlDevice::deviceTextureFor(const Texture& source)
-{
-    DeviceTexture& entry = textures[&source];
-    if (!entry.texture || entry.version != source.version()) {
-        if (entry.texture && !sameSize(entry.texture, source)) {
-            SDL_DestroyTexture(entry.texture);
-            entry.texture = nullptr;
-        }
-        entry.texture = upload(renderer, source, entry.texture);
-        entry.version = source.version();
-    }
-    SDL_Texture* texture = entry.texture;
-    if (!texture) textures.erase(&source);
-    return texture;
-}
-
-bool SdlDevice::drawAsCopy(const Texture& texture, const TexVertex* v, const AffineTransform& toFrame,
-                             Color4B tint, BlendMode blend)
-{
-    // Our quads come as corners 0 1 2 / 0 2 3 (bottom left first).
-    const Vec2 p[4] = {toFrame.apply(v[0].position), toFrame.apply(v[1].position), toFrame.apply(v[2].position),
-                       toFrame.apply(v[5].position)};
-    const Vec2 uv[4] = {v[0].uv, v[1].uv, v[2].uv, v[5].uv};
-    auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
-    const bool isQuad = v[3].position == v[0].position && v[4].position == v[2].position && v[3].uv == v[0].uv &&
-                        v[4].uv == v[2].uv;
-    const bool axisAligned = same(p[0].y, p[1].y) && same(p[1].x, p[2].x) && same(p[2].y, p[3].y) &&
-                             same(p[3].x, p[0].x);
-    const bool uvAligned = uv[0].x == uv[3].x && uv[1].x == uv[2].x && uv[0].y == uv[1].y && uv[2].y == uv[3].y;
-    if (!isQuad || !axisAligned || !uvAligned) return false;
-    SDL_Texture* device = deviceTextureFor(texture);
-    if (!device) return true; // nothing drawable: done all the same
-    const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::abs(p[1].x - p[0].x),
-                        std::abs(p[3].y - p[0].y)};
-    const float u0 = std::min(uv[0].x, uv[1].x), v0 = std::min(uv[0].y, uv[3].y);
-    const SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
-                       static_cast<int>(std::lround(std::abs(uv[1].x - uv[0].x))),
-                       static_cast<int>(std::lround(std::abs(uv[3].y - uv[0].y)))};
-    int flip = SDL_FLIP_NONE;
-    if ((p[1].x - p[0].x) * (uv[1].x - uv[0].x) < 0.f) flip |= SDL_FLIP_HORIZONTAL;
-    if ((p[3].y - p[0].y) * (uv[3].y - uv[0].y) < 0.f) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(device, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(device, tint.a);
-    // An opaque picture at full colour covers what is below it: blending it would give the
-    // same pixels at several times the cost of a plain copy.
-    const bool covers = blend == BlendMode::Alpha && texture.isOpaque() && tint == Color4B(255, 255, 255, 255);
-    SDL_SetTextureBlendMode(device, covers ? SDL_BLENDMODE_NONE : sdlBlend(blend));
-    SDL_RenderCopyExF(renderer, device, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    return true;
-}
-
-bool SdlDevice::canBlendInPlace() const
-{
-    return surface != nullptr;
-}
-
-void SdlDevice::blendInPlace(const ColorRect& fill)
-{
-    SDL_Rect area = fill.area;
-    const SDL_Rect frame{0, 0, surface->w, surface->h};
-    if (!SDL_IntersectRect(&area, &frame, &area)) return;
-    if (!clips.empty() && !SDL_IntersectRect(&area, &clips.back(), &area)) return;
-    if (fill.color.a == 0) return;
-    SDL_RenderFlush(renderer); // what SDL still holds is drawn first
-    blendColorOver(static_cast<uint8_t*>(surface->pixels), surface->pitch, area.x, area.y, area.w, area.h, fill.color);
-}
-
-void SdlRenderer::flush()
+void SdlRenderer::recordCopy(const Texture& texture, const QuadCopy& quad, Color4B tint, BlendMode blend)
 {
     SdlDevice& d = *device_;
-    if (d.batch.empty()) return;
-    SDL_Texture* texture = nullptr;
-    if (d.batchTexture) {
-        texture = d.deviceTextureFor(*d.batchTexture);
-        if (!texture) {
-            d.batch.clear();
-            return;
+    DrawCommand copy;
+    copy.kind = DrawCommand::Kind::Copy;
+    copy.texture = &texture;
+    copy.version = texture.version();
+    copy.destination = quad.destination;
+    // SDL takes only the part inside the texture, stretched over the whole destination.
+    copy.source = intersection(quad.source, SDL_Rect{0, 0, texture.pixelWidth(), texture.pixelHeight()});
+    if (isEmpty(copy.source)) return;
+    copy.flip = quad.flip;
+    copy.color = tint;
+    copy.blend = copyBlend(texture, tint, blend);
+    setClip(copy, clipOf(d));
+    // Shown at another size than its own in two frames running: kept at that size (see
+    // ScaledCopies.h).
+    const int width = static_cast<int>(copy.destination.w), height = static_cast<int>(copy.destination.h);
+    const bool scaled = copy.source.w != width || copy.source.h != height;
+    if (scaled && copy.flip == SDL_FLIP_NONE && width > 0 && height > 0 && d.framesInMemory() &&
+        PictureCopier::scalesWhole(width, height, d.frame.width(), d.frame.height())) {
+        if (SDL_Surface* picture = d.pictureFor(texture)) {
+            d.scaledCopies.use(ScaledCopies::Key{&texture, copy.version, copy.source, width, height}, picture,
+                               d.frameNumber);
         }
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, sdlBlend(d.batchBlend));
-    } else {
-        SDL_SetRenderDrawBlendMode(d.renderer, sdlBlend(d.batchBlend));
     }
-    SDL_RenderGeometry(d.renderer, texture, d.batch.data(), static_cast<int>(d.batch.size()), nullptr, 0);
-    ++stats_.batches;
-    d.batch.clear();
+    d.frame.add(copy);
 }
 
 void SdlRenderer::pushClip(const Rect& rect, const AffineTransform& world)
 {
     SdlDevice& d = *device_;
-    flush();
+    d.frame.closeBatch();
     const Rect bounds = (viewport_.designToFrame() * world).apply(rect);
     int x0 = static_cast<int>(std::lround(bounds.minX())), x1 = static_cast<int>(std::lround(bounds.maxX()));
     int y0 = static_cast<int>(std::lround(bounds.minY())), y1 = static_cast<int>(std::lround(bounds.maxY()));
@@ -263,24 +208,24 @@ void SdlRenderer::pushClip(const Rect& rect, const AffineTransform& world)
         y1 = std::min(y1, outer.y + outer.h);
     }
     d.clips.push_back(SDL_Rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)});
-    SDL_RenderSetClipRect(d.renderer, &d.clips.back());
 }
 
 void SdlRenderer::popClip()
 {
     SdlDevice& d = *device_;
     if (d.clips.empty()) return;
-    flush();
+    d.frame.closeBatch();
     d.clips.pop_back();
-    SDL_RenderSetClipRect(d.renderer, d.clips.empty() ? nullptr : &d.clips.back());
 }
 
 void SdlRenderer::contextLost()
 {
     SdlDevice& d = *device_;
-    d.batch.clear();
+    d.frame.reset(d.frame.width(), d.frame.height(), d.frame.clearColor());
+    d.retained.forget();
+    d.scaledCopies.clear();
     for (auto& [texture, entry] : d.textures) {
-        SDL_DestroyTexture(entry.texture);
+        entry.free();
         d.lostTextures.push_back(texture);
     }
     d.textures.clear();
@@ -289,23 +234,20 @@ void SdlRenderer::contextLost()
 void SdlRenderer::restoreTextures()
 {
     SdlDevice& d = *device_;
-    for (const Texture* texture : d.lostTextures) {
-        SDL_Texture* uploaded = upload(d.renderer, *texture, nullptr);
-        if (uploaded) d.textures[texture] = SdlDevice::DeviceTexture{uploaded, texture->version()};
-    }
+    for (const Texture* texture : d.lostTextures) d.restore(*texture);
     d.lostTextures.clear();
+    d.retained.forget();
 }
 
 void SdlRenderer::onTextureDestroyed(const Texture& texture)
 {
     SdlDevice& d = *device_;
-    if (d.batchTexture == &texture) {
-        flush();
-        d.batchTexture = nullptr;
-    }
+    d.frame.forgetTexture(&texture);
+    d.retained.forgetTexture(&texture);
+    d.scaledCopies.forget(&texture);
     auto found = d.textures.find(&texture);
     if (found != d.textures.end()) {
-        SDL_DestroyTexture(found->second.texture);
+        found->second.free();
         d.textures.erase(found);
     }
     d.lostTextures.erase(std::remove(d.lostTextures.begin(), d.lostTextures.end(), &texture),

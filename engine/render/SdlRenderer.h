@@ -1,7 +1,9 @@
 // The drawing shared by the window and the off-screen backends, both an SDL_Renderer
-// underneath (kept out of this header). Triangles are gathered into one vertex batch per
-// texture and blend mode and sent with one geometry call; the batch buffer is reused
-// from frame to frame. Device textures are made on first use and kept per Texture.
+// underneath (kept out of this header). A frame's calls are recorded as SDL commands: an
+// upright quad as one rectangle copy, other triangles gathered into one batch per texture
+// and blend mode, clips in frame pixels. endFrame sends them, all of them or, with the
+// cached layer of a frame kept in memory, only where they changed. Device textures are
+// made on first use and kept per Texture.
 #pragma once
 
 #include "engine/render/Renderer.h"
@@ -11,6 +13,7 @@
 
 namespace eng {
 
+struct QuadCopy;
 struct SdlDevice;
 
 class SdlRenderer : public Renderer, public TextureObserver {
@@ -26,6 +29,9 @@ public:
     void popClip() override;
     void contextLost() override;
     void restoreTextures() override;
+    /// Offered where the frame is a surface in memory (the off-screen backend).
+    bool offersCachedLayer() const override;
+    void setCachedLayerEnabled(bool enabled) override;
 
     void onTextureDestroyed(const Texture& texture) override;
 
@@ -35,11 +41,13 @@ public:
 protected:
     /// Takes ownership of `device` (its SDL renderer, window or surface).
     explicit SdlRenderer(std::unique_ptr<SdlDevice> device);
-    /// Sends what is batched.
-    void flush();
+    /// Sends the recorded frame to SDL (before the backend presents it).
+    void drawRecordedFrame();
     SdlDevice& device() const { return *device_; }
 
 private:
+    void recordCopy(const Texture& texture, const QuadCopy& quad, Color4B tint, BlendMode blend);
+
     std::unique_ptr<SdlDevice> device_;
 };
 

@@ -60,7 +60,7 @@ void WindowRenderer::beginFrame(Color4B clear)
 
 void WindowRenderer::endFrame()
 {
-    flush();
+    drawRecordedFrame();
     if (!pendingScreenshot_.empty()) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(device().renderer, &w, &h);

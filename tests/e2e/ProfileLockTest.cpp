@@ -17,10 +17,12 @@
 namespace e2e {
 namespace {
 
-std::string playerOn(const TempDir& dir, const std::string& more)
+// `paced`: frames at the game's own rate in wall time, so that the game is surely still
+// playing seconds after its first spin line (a --fast run may finish its spins first).
+std::string playerOn(const TempDir& dir, const std::string& more, bool paced = false)
 {
-    return "--headless --fast --autoplay --level 2 --assets " + std::string(SLOTS_ASSET_DIR) + " --profile " +
-           dir.file("profile.db") + " " + more;
+    return std::string("--headless ") + (paced ? "" : "--fast ") + "--autoplay --level 2 --assets " +
+           std::string(SLOTS_ASSET_DIR) + " --profile " + dir.file("profile.db") + " " + more;
 }
 
 // A number the file holds, read with SQLite itself once no game has it.
@@ -48,7 +50,7 @@ long long summaryCoins(const std::string& output)
 TEST(ProfileLock, ASecondGameOnAProfileInPlayIsRefusedAndTheFirstKeepsItsSession)
 {
     TempDir dir;
-    BackgroundPlayer first(playerOn(dir, "--seed 7 --spins 12 --seconds 900"));
+    BackgroundPlayer first(playerOn(dir, "--seed 7 --spins 2 --seconds 900", true));
     ASSERT_TRUE(first.started());
     ASSERT_TRUE(first.readUntil("spin 1:")) << first.output();
 
@@ -58,9 +60,9 @@ TEST(ProfileLock, ASecondGameOnAProfileInPlayIsRefusedAndTheFirstKeepsItsSession
     EXPECT_EQ(second.output.find("spin 1:"), std::string::npos) << "the second game played";
 
     ASSERT_EQ(first.finish(), 0) << first.output();
-    EXPECT_NE(first.output().find("summary: 12 spins"), std::string::npos) << first.output();
+    EXPECT_NE(first.output().find("summary: 2 spins"), std::string::npos) << first.output();
     const std::string profile = dir.file("profile.db");
-    EXPECT_EQ(fileNumber(profile, "SELECT count(*) FROM journal WHERE kind = 'spin';"), 12.0) << "every spin of the first game";
+    EXPECT_EQ(fileNumber(profile, "SELECT count(*) FROM journal WHERE kind = 'spin';"), 2.0) << "every spin of the first game";
     EXPECT_EQ(static_cast<long long>(std::trunc(fileNumber(profile, "SELECT value FROM settings WHERE key = 'coin';"))),
               summaryCoins(first.output()))
         << "the first game's balance";

@@ -1,5 +1,6 @@
 // The window backend on SDL's dummy video driver (no display): it opens, draws with the
 // software fallback, follows the window size and writes screenshots at the end of a frame.
+// Its pixels do not survive a present, so it declines the cached layer and draws whole frames.
 #include "TempDir.h"
 
 #include "engine/render/Image.h"
@@ -16,6 +17,7 @@ TEST(WindowTest, DrawsAndSavesTheFrameWithoutADisplay)
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto window = WindowRenderer::create("test", 568, 320);
     ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->offersCachedLayer());
     TempDir dir;
     const Color4B green(0, 255, 0, 255);
     const ColorVertex quad[6] = {{{0.f, 0.f}, green},     {{568.f, 0.f}, green}, {{568.f, 320.f}, green},
