@@ -13,6 +13,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/WindowInput.h"
+#include "engine/render/DisplayProbe.h"
 #include "engine/render/GlesWindowRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
@@ -218,6 +219,13 @@ int runPlayer(const PlayerOptions& options)
         }
     }
     if (!prepareScreenshotFolder(options.screenshot)) return kExitRunFailed;
+    if (!options.headless) {
+        const std::string missing = eng::missingDisplay();
+        if (!missing.empty()) {
+            std::fprintf(stderr, "slots-orvane: %s; run with --headless to play without one\n", missing.c_str());
+            return kExitRunFailed;
+        }
+    }
     std::unique_ptr<eng::Renderer> renderer = createRenderer(options.headless);
     if (!renderer) {
         std::fprintf(stderr, "slots-orvane: %s\n",

@@ -8,6 +8,7 @@
 #include "screen/GameFlow.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -114,6 +115,14 @@ double secondsToGameScreen()
     return LoadingMainView::kShowTime + LoadingMainView::kFadeTime + 0.1;
 }
 
+// Whether `path` names a PNG file by its extension (in any case), as the screenshots are.
+bool isPngName(const std::string& path)
+{
+    std::string extension = fs::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    return extension == ".png";
+}
+
 // Checks that need the whole command line; "" when it is good.
 std::string checkTogether(const CLI::App& app, const PlayerOptions& options)
 {
@@ -124,6 +133,9 @@ std::string checkTogether(const CLI::App& app, const PlayerOptions& options)
     }
     if (!options.screenshot.empty() && fs::is_directory(options.screenshot, ignored)) {
         return "--screenshot: '" + options.screenshot + "' is a folder, not a file";
+    }
+    if (!options.screenshot.empty() && !isPngName(options.screenshot)) {
+        return "--screenshot: the last frame is saved as a PNG picture; give a name ending in .png, not '" + options.screenshot + "'";
     }
     if (!options.screenshotDir.empty() && fs::exists(options.screenshotDir, ignored) && !fs::is_directory(options.screenshotDir, ignored)) {
         return "--screenshot-every: '" + options.screenshotDir + "' is not a folder";

@@ -1,24 +1,25 @@
-// The player killed at random moments: a headless auto-spin run on a real profile gets
-// SIGKILL after a random wall-clock delay, then the file is checked with SQLite and the
-// next start settles what was under way. Each level keeps one profile across its kills, so
-// kills land on the way into and inside the feature games as they come up.
-//
-// Per kill: the file passes SQLite's integrity check (else a tear); the balance, plus the
-// stake of a spin under way, is no lower than the last balance the run reported as saved
-// with what the spins settled after that line moved (else a loss); and the next start moves no value: the balance plus every open feature's
-// held coins plus what the open spin is owed (its undecided stake back, or its decided
-// unpaid win) is the same after the start as before it (else lost or paid twice). The
-// expected values come from the player's spin lines and from the file read directly.
+// The player killed at random moments: a headless auto-spin run of the real player on a
+// real profile gets SIGKILL after a random wall-clock delay (from a twentieth of a second
+// to forty seconds, as many short as long on a log scale, so kills land in the start-up as
+// well as deep into a run), the crashed file is copied as it is and checked through the
+// copy, then the real player is started again on the crashed file itself and ends by
+// itself, and KillVerdict.h judges the kill. Each level keeps one profile across its
+// kills, so kills land on the way into and inside the feature games as they come up; the
+// runs take turns at plain auto-spin, gambling every win in the double-up, and a boost.
 //
 // ctest runs a handful of kills (label slow); `scripts/soak kill N` runs N through
-// SLOTS_KILL_SOAK_KILLS and SLOTS_KILL_SOAK_SEED.
-#include "GameHarness.h"
+// SLOTS_KILL_SOAK_KILLS and SLOTS_KILL_SOAK_SEED. A kill before the first-run install
+// landed is a first start: its case is played out below on a file killed at that point.
+#include "CommandRun.h"
+#include "KillVerdict.h"
+#include "data/OriginData.h"
 #include "RawProfile.h"
 #include "TempDir.h"
 
+#include "engine/store/SettingsStore.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -39,15 +41,10 @@ namespace {
 
 constexpr int kLevels = 5;
 constexpr double kShortestDelay = 0.05; // wall seconds from the start to the kill
-constexpr double kLongestDelay = 8.0;
-
-/// How far two sums of coins near `coins` may differ by rounding alone: the game keeps its
-/// balances as floats, a few of whose steps apart two equal sums can land.
-double coinSlack(double coins)
-{
-    const float near = static_cast<float>(std::fabs(coins));
-    return std::max(0.01, 4.0 * static_cast<double>(std::nextafter(near, INFINITY) - near));
-}
+constexpr double kLongestDelay = 40.0;
+// The restart ends on the splash, before the game screen resumes any feature game: what
+// is judged is what the start itself settled.
+constexpr const char* kRestartSeconds = "0.5";
 
 /// A whole number from the environment, or `fallback` when the variable is not set.
 long settingFromEnvironment(const char* name, long fallback, long least)
@@ -63,20 +60,33 @@ long settingFromEnvironment(const char* name, long fallback, long least)
     return value;
 }
 
+/// The player's options of the kill's run: plain auto-spin, every win gambled, or a boost.
+std::string runStyle(long kill)
+{
+    switch (kill % 3) {
+    case 1: return "";
+    case 2: return "--double-up";
+    default: return "--boost " + std::to_string(2 + kill % 4);
+    }
+}
+
 /// What a killed run printed, and whether the kill is what ended it.
 struct KilledRun {
     bool killed = false;
-    int exitStatus = -1;   ///< when it ended before the kill
+    int exitStatus = -1; ///< when it ended before the kill
     std::string output;
 };
 
-/// Runs the player headless with auto-spin on `profile` and kills it after `delay` seconds.
-KilledRun runAndKill(const std::string& profile, const std::string& outputFile, int level, long seed, double delay)
+std::string playerOn(const std::string& profile, int level, long seed)
+{
+    return std::string(SLOTS_PLAYER) + " --headless --fast --level " + std::to_string(level) + " --seed " +
+           std::to_string(seed) + " --assets " + SLOTS_ASSET_DIR + " --profile " + profile;
+}
+
+/// Runs the player auto-spinning on `profile` and kills it after `delay` seconds.
+KilledRun runAndKill(const std::string& command, const std::string& outputFile, double delay)
 {
     KilledRun run;
-    const std::vector<std::string> args = {SLOTS_PLAYER, "--headless", "--fast", "--autoplay", "--level", std::to_string(level),
-                                           "--seed", std::to_string(seed), "--seconds", "100000", "--assets", SLOTS_ASSET_DIR,
-                                           "--profile", profile};
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) return run;
@@ -86,9 +96,8 @@ KilledRun runAndKill(const std::string& profile, const std::string& outputFile, 
         ::dup2(out, STDOUT_FILENO);
         ::dup2(out, STDERR_FILENO);
         // SLOTS_PLAYER is a shell command (an emulator may come first); exec keeps the pid.
-        std::string command = "exec";
-        for (const std::string& arg : args) command += " " + arg;
-        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        const std::string line = "exec " + command;
+        ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(delay);
@@ -110,88 +119,25 @@ KilledRun runAndKill(const std::string& profile, const std::string& outputFile, 
     return run;
 }
 
-/// What a run's spin lines said: how many whole lines, and the balance of the last one
-/// (-1 when it was printed as not saved).
-struct Reported {
-    int spins = 0;
-    double coins = -1.0;
-};
-
-Reported reportedBy(const std::string& output)
+/// After a kill: copies the crashed file as it is (and checks it through the copy), starts
+/// the real player on the crashed file itself until it ends by itself, reads what that
+/// start left. A restart that does not end with status 0 is a test failure.
+void restartAfterTheKill(KillCase& kill, const std::string& profile, const std::string& scratch, int level, long seed,
+                         const std::string& where)
 {
-    Reported reported;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        if (lines.eof()) break; // the kill may have cut this line short
-        if (line.rfind("spin ", 0) != 0) continue;
-        ++reported.spins;
-        const size_t at = line.find(", not saved") == std::string::npos ? line.find(", coins ") : std::string::npos;
-        long long shown = 0;
-        if (at != std::string::npos && std::sscanf(line.c_str() + at, ", coins %lld", &shown) == 1) {
-            reported.coins = static_cast<double>(shown);
-        } else {
-            reported.coins = -1.0;
-        }
+    const std::string copy = snapshotProfile(profile, scratch);
+    if (!copy.empty()) {
+        kill.integrity = integrityOf(copy);
+        if (kill.integrity == "ok") kill.killed = readProfile(copy);
     }
-    return reported;
-}
-
-/// The newest spin record's id, 0 for a profile not there yet.
-long long newestSpin(const std::string& profile)
-{
-    if (!std::ifstream(profile)) return 0;
-    const RawProfile raw = readProfile(profile);
-    long long newest = 0;
-    for (const std::vector<RawSpin>* spins : {&raw.closedSpins, &raw.openSpins}) {
-        for (const RawSpin& spin : *spins) newest = std::max(newest, spin.id);
-    }
-    return newest;
-}
-
-/// What the spins this run settled after its last spin line moved: a spin is settled in the
-/// file a moment before its line is printed, so a kill in between finds the balance past
-/// the line. `firstId` is the run's first record; the first `reported` of its spins had lines.
-double settledAfterTheLines(const RawProfile& profile, long long firstId, int reported)
-{
-    double moved = 0.0;
-    int seen = 0;
-    for (const RawSpin& spin : profile.closedSpins) {
-        if (spin.id < firstId || ++seen <= reported) continue;
-        moved += (spin.holder != 0 ? 0.0 : spin.won) - (spin.freeSpin || spin.refunded ? 0.0 : spin.bet);
-    }
-    return moved;
-}
-
-/// What the profile is worth with everything under way settled: the balance, the coins the
-/// open features hold, and what the open spins are owed.
-double valueOf(const RawProfile& profile)
-{
-    double value = profile.coins;
-    for (const auto& [id, held] : profile.openHeld) value += held;
-    for (const RawSpin& spin : profile.openSpins) {
-        if (spin.steps > 0) value += spin.unpaid;  // decided: its win is owed (to the balance or its feature)
-        else if (!spin.freeSpin) value += spin.bet; // undecided: the stake comes back
-    }
-    return value;
-}
-
-double stakeUnderWay(const RawProfile& profile)
-{
-    double stake = 0.0;
-    for (const RawSpin& spin : profile.openSpins) stake += spin.freeSpin ? 0.0 : spin.bet;
-    return stake;
-}
-
-/// Where a kill landed, from the file.
-const char* landing(const RawProfile& profile)
-{
-    if (!profile.openSpins.empty()) return profile.openSpins.front().steps > 0 ? "spin decided, not settled" : "stake taken, spin undecided";
-    if (!profile.openHeld.empty()) return "inside a feature game";
-    return "between spins";
+    const CommandRun restart = runCommand(playerOn(profile, level, seed) + " --seconds " + kRestartSeconds);
+    EXPECT_EQ(restart.status, 0) << where << ": the restart failed:\n" << restart.output;
+    kill.restart = summaryOf(restart.output);
+    kill.settled = readProfile(profile);
 }
 
 struct Tally {
-    int kills = 0, endedEarly = 0, losses = 0, tears = 0, paidTwice = 0, midSpin = 0, inFeature = 0;
+    int kills = 0, endedEarly = 0, firstStarts = 0, midSpin = 0, inFeature = 0, losses = 0, paidTwice = 0, tears = 0;
 };
 
 TEST(KillSoak, NothingAcknowledgedIsLostAndNothingIsPaidTwice)
@@ -199,72 +145,103 @@ TEST(KillSoak, NothingAcknowledgedIsLostAndNothingIsPaidTwice)
     const long kills = settingFromEnvironment("SLOTS_KILL_SOAK_KILLS", kLevels, 1);
     const long soakSeed = settingFromEnvironment("SLOTS_KILL_SOAK_SEED", 1, 0);
     std::mt19937 random(static_cast<unsigned>(soakSeed));
-    std::uniform_real_distribution<double> delays(kShortestDelay, kLongestDelay);
+    std::uniform_real_distribution<double> logDelays(std::log(kShortestDelay), std::log(kLongestDelay));
     TempDir dir;
     Tally tally;
+    std::optional<RawProfile> started[kLevels + 1];
 
     for (long kill = 1; kill <= kills; ++kill) {
         const int level = static_cast<int>((kill - 1) % kLevels) + 1;
         const long seed = soakSeed * 100000 + kill;
-        const double delay = delays(random);
+        const double delay = std::exp(logDelays(random));
+        const std::string style = runStyle(kill);
         const std::string profile = dir.file("level" + std::to_string(level) + ".db");
-        const std::string where = "kill " + std::to_string(kill) + " (level " + std::to_string(level) + ", seed " +
-                                  std::to_string(seed) + ", after " + std::to_string(delay) + " s)";
+        char where[160];
+        std::snprintf(where, sizeof where, "kill %ld (level %d, seed %ld, %s, after %.2f s)", kill, level, seed,
+                      style.empty() ? "plain" : style.c_str(), delay);
 
-        const long long firstId = newestSpin(profile) + 1;
-        const KilledRun run = runAndKill(profile, dir.file("run.log"), level, seed, delay);
+        const KilledRun run = runAndKill(playerOn(profile, level, seed) + " --autoplay --seconds 100000 " + style,
+                                         dir.file("run.log"), delay);
         if (!run.killed) {
             ++tally.endedEarly;
             ASSERT_EQ(run.exitStatus, 0) << where << ": the player ended before the kill\n" << run.output;
             continue;
         }
         ++tally.kills;
-        if (!std::ifstream(profile)) continue; // killed before the profile was created
-
-        const std::string integrity = integrityOf(profile);
-        if (integrity != "ok") {
-            ++tally.tears;
-            ADD_FAILURE() << where << ": the file is torn: " << integrity;
-            continue;
-        }
-        const RawProfile killed = readProfile(profile);
-        const char* landed = landing(killed);
-        tally.midSpin += killed.openSpins.empty() ? 0 : 1;
-        tally.inFeature += killed.openHeld.empty() ? 0 : 1;
-        const Reported reported = reportedBy(run.output);
-        const double since = settledAfterTheLines(killed, firstId, reported.spins);
-        if (reported.coins >= 0.0 && killed.coins + stakeUnderWay(killed) < reported.coins + since - coinSlack(killed.coins)) {
-            ++tally.losses;
-            ADD_FAILURE() << where << ", " << landed << ": the run reported " << reported.coins << " coins saved (and settled "
-                          << since << " more), the file holds " << killed.coins << " with " << stakeUnderWay(killed)
-                          << " staked";
-        }
-
-        {
-            GameHarness::Options options;
-            options.startLevel = level;
-            options.seed = seed + 1;
-            options.profilePath = profile;
-            GameHarness restarted(options);
-            ASSERT_TRUE(restarted.started()) << where;
-        }
-        const RawProfile settled = readProfile(profile);
-        EXPECT_TRUE(settled.openSpins.empty()) << where << ": the start settled the spin under way";
-        const double before = valueOf(killed);
-        const double after = valueOf(settled);
-        const double slack = coinSlack(before);
-        if (after > before + slack) ++tally.paidTwice;
-        if (after < before - slack) ++tally.losses;
-        EXPECT_NEAR(after, before, slack) << where << ", " << landed << ": the start moved value (coins " << killed.coins
-                                               << " -> " << settled.coins << ")";
-        std::printf("kill %ld/%ld: level %d after %.2f s, %s, coins %.0f -> %.0f\n", kill, kills, level, delay, landed,
-                    killed.coins, settled.coins);
+        KillCase killCase;
+        killCase.started = started[level];
+        killCase.lines = spinLinesOf(run.output);
+        restartAfterTheKill(killCase, profile, dir.file("killed"), level, seed + 1, where);
+        const KillVerdict verdict = judgeKill(killCase);
+        tally.firstStarts += verdict.firstStart ? 1 : 0;
+        tally.midSpin += verdict.midSpin ? 1 : 0;
+        tally.inFeature += verdict.inFeature ? 1 : 0;
+        tally.losses += verdict.lost ? 1 : 0;
+        tally.paidTwice += verdict.paidTwice ? 1 : 0;
+        tally.tears += verdict.torn ? 1 : 0;
+        for (const std::string& finding : verdict.findings) ADD_FAILURE() << where << ", " << verdict.landing << ": " << finding;
+        std::printf("kill %ld/%ld: level %d, %s, after %.2f s, %zu spin lines, %s, coins %.0f -> %.0f, gems %.0f -> %.0f\n", kill,
+                    kills, level, style.empty() ? "plain" : style.c_str(), delay, killCase.lines.size(), verdict.landing.c_str(),
+                    killCase.killed ? killCase.killed->coins : 0.0, killCase.settled.coins,
+                    killCase.killed ? killCase.killed->gems : 0.0, killCase.settled.gems);
         std::fflush(stdout);
+        started[level] = killCase.settled;
     }
-    std::printf("kill soak: %d kills (%d mid-spin, %d inside a feature game), %d runs ended before their kill, "
-                "%d losses, %d paid twice, %d tears\n",
-                tally.kills, tally.midSpin, tally.inFeature, tally.endedEarly, tally.losses, tally.paidTwice, tally.tears);
+    std::printf("kill soak: %d kills (%d before the first-run install, %d mid-spin, %d inside a feature game), "
+                "%d runs ended before their kill, %d losses, %d paid twice, %d tears\n",
+                tally.kills, tally.firstStarts, tally.midSpin, tally.inFeature, tally.endedEarly, tally.losses, tally.paidTwice,
+                tally.tears);
     EXPECT_GT(tally.kills, 0);
+}
+
+// The profile as a kill inside the first-run install leaves it: a child opens the file as
+// the game does, installs the defaults inside a transaction of its own and is killed
+// before that transaction commits.
+void killInsideTheFirstRunInstall(const std::string& profile)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        eng::SettingsStore::setCurrent(eng::SettingsStore::openFile(profile));
+        eng::SettingsStore::Transaction install;
+        OriginData::installOriginData();
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed inside the install";
+}
+
+TEST(KillSoak, AKillInsideTheFirstRunInstallIsAFirstStartNotValueCreated)
+{
+    TempDir dir;
+    const std::string profile = dir.file("profile.db");
+    killInsideTheFirstRunInstall(profile);
+    KillCase kill;
+    restartAfterTheKill(kill, profile, dir.file("killed"), 2, 7, "first start");
+    ASSERT_TRUE(kill.killed) << "the open created the file";
+    EXPECT_FALSE(kill.killed->installed);
+    EXPECT_EQ(kill.killed->coins, 0.0) << "none of the install landed";
+    EXPECT_TRUE(kill.settled.installed);
+    EXPECT_EQ(kill.settled.coins, 200000.0) << "the start installed a new profile";
+    EXPECT_EQ(kill.settled.gems, 20.0);
+
+    const KillVerdict verdict = judgeKill(kill);
+    EXPECT_TRUE(verdict.firstStart);
+    EXPECT_EQ(verdict.landing, "no profile yet");
+    EXPECT_TRUE(verdict.findings.empty()) << verdict.findings.front();
+
+    // The same two files with the install's mark on the crashed one: a settled profile of
+    // no coins that the start filled, which is value created.
+    kill.killed->installed = true;
+    const KillVerdict created = judgeKill(kill);
+    EXPECT_FALSE(created.firstStart);
+    EXPECT_TRUE(created.paidTwice);
+    ASSERT_FALSE(created.findings.empty());
+    EXPECT_NE(created.findings.front().find("the start moved value: coins worth 0.00 -> 200000.00"), std::string::npos)
+        << created.findings.front();
 }
 
 } // namespace

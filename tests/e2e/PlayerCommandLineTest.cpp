@@ -102,6 +102,8 @@ TEST(PlayerCommandLine, BadCommandLinesAreRefusedWithTheOptionTheReasonAndStatus
         {"--assets " + empty.path(), "--assets: '" + empty.path() + "' lacks the game's generated assets (no loading/loading.jpg); the build makes them in build/assets"},
         {"--assets " + sourceAssets, "--assets: '" + sourceAssets + "' lacks the game's generated assets"},
         {"--screenshot " + empty.path(), "--screenshot: '" + empty.path() + "' is a folder, not a file"},
+        {"--screenshot shot.jpg", "--screenshot: the last frame is saved as a PNG picture; give a name ending in .png, not 'shot.jpg'"},
+        {"--screenshot shot", "--screenshot: the last frame is saved as a PNG picture; give a name ending in .png, not 'shot'"},
         {"--screenshot-every 0 shots", "--screenshot-every: takes a number above 0, up to 1000000, not '0'"},
         {"--screenshot-every 5", "--screenshot-every: 2 required S DIR missing"},
         {"--headless --seconds 1 --purchase 5", "--purchase: a run of 1 s ends before the game screen is up"},

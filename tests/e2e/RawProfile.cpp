@@ -5,7 +5,36 @@
 #include <rapidjson/document.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+
 namespace e2e {
+
+namespace {
+
+// The numbers of a record's "state" object, by name.
+std::map<std::string, double> numbersOf(const rapidjson::Value& state)
+{
+    std::map<std::string, double> numbers;
+    // By index: RapidJSON's member iterators compare ambiguously under C++20.
+    for (rapidjson::SizeType i = 0; i < state.MemberCount(); ++i) {
+        const auto& member = *(state.MemberBegin() + i);
+        if (member.value.IsNumber()) numbers[member.name.GetString()] = member.value.GetDouble();
+    }
+    return numbers;
+}
+
+double settingOf(sqlite3* db, const char* key)
+{
+    sqlite3_stmt* row = nullptr;
+    double value = 0.0;
+    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?;", -1, &row, nullptr);
+    sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
+    if (sqlite3_step(row) == SQLITE_ROW) value = sqlite3_column_double(row, 0);
+    sqlite3_finalize(row);
+    return value;
+}
+
+} // namespace
 
 RawProfile readProfile(const std::string& path)
 {
@@ -16,10 +45,10 @@ RawProfile readProfile(const std::string& path)
         sqlite3_close(db);
         return raw;
     }
+    raw.installed = settingOf(db, "isFirstGame") == 1.0;
+    raw.coins = settingOf(db, "coin");
+    raw.gems = settingOf(db, "gem");
     sqlite3_stmt* row = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'coin';", -1, &row, nullptr);
-    if (sqlite3_step(row) == SQLITE_ROW) raw.coins = sqlite3_column_double(row, 0);
-    sqlite3_finalize(row);
     sqlite3_prepare_v2(db, "SELECT substr(key, 7), value FROM settings WHERE key LIKE 'meter\\_%' ESCAPE '\\';", -1, &row,
                        nullptr);
     while (sqlite3_step(row) == SQLITE_ROW) {
@@ -36,19 +65,16 @@ RawProfile readProfile(const std::string& path)
         rapidjson::Document body;
         body.Parse(reinterpret_cast<const char*>(sqlite3_column_text(row, 3)));
         if (kind != "spin") {
+            raw.featureKind[id] = kind;
             (settled ? raw.closedHeld : raw.openHeld)[id] = body["held"].GetDouble();
-            if (settled) continue;
-            // By index: RapidJSON's member iterators compare ambiguously under C++20.
-            const rapidjson::Value& state = body["state"];
-            for (rapidjson::SizeType i = 0; i < state.MemberCount(); ++i) {
-                const auto& member = *(state.MemberBegin() + i);
-                if (member.value.IsNumber()) raw.openState[id][member.name.GetString()] = member.value.GetDouble();
-            }
+            (settled ? raw.closedState : raw.openState)[id] = numbersOf(body["state"]);
             continue;
         }
         RawSpin spin;
         spin.id = id;
         spin.bet = body["bet"].GetDouble();
+        // Records written before boosts cost gems have no "gems".
+        spin.gems = body.HasMember("gems") ? body["gems"].GetInt() : 0;
         spin.freeSpin = std::string(body["use"].GetString()) == "free";
         spin.refunded = body["refunded"].GetBool();
         spin.holder = body["holder"].GetInt64();
@@ -66,11 +92,28 @@ RawProfile readProfile(const std::string& path)
     return raw;
 }
 
+std::string snapshotProfile(const std::string& path, const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::exists(path, error)) return {};
+    fs::create_directories(folder, error);
+    const std::string copy = (fs::path(folder) / fs::path(path).filename()).string();
+    // The shared-memory index is left behind: it is a cache of the log, which SQLite rebuilds.
+    for (const char* suffix : {"", "-wal"}) {
+        fs::remove(copy + suffix, error);
+        if (fs::exists(path + suffix, error)) fs::copy_file(path + suffix, copy + suffix, error);
+        if (error) ADD_FAILURE() << "cannot copy " << path << suffix << ": " << error.message();
+    }
+    fs::remove(copy + "-shm", error);
+    return copy;
+}
+
 std::string integrityOf(const std::string& path)
 {
     sqlite3* db = nullptr;
     std::string verdict = "cannot open the file";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* row = nullptr;
         verdict.clear();
         if (sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &row, nullptr) != SQLITE_OK) verdict = sqlite3_errmsg(db);
