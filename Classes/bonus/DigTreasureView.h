@@ -16,7 +16,7 @@
 class GameScreenServices;
 class TreasureChest;
 class ZKLabelNumber;
-class MoneyLabel1f;
+class MoneyLabel;
 
 /// The prize pop-up over the finished dig.
 class TreasureResult : public BasePopView {
@@ -24,10 +24,10 @@ public:
     void setupRequestView() override;
     /// Shows `prize` (once built).
     void setValue(float prize);
-    MoneyLabel1f* getPrizeLabel() const { return prizeLabel; }
+    MoneyLabel* getPrizeLabel() const { return prizeLabel; }
 
 private:
-    MoneyLabel1f* prizeLabel = nullptr; // child
+    MoneyLabel* prizeLabel = nullptr; // child
 };
 
 class DigTreasureView : public BasePopView {

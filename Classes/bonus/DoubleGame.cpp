@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr const char* kStake = "stake";
-constexpr const char* kMulti = "multi";
-constexpr const char* kSaves = "saves";
+constexpr const char* kStake = DoubleGame::kStateStake;
+constexpr const char* kMulti = DoubleGame::kStateMulti;
+constexpr const char* kSaves = DoubleGame::kStateSaves;
 // The most a single success multiplies by (a card of the row of four).
 constexpr double kBestFactor = 4.0;
 constexpr int kNoticeFontSize = 26;

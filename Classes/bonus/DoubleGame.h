@@ -35,6 +35,11 @@ public:
     /// Action tag of the table's slides.
     static constexpr int kSlideActionTag = 10003;
     static constexpr const char* kMusic = "audio/double_bg.mp3";
+    /// The names in the state of a double-up record: the stake, the multiplier reached and
+    /// the retries bought.
+    static constexpr const char* kStateStake = "stake";
+    static constexpr const char* kStateMulti = "multi";
+    static constexpr const char* kStateSaves = "saves";
 
     /// The row of card `index`: 0 for cards 0-1, 1 for cards 2-4, 2 for cards 5-8.
     static int groupOf(int index);

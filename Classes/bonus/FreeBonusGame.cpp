@@ -125,9 +125,10 @@ void FreeBonusGame::hide()
         return;
     }
     if (level()->getSlotType() != LevelData::kSlotNormal) return;
-    screen->sendTrigger(FlowTrigger::kBonusOver);
     screen->playBGM();
-    CoinFlyLabel::showOnGameScreen(*screen, prize);
+    // The flow goes on once the prize banner has gone: no spin runs under it.
+    GameScreenServices* holder = screen;
+    CoinFlyLabel::showOnGameScreen(*screen, prize, [holder] { holder->sendTrigger(FlowTrigger::kBonusOver); });
 }
 
 void FreeBonusGame::forgetView(const FreeBonusGameView* gone)

@@ -22,6 +22,7 @@ class FreeBonusGameView : public BasePopView, public eng::TouchHandler {
 public:
     /// Tag of the retry question on the view.
     static constexpr int kQuestionTag = 154;
+    /// The board's touches, before the view's own menus (in the view's touch band).
     static constexpr int kTouchPriority = -400;
 
     /// Background, captions, slots and their prizes, counters, the board and its pegs.
@@ -61,6 +62,8 @@ public:
 
 protected:
     ~FreeBonusGameView() override;
+    /// The board's handler follows the view's band.
+    void onTouchLevelChanged() override;
 
 private:
     void addPegs();
@@ -80,4 +83,5 @@ private:
     int lives = 0;
     float score = 0.f;
     bool running = false;
+    bool takingTouches = false;
 };

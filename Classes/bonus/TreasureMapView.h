@@ -8,6 +8,7 @@
 // Ownership: a child of the game screen; its pictures are its children.
 #pragma once
 
+#include "bonus/TreasureMapLayout.h"
 #include "core/BasePopView.h"
 #include "widgets/ZKLabelNumber.h"
 
@@ -32,8 +33,8 @@ enum class EMapSlide : int {
 class TreasureMapView : public BasePopView {
 public:
     static constexpr int kFragmentCount = 10;
-    static constexpr float kTuckedX = 1085.f;
-    static constexpr float kPulledOutX = 925.f;
+    static constexpr float kTuckedX = TreasureMapLayout::tuckedX(1136.f);
+    static constexpr float kPulledOutX = TreasureMapLayout::pulledOutX(1136.f);
     static constexpr float kMapY = 120.f;
     static constexpr float kSlideSeconds = 0.3f;
 

@@ -56,6 +56,8 @@ void WheelGameView::initView(GameScreenServices& screen)
 {
     autorelease();
     effect = EPopEffect::None;
+    // No shield: it blocks nothing, and the back key does not take it for a dialog.
+    modal = false;
     UIFactory* factory = UIFactory::getInst();
     frame = factory->createImage("wheel/wheel.png", this, eng::Vec2(0.f, 0.f));
     frame->setAnchorPoint(eng::Vec2(0.f, 0.f));

@@ -34,6 +34,8 @@ public:
     virtual void refreshCoin() = 0;
     /// The bottom bar's gem label from the profile.
     virtual void refreshGem() = 0;
+    /// The bottom bar's total bet from the profile (the bet was chosen elsewhere).
+    virtual void refreshTotalBet() = 0;
     /// Flies coins from the reels to the coin counter for a win of `coins`.
     virtual void addCoinEffect(float coins) = 0;
 

@@ -42,7 +42,7 @@ void MainMenuHourBonus::createView()
     autorelease();
     UIFactory* factory = UIFactory::getInst();
     factory->createImage(kPlate, this, kOrigin);
-    eng::Menu* menu = eng::Menu::create();
+    menu = eng::Menu::create();
     menu->setPosition(kOrigin);
     addChild(menu);
 
@@ -115,5 +115,10 @@ void MainMenuHourBonus::onClick(eng::Ref* sender)
 
 void MainMenuHourBonus::onEvent(const char* name, const SEventParameters* /*params*/)
 {
-    if (std::strcmp(name, "foreground") == 0) refreshTime();
+    if (std::strcmp(name, "foreground") == 0 || std::strcmp(name, "hour_bonus_coins") == 0) refreshTime();
+}
+
+void MainMenuHourBonus::setTouchPriority(int priority)
+{
+    menu->setHandlerPriority(priority);
 }

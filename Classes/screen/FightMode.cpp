@@ -78,7 +78,8 @@ void FightMode::addPool()
     frame->createView("common/bonus_pool.png");
     frame->setPosition(kPoolFramePos);
     addChild(frame);
-    poolLabel = new ZKLabelNumber();
+    // The coin beside it says what the grouped number is.
+    poolLabel = new MoneyLabelComma();
     poolLabel->createView(0.0f, kPoolFont, kPoolFontSize);
     poolLabel->setPosition(kPoolLabelPos);
     frame->addChild(poolLabel);

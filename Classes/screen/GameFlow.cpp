@@ -9,7 +9,7 @@
 #include "core/FlowTriggers.h"
 #include "data/DataCenter.h"
 #include "data/SpinJournal.h"
-#include "dialogs/StorePopView.h"
+#include "dialogs/OutOfCoinsPopView.h"
 #include "flow/ZKFlowMgr.h"
 #include "screen/GameEffectMgr.h"
 #include "screen/GameMainView.h"
@@ -464,8 +464,11 @@ bool GameFlow::isAutoSet(const std::vector<std::string>&)
 bool GameFlow::notEnoughCoin(const std::vector<std::string>&)
 {
     if (data()->getUserInfo()->getCoins() >= bet()) return false;
-    // The player cannot pay this spin: the coin store is offered before the flow ends.
-    openPopUp<BuyCoinPopView>(view->getPopLayer());
+    // The player cannot pay this spin: auto-spin ends with the flow, and one dialog offers
+    // the ways on (the hour bonus, a lower bet, the coin store).
+    isAuto = false;
+    if (spinBtn) spinBtn->endAutoSpin();
+    OutOfCoinsPopView::openOn(*view);
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "screen/SpinBtn.h"
 #include "widgets/ZKAudioTools.h"
 #include "widgets/ZKImage.h"
+#include "widgets/ZKMarker.h"
 #include "widgets/ZKNumberFormat.h"
 #include "widgets/ZKSimpleButton.h"
 
@@ -307,6 +308,11 @@ void GameMainView::refreshGem()
     bottomView->refreshGem();
 }
 
+void GameMainView::refreshTotalBet()
+{
+    bottomView->refreshTotalBet();
+}
+
 void GameMainView::refreshCoin()
 {
     topView->refreshCoin();
@@ -386,7 +392,8 @@ void GameMainView::playMissSound()
 
 void GameMainView::showPointHere()
 {
-    ZKImage* pointer = createImage("main/you_are_here.png");
+    auto* pointer = new ZKMarker();
+    pointer->createView();
     pointer->setPosition(kPointHerePos);
     addChild(pointer);
     pointer->runAction(eng::Sequence::create({
@@ -431,7 +438,7 @@ void GameMainView::onExit()
 
 void GameMainView::onBackKey()
 {
-    ExitDialog::toggleOn(this);
+    ExitDialog::backKeyOn(this);
 }
 
 void GameMainView::onEvent(const char* name, const SEventParameters* params)

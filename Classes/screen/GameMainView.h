@@ -74,6 +74,7 @@ public:
     void refreshLastWin(int win);
     /// The bottom bar's gem label from the profile.
     void refreshGem() override;
+    void refreshTotalBet() override;
     /// The top bar's coin label rolls to the balance.
     void refreshCoin() override;
     /// Refreshes the experience bar; `interval` is the timer's and is ignored.

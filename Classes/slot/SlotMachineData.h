@@ -38,6 +38,9 @@ public:
     const uint8_t* getSlotColData(uint8_t col) const { return grid + col * rows; }
     /// The winning lines of the current grid, in line order.
     const std::vector<Str_SlotResult>& getResult() const { return results; }
+    /// The normal symbols this level's grids can show (SlotDeal), in kind order: what the
+    /// reels show before the first spin.
+    const std::vector<uint8_t>& getDealtSymbols() const { return dealtSymbols; }
     int getArrayIndex(int row, int col) const { return col * rows + row; }
     int getRows() const { return rows; }
     int getCols() const { return cols; }
@@ -112,6 +115,7 @@ private:
     uint8_t grid[kGridCells] = {};
     std::vector<uint8_t> pairSymbols;
     std::vector<uint8_t> plainSymbols;
+    std::vector<uint8_t> dealtSymbols;
     std::vector<Str_SlotResult> results;
     uint8_t changeData[kCascadeCells][3] = {};
     uint8_t eraseFlags[kCascadeCells] = {};

@@ -3,6 +3,7 @@
 // ratio (rage) tilts the chances of losing, poor and big winning grids.
 #include "slot/SlotMachineData.h"
 
+#include "slot/SlotDeal.h"
 #include "slot/SlotPayout.h"
 #include "slot/SlotRage.h"
 #include "slot/ZKTools.h"
@@ -70,7 +71,7 @@ void SlotMachineData::genResult()
         const int lineCount = level.lineCount();
         if (lineCount == 30) {
             ZKTools::genArray3_5(grid, pairSymbols, 0, plainSymbols, 100);
-        } else if (lineCount == 25) {
+        } else if (SlotDeal::dealsPlainSymbolsOnly(rowCount, lineCount)) {
             for (uint8_t& cell : grid) cell = kSymbolEmpty;
             ZKTools::genArray3_3(grid, pairSymbols, 0, plainSymbols, 100);
         }

@@ -1,5 +1,7 @@
-// Font number labels: value, money formatters and the roll entry points.
+// Font number labels: value, coin formatters and the roll entry points.
 #include "widgets/ZKLabelNumber.h"
+
+#include "widgets/ZKFitWidth.h"
 
 #include <cstdio>
 
@@ -15,6 +17,13 @@ void ZKLabelNumber::setValue(float v)
     formatValue(text, v);
     setString(text);
     value_ = v;
+    if (fitWidth_ > 0.f) shrinkToWidth(*this, fitWidth_);
+}
+
+void ZKLabelNumber::setFitWidth(float width)
+{
+    fitWidth_ = width;
+    if (fitWidth_ > 0.f) shrinkToWidth(*this, fitWidth_);
 }
 
 void ZKLabelNumber::immediatelySetValue(float v)
@@ -39,15 +48,10 @@ void ZKLabelNumber::formatValue(char* buffer, float value)
 
 void MoneyLabel::formatValue(char* buffer, float value)
 {
-    std::snprintf(buffer, kNumberTextSize, "$ %d", truncateToInt32(value));
-}
-
-void MoneyLabel1f::formatValue(char* buffer, float value)
-{
-    std::snprintf(buffer, kNumberTextSize, "$%.1f", static_cast<double>(value));
+    formatCoins(buffer, kNumberTextSize, value);
 }
 
 void MoneyLabelComma::formatValue(char* buffer, float value)
 {
-    formatGrouped(buffer, kNumberTextSize, truncateToInt32(value), ',', "$");
+    formatGrouped(buffer, kNumberTextSize, truncateToInt32(value), ',', "");
 }

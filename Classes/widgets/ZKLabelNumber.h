@@ -1,6 +1,6 @@
 // Font number labels: a ZKLabel holding a value (float) shown through one overridable
-// formatter and able to roll to other values (ZKNumberRoll.h), with the money formats of
-// the bonus games and banners.
+// formatter and able to roll to other values (ZKNumberRoll.h), with the coin formats of
+// the bonus games and banners (coins are never shown as money).
 #pragma once
 
 #include "widgets/ZKLabel.h"
@@ -24,24 +24,24 @@ public:
 
     /// Writes the text of `value` into `buffer` (kNumberTextSize bytes): "%d" of it truncated.
     virtual void formatValue(char* buffer, float value);
+    /// From now on the label shrinks (never grows) so that its text is at most `width`
+    /// points wide; 0 lets it be.
+    void setFitWidth(float width);
 
 protected:
     float value_ = 0.f;
+
+private:
+    float fitWidth_ = 0.f;
 };
 
-/// "$ 5": dollar sign, blank, whole number.
+/// "1,234 coins": a prize on its own, whole coins grouped, with the word (formatCoins).
 class MoneyLabel : public ZKLabelNumber {
 public:
     void formatValue(char* buffer, float value) override;
 };
 
-/// "$2.5": one decimal.
-class MoneyLabel1f : public ZKLabelNumber {
-public:
-    void formatValue(char* buffer, float value) override;
-};
-
-/// "$1,234,567": whole number with grouped thousands.
+/// "1,234,567": whole coins grouped, where a caption or a coin beside it says what they are.
 class MoneyLabelComma : public ZKLabelNumber {
 public:
     void formatValue(char* buffer, float value) override;

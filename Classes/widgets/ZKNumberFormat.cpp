@@ -54,6 +54,21 @@ void formatGrouped(char* buffer, size_t size, long long n, char separator, const
     std::snprintf(buffer, size, "%s%s%s", n < 0 ? "-" : "", prefix, digits + at);
 }
 
+void formatCoins(char* buffer, size_t size, double coins)
+{
+    const long long whole = truncateToInt64(coins);
+    char grouped[kGroupedSize];
+    formatGrouped(grouped, sizeof grouped, whole, ',', "");
+    std::snprintf(buffer, size, "%s %s", grouped, whole == 1 || whole == -1 ? "coin" : "coins");
+}
+
+std::string coinText(double coins)
+{
+    char text[kGroupedSize + 8];
+    formatCoins(text, sizeof text, coins);
+    return text;
+}
+
 std::string valueToTimeString1(double seconds)
 {
     const int s = truncateToInt32(seconds);

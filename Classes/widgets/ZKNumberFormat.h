@@ -18,5 +18,11 @@ int truncateToInt32(double value);
 /// gives prefix + "0" and a negative value puts its sign before the prefix ("-$1,234").
 void formatGrouped(char* buffer, size_t size, long long n, char separator, const char* prefix);
 
+/// Coins as a text says them: whole coins grouped by ',' and the word ("1,234 coins",
+/// "1 coin"). Coins are never written as money.
+void formatCoins(char* buffer, size_t size, double coins);
+/// The same as a string, for sentences.
+std::string coinText(double coins);
+
 /// "%02d:%02d:%02d" of hours, minutes and seconds of `seconds` (truncated); hours do not wrap.
 std::string valueToTimeString1(double seconds);

@@ -157,8 +157,10 @@ bool saveLastFrame(GameSession& session, bool headless, const std::string& path)
     return std::filesystem::exists(path, ignored);
 }
 
-/// The summary, ledger, features, health and timing lines; false when the ledger does not close.
-bool printSummary(GameSession& session, bool headless, int64_t frames, double wallSeconds)
+/// The summary, ledger, gems, features, health and timing lines; false when the ledger does
+/// not close.
+bool printSummary(GameSession& session, bool headless, int64_t frames, double wallSeconds, const GemSpending& gems,
+                  float gemsAtStart)
 {
     SpinTracker& spins = session.spins();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
@@ -166,6 +168,7 @@ bool printSummary(GameSession& session, bool headless, int64_t frames, double wa
                 DataCenter::getInst()->getLevelData()->getCurLevel(), shownCoins(user->getCoins()),
                 shownCoins(user->getGems()), user->getLV(), session.seed());
     const bool closes = printLedger();
+    std::printf("%s\n", gems.describe(shownCoins(gemsAtStart), shownCoins(user->getGems())).c_str());
     std::printf("features: %s\n", PlayCounters::getInst()->describe().c_str());
     std::printf("health: missing files %d, message boxes %d, frame errors %d, refused flows %d, unknown flow words %d",
                 session.missingFiles(), session.messageBoxes(), session.hasThrown() ? 1 : 0, session.refusedFlows(),
@@ -251,6 +254,8 @@ int runPlayer(const PlayerOptions& options)
     PeriodicScreenshots periodic(options.screenshotEvery, options.screenshotDir);
     AutoPlay autoPlay;
     autoPlay.setPlaysDoubleUps(options.doubleUp);
+    autoPlay.setSpendsGems(options.spendGems);
+    const float gemsAtStart = DataCenter::getInst()->getUserInfo()->getGems();
     std::optional<MapTour> tour;
     if (options.tour) tour.emplace(options.tourSpins);
     BoostChoice boostChoice(options.boost);
@@ -300,7 +305,8 @@ int runPlayer(const PlayerOptions& options)
     const bool toured = !tour || reportTour(*tour, frames);
     const std::string boostFailure = boostChoice.failure();
     if (!boostFailure.empty()) std::fprintf(stderr, "slots-orvane: --boost %d: %s\n", options.boost, boostFailure.c_str());
-    const bool booksClose = printSummary(*session, options.headless, frames, wallSeconds);
+    const bool booksClose =
+        printSummary(*session, options.headless, frames, wallSeconds, autoPlay.gemSpending(), gemsAtStart);
     const bool healthy = booksClose && !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0 &&
                          session->refusedFlows() == 0 && session->unknownFlowWords() == 0;
     // The game must let go of the renderer before it is destroyed.

@@ -81,6 +81,9 @@ void addOptions(CLI::App& app, PlayerOptions& options, RawOptions& raw)
         ->check(cli::wholeIn(1, 1000000000))
         ->needs(autoplay);
     app.add_flag("--double-up", options.doubleUp, "With --autoplay: gamble every win in the double-up card game")->needs(autoplay);
+    app.add_flag("--spend-gems", options.spendGems,
+                 "With --autoplay: buy the double-up's retries and the ball game's extra balls with gems")
+        ->needs(autoplay);
     CLI::Option* tour = app.add_flag("--tour", options.tour,
                                      "With --autoplay: play every open level of the map in turn, then end the run")
                             ->needs(autoplay);

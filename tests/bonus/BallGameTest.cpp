@@ -166,9 +166,17 @@ TEST_F(BallGameTest, WithoutTheGemsTheGemStoreOpensOverTheQuestionAndNothingIsTa
     EXPECT_EQ(user()->getGems(), 4.f);
     EXPECT_EQ(balls()->getRetryCount(), 0);
     EXPECT_NE(question(), nullptr) << "the question stays open";
-    EXPECT_NE(findPop<BuyGemPopView>(view), nullptr) << "the gem store opened";
+    BuyGemPopView* store = findPop<BuyGemPopView>(view);
+    ASSERT_NE(store, nullptr) << "the gem store opened";
 
     const float coins = user()->getCoins();
+    // The store on top takes every touch: the question beneath it does not answer.
+    eng::TouchDispatcher::instance().tap(centreOf(question()->getCancelButton()));
+    frames(2);
+    EXPECT_NE(question(), nullptr);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins);
+    eng::TouchDispatcher::instance().tap(centreOf(store->getCloseButton()));
+    frames(2);
     eng::TouchDispatcher::instance().tap(centreOf(question()->getCancelButton()));
     frames(2);
     EXPECT_FLOAT_EQ(user()->getCoins(), coins + prize) << "next time: the game ends and pays";

@@ -10,6 +10,7 @@
 #include "bonus/DoubleGameView.h"
 #include "bonus/LosePop.h"
 #include "bonus/PokerView.h"
+#include "core/ExitDialog.h"
 #include "core/MessageBoxPopView.h"
 #include "data/CoinMeters.h"
 #include "data/FeatureHold.h"
@@ -19,8 +20,10 @@
 #include "widgets/ZKLabel.h"
 #include "widgets/ZKSimpleButton.h"
 
+#include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -194,11 +197,12 @@ TEST_F(DoubleUpTest, TheStakeLeavesTheBalanceWhenTheTableOpensAndALostGamePaysNo
     frames(1);
     EXPECT_FALSE(table()->getTakeInButton()->isVisible());
     EXPECT_EQ(prizeShown(), 500.0) << "the new deal plays for the prize reached";
+    const float markAtRest = card(first == 0 ? 1 : 0)->getMark()->getScaleX();
     for (PokerView* each : table()->getCards()) {
         EXPECT_TRUE(each->isEnabled());
         EXPECT_FALSE(each->isFront());
         EXPECT_FLOAT_EQ(each->getScaleX(), 1.f) << "no turn of the last deal goes on";
-        EXPECT_FLOAT_EQ(each->getMark()->getScaleX(), 1.f);
+        EXPECT_FLOAT_EQ(each->getMark()->getScaleX(), markAtRest);
     }
     frames(framesFor(0.75)); // where the old mark's spin would be turning back
     EXPECT_FLOAT_EQ(card(first)->getMark()->getRotation(), 0.f);
@@ -339,11 +343,41 @@ TEST_F(DoubleUpTest, AContinueIsOfferedOnlyWhileOneMoreSuccessStaysWithinTheBala
     }
 }
 
+// The exit dialog over the table takes every touch: a tap on a card behind it turns nothing
+// (no gamble lost unseen). The back key closes the dialog on top first; at the table with
+// nothing to close it by it asks to exit, and once the prize is offered it takes it.
+TEST_F(DoubleUpTest, TheExitDialogOverTheTableShieldsItsCardsAndBackTakesThePrize)
+{
+    GameMainView* view = openWithWin(100);
+    eng::KeypadDispatcher& keys = eng::KeypadDispatcher::instance();
+    keys.dispatchBackKey();
+    frames(30);
+    auto* exit = dynamic_cast<ExitDialog*>(view->getChildByTag(ExitDialog::kTag));
+    ASSERT_NE(exit, nullptr) << "no way out of the table yet: the key asks to exit";
+    for (int i = 0; i < DoubleGame::kCardCount; ++i) tap(card(i));
+    frames(framesFor(DoubleGameView::kRevealSeconds));
+    for (int i = 0; i < DoubleGame::kCardCount; ++i) EXPECT_FALSE(card(i)->isFront()) << "card " << i;
+    EXPECT_EQ(game()->getMulti(), 1);
+    keys.dispatchBackKey();
+    EXPECT_EQ(view->getChildByTag(ExitDialog::kTag), nullptr) << "back closes the dialog on top";
+    EXPECT_TRUE(game()->isPlaying());
+
+    pick(1, true);
+    ASSERT_TRUE(table()->getTakeInButton()->isVisible());
+    const float coins = user()->getCoins();
+    keys.dispatchBackKey();
+    EXPECT_FALSE(game()->isPlaying()) << "back takes the prize on offer";
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + 300.f);
+    EXPECT_EQ(view->getChildByTag(ExitDialog::kTag), nullptr);
+    frames(30);
+}
+
 TEST_F(DoubleUpTest, APickedCardTurnsInTwoSecondsAndItsMarkSpins)
 {
     openWithWin(100);
     const int index = cardIn(1, true);
     PokerView* picked = card(index);
+    const float atRest = picked->getMark()->getScaleX();
     tap(picked);
     frames(framesFor(0.5));
     EXPECT_NEAR(picked->getScaleX(), 0.5f, 0.02f);
@@ -354,11 +388,15 @@ TEST_F(DoubleUpTest, APickedCardTurnsInTwoSecondsAndItsMarkSpins)
     EXPECT_TRUE(picked->getMark()->isVisible());
     frames(framesFor(1.0));
     EXPECT_FLOAT_EQ(picked->getScaleX(), 1.f);
+    // The mark spins up and back, and turned any way at its largest it stays on the card.
+    const eng::Size mark = picked->getMark()->getContentSize();
     frames(framesFor(0.5));
-    EXPECT_NEAR(picked->getMark()->getScaleX(), 1.5f, 0.01f);
+    const float largest = picked->getMark()->getScaleX();
+    EXPECT_GT(largest, atRest);
+    EXPECT_LE(std::hypot(mark.width, mark.height) * largest, picked->getContentSize().width);
     EXPECT_NEAR(picked->getMark()->getRotation(), 720.f, 1.f);
     frames(framesFor(1.5));
-    EXPECT_FLOAT_EQ(picked->getMark()->getScaleX(), 1.f);
+    EXPECT_FLOAT_EQ(picked->getMark()->getScaleX(), atRest);
     EXPECT_NEAR(picked->getMark()->getRotation(), 0.f, 0.01f);
     for (PokerView* each : table()->getCards()) {
         EXPECT_TRUE(each->isFront()) << "every card is open once the pick has turned";

@@ -1,6 +1,6 @@
-// Each level with a last win played as --autoplay --double-up plays it: auto-spin through the flow, every win
-// gambled at the card table through touches (DOUBLE, a card, the take-in button or the
-// retry offer), the prize paid, and auto-spin going on afterwards; pictures of a won deal
+// Each level with a last win played as --autoplay --double-up --spend-gems plays it: auto-spin
+// through the flow, every win gambled at the card table through touches (DOUBLE, a card, the
+// take-in button or the retry bought), the prize paid, and auto-spin going on afterwards; pictures of a won deal
 // and of the retry offer are left for a person.
 #include "E2eSupport.h"
 #include "RealFrame.h"
@@ -31,6 +31,7 @@ TEST_P(DoubleUpRun, AutoplayGamblesEveryWinAtTheTableAndPlaysOn)
     const CoinMeters::Totals before = CoinMeters::read();
     AutoPlay autoPlay;
     autoPlay.setPlaysDoubleUps(true);
+    autoPlay.setSpendsGems(true); // the retries too
     DoubleGame* doubleUp = DoubleGame::getInst();
     bool pictured = false;
     bool offerPictured = false;

@@ -115,6 +115,14 @@ TEST_F(MapButtonsTest, TheBackKeyOpensTheExitDialogAndClosesIt)
 {
     boot();
     goToMap();
+    // Over Settings the key closes Settings; only then does it ask to exit.
+    tap(*map().getMenuBar()->getSettingsButton());
+    game->frames(kPopInFrames);
+    ASSERT_EQ(map().getPopLayer()->getChildrenCount(), 1u);
+    game->pressBack();
+    game->frames(1);
+    EXPECT_EQ(map().getPopLayer()->getChildrenCount(), 0u) << "Settings closed";
+    EXPECT_EQ(map().getChildByTag(ExitDialog::kTag), nullptr);
     game->pressBack();
     game->frames(1);
     EXPECT_NE(dynamic_cast<ExitDialog*>(map().getChildByTag(ExitDialog::kTag)), nullptr);

@@ -1,14 +1,12 @@
-// The coin and gem stores: opened from the top bar's "+", offered to a broke player by the
-// flow, and bought through the host, whose credit arrives later while the store stays open.
+// The coin and gem stores: opened from the top bar's "+" and bought through the host, whose
+// credit arrives later while the store stays open. (A broke player meets the out-of-coins
+// dialog first: OutOfCoinsTest.cpp.)
 #include "LobbyFixture.h"
 
 #include "base/PlayCounters.h"
 #include "data/SettingsKeys.h"
 #include "dialogs/StorePopView.h"
 #include "screen/GameBottomView.h"
-#include "screen/GameFlow.h"
-#include "screen/GameSlotMachine.h"
-#include "screen/SpinBtn.h"
 #include "widgets/ZKAtlasNumber.h"
 
 namespace lobbytest {
@@ -84,32 +82,6 @@ TEST_F(Stores, TheGemStoreOpensOnTheCurrentScreenAndSellsGems)
     EXPECT_EQ(screen().getBottomView()->getGemLabel()->getString(), std::to_string(static_cast<int>(gems + kGemRowTwo)))
         << "the bottom bar shows the gems bought";
     EXPECT_EQ(game->logCount("Buy gem index is 2"), 1u);
-}
-
-TEST_F(Stores, ABrokePlayersSpinOffersTheCoinStoreAndTakesNoStake)
-{
-    boot();
-    const float bet = game->level().getBet();
-    ASSERT_TRUE(user()->addCoins(bet - 1.f - user()->getCoins(), ECoinSource::Stake));
-    game->tap(*game->spinButton());
-    game->frames(5);
-    EXPECT_EQ(open<BuyCoinPopView>().size(), 1u);
-    EXPECT_FLOAT_EQ(user()->getCoins(), bet - 1.f);
-    EXPECT_EQ(game->reels()->getState(), ESlotMachineIdle) << "the flow ended";
-
-    // The store's veil takes the next tap: no second store, no spin.
-    game->tap(*game->spinButton());
-    game->frames(5);
-    EXPECT_EQ(open<BuyCoinPopView>().size(), 1u);
-}
-
-TEST_F(Stores, APlayerWithExactlyTheBetSpinsWithoutAStore)
-{
-    boot();
-    const float bet = game->level().getBet();
-    ASSERT_TRUE(user()->addCoins(bet - user()->getCoins(), ECoinSource::Stake));
-    ASSERT_TRUE(game->spinOnce());
-    EXPECT_TRUE(open<BuyCoinPopView>().empty());
 }
 
 } // namespace

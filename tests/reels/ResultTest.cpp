@@ -86,7 +86,11 @@ TEST_F(ResultTest, ThreeLinesCycleEveryOneAndAHalfSecondsWithWinEffectOverAfterT
         const int step = std::min(f / framesFor(1.5), 4);
         const std::set<Cell> framed = framedCells();
         ASSERT_EQ(framed, runCells(results[static_cast<size_t>(expectedLine[step])])) << "frame " << f;
-        for (const auto& [col, row] : framed) ASSERT_TRUE(restingIcon(col, row)->isFlashing());
+        for (const auto& [col, row] : framed) {
+            ASSERT_TRUE(restingIcon(col, row)->isFlashing());
+            // Flipping, a symbol turns edge-on and back; it never shows mirror-reversed.
+            ASSERT_GE(restingIcon(col, row)->getSymbolSprite()->getScaleX(), 0.f) << "frame " << f;
+        }
         ASSERT_GT(machine_->getLineNode()->triangleCount(), 0u);
         frames(1);
     }

@@ -107,7 +107,7 @@ TEST_F(FightModeTest, ATwelveBetWinStrikesTheTitanOneAndAHalfSecondsAfterTheWinD
 
     frames(kFps); // the bar has slid and the coins have landed
     EXPECT_FLOAT_EQ(titan->getHpBar()->getScaleX(), 0.6f);
-    EXPECT_EQ(fight->getPoolLabel()->getString(), "6000");
+    EXPECT_EQ(fight->getPoolLabel()->getString(), "6,000");
     for (const ZKImage* coin : view->getCoinSprites()) {
         EXPECT_EQ(coin->getPosition(), eng::Vec2(214.0f, 308.0f)) << "the coins land next to the pool";
     }
@@ -189,7 +189,7 @@ TEST_F(FightModeTest, ThirtyBetsOfWinsBeatTheTitanAndPayThePoolOnce)
     ASSERT_EQ(results(40).size(), 1u);
     auto* message = dynamic_cast<MessageBoxPopView*>(results(40).front()->getChildByTag(40));
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->getMessageLabel()->getString(), "You beat the Titan and get $15000 Hero Award.");
+    EXPECT_EQ(message->getMessageLabel()->getString(), "You beat the Titan and get a Hero Award of 15,000 coins.");
     EXPECT_FALSE(openFight()) << "the record is closed with the payment";
 
     frames(kWonRestartFrames - 1);
@@ -310,7 +310,7 @@ TEST_F(FightModeTest, LeavingTheLevelKeepsTheFightAndTheNextVisitTakesItUp)
     GameMainView* again = openLevel(4);
     EXPECT_EQ(again->getFightMode()->getRecord().id, record);
     EXPECT_FLOAT_EQ(again->getFightMode()->getPool(), 2500.0f);
-    EXPECT_EQ(again->getFightPool()->getString(), "2500");
+    EXPECT_EQ(again->getFightPool()->getString(), "2,500");
     EXPECT_FLOAT_EQ(again->getEnemy()->getHp(), 25.0f);
     EXPECT_FLOAT_EQ(again->getPlayer()->getHp(), 30.0f);
 }

@@ -6,6 +6,7 @@
 #include "slot/SlotRage.h"
 #include "SlotTestSupport.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -194,6 +195,26 @@ TEST_F(SlotGenerationTest, ThreeRowLevelsConsultOnlyTheAmazingCounter)
     spinSeeds(4, 0.0f, {false, false, false}, 200, [this] {
         for (int cell = 9; cell < kGridCells; ++cell) EXPECT_EQ(machine().getSlotsArray()[cell], 0);
     });
+}
+
+// The 3 × 3 grid is dealt whole from the symbols that pay nothing for two (the fixture's
+// level 4: symbols 3 to 9): the others, the wild, the scatter and the bonus never land, and
+// the list the reels open on says so. A four-row level deals every symbol.
+TEST_F(SlotGenerationTest, TheThreeByThreeGridLandsOnlyTheSymbolsItIsDealtFrom)
+{
+    loadLevel(4);
+    const std::vector<uint8_t> plain = {3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(machine().getDealtSymbols(), plain);
+    for (long seed = 1; seed <= 300; ++seed) {
+        srand48(seed);
+        machine().genResult();
+        for (int cell = 0; cell < 9; ++cell) {
+            const uint8_t kind = machine().getSlotsArray()[cell];
+            ASSERT_NE(std::find(plain.begin(), plain.end(), kind), plain.end()) << "seed " << seed << " cell " << cell;
+        }
+    }
+    loadLevel(1);
+    EXPECT_EQ(machine().getDealtSymbols(), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(SlotGenerationTest, AmazingCounterAdvancesOnEverySpin)

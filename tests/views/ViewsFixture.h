@@ -44,7 +44,7 @@ public:
         addChild(eng::Menu::create({everywhere}));
     }
 
-    void onBackKey() override { ExitDialog::toggleOn(this); }
+    void onBackKey() override { ExitDialog::backKeyOn(this); }
 
     int touchesBeneath = 0;
 
