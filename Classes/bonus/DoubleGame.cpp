@@ -7,6 +7,7 @@
 #include "core/GameScreenServices.h"
 #include "core/MessageBoxPopView.h"
 #include "data/DataCenter.h"
+#include "slot/GameRandom.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -14,7 +15,6 @@
 #include "engine/store/SettingsStore.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -174,9 +174,9 @@ float DoubleGame::settle()
 void DoubleGame::genData()
 {
     cards.reset();
-    const long r1 = lrand48();
-    const long r2 = lrand48();
-    const long r3 = lrand48();
+    const long r1 = GameRandom::draw();
+    const long r2 = GameRandom::draw();
+    const long r3 = GameRandom::draw();
     cards.set(static_cast<size_t>(r1 % 2));
     cards.set(static_cast<size_t>(r2 % 3 + 2));
     cards.set(static_cast<size_t>(r3 % 4 + 5));

@@ -2,9 +2,9 @@
 #include "bonus/TreasureDig.h"
 
 #include "data/FeatureState.h"
+#include "slot/GameRandom.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -35,7 +35,7 @@ void TreasureDig::deal(int32_t newFactor)
 {
     factor = newFactor < 0 ? 0 : (newFactor > kMostFactor ? kMostFactor : newFactor);
     constexpr long kSpread = kHighestPoints - kLowestPoints + 1;
-    for (int32_t& score : scores) score = static_cast<int32_t>(lrand48() % kSpread) + kLowestPoints;
+    for (int32_t& score : scores) score = static_cast<int32_t>(GameRandom::draw() % kSpread) + kLowestPoints;
     openFlags.fill(false);
     points = 0;
     opened = 0;

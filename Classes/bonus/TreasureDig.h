@@ -25,8 +25,8 @@ public:
     /// The factor of a dig played at `bet`: bet ÷ 30, truncated; 0 below 30.
     static int32_t factorOf(float bet);
 
-    /// A new dig at `factor`: every chest closed, its points drawn with lrand48 in chest
-    /// order (10 to 40, equally likely).
+    /// A new dig at `factor`: every chest closed, its points drawn from the game's generator
+    /// in chest order (10 to 40, equally likely).
     void deal(int32_t factor);
     /// Opens `chest`: false (nothing changes) for a chest out of range, one already open,
     /// or when the ten openings are used up.

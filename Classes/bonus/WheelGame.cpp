@@ -7,11 +7,11 @@
 #include "core/FlowTriggers.h"
 #include "core/GameScreenServices.h"
 #include "data/DataCenter.h"
+#include "slot/GameRandom.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -37,7 +37,7 @@ void WheelGame::startGame(GameScreenServices& holder, bool fromKeptSword)
 
 void WheelGame::startWheel()
 {
-    resultIndex = static_cast<int32_t>(lrand48() % kSegmentCount);
+    resultIndex = static_cast<int32_t>(GameRandom::draw() % kSegmentCount);
     DataCenter* data = DataCenter::getInst();
     const float coins = static_cast<float>(getResult()) * data->getLevelData()->getBet();
     {

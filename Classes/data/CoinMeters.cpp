@@ -10,18 +10,19 @@ namespace {
 
 struct MeterName {
     const char* name;
-    const char* key;
+    eng::SettingKey key; ///< a literal's text, so it ends in a zero byte
 };
 
+// Every coin change reads and writes its meter: the keys' hashes are worked out here, once.
 constexpr std::array<MeterName, CoinMeters::kMeterCount> kMeters = {{
-    {"staked", "meter_staked"},
-    {"won", "meter_won"},
-    {"features", "meter_features"},
-    {"rewards", "meter_rewards"},
-    {"purchases", "meter_purchases"},
-    {"promotions", "meter_promotions"},
-    {"gifts", "meter_gifts"},
-    {"refunds", "meter_refunds"},
+    {"staked", eng::SettingKey("meter_staked")},
+    {"won", eng::SettingKey("meter_won")},
+    {"features", eng::SettingKey("meter_features")},
+    {"rewards", eng::SettingKey("meter_rewards")},
+    {"purchases", eng::SettingKey("meter_purchases")},
+    {"promotions", eng::SettingKey("meter_promotions")},
+    {"gifts", eng::SettingKey("meter_gifts")},
+    {"refunds", eng::SettingKey("meter_refunds")},
 }};
 
 size_t indexOf(ECoinMeter meter)
@@ -38,14 +39,14 @@ const char* CoinMeters::nameOf(ECoinMeter meter)
 
 const char* CoinMeters::keyOf(ECoinMeter meter)
 {
-    return indexOf(meter) < kMeters.size() ? kMeters[indexOf(meter)].key : "";
+    return indexOf(meter) < kMeters.size() ? kMeters[indexOf(meter)].key.text().data() : "";
 }
 
 void CoinMeters::record(ECoinMeter meter, double delta)
 {
     if (indexOf(meter) >= kMeters.size()) return;
     eng::SettingsStore& store = eng::SettingsStore::current();
-    const char* key = keyOf(meter);
+    const eng::SettingKey& key = kMeters[indexOf(meter)].key;
     // Doubles: a float meter would stop counting single coins after some 16 million.
     const double counted = isOutgoing(meter) ? -delta : delta;
     store.setDouble(key, store.getDouble(key) + counted);

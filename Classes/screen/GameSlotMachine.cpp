@@ -18,6 +18,7 @@
 #include "screen/GameSlotIcon.h"
 #include "screen/GameSlotItem.h"
 #include "screen/LocalLevelName.h"
+#include "slot/GameRandom.h"
 #include "slot/SlotPayout.h"
 #include "slot/ZKTools.h"
 #include "widgets/ZKAudioTools.h"
@@ -360,7 +361,7 @@ void GameSlotMachine::creditWin(float win)
         screen->addCoinEffect(win);
         if (level == LevelData::kWildLevel) {
             char name[16];
-            std::snprintf(name, sizeof name, "win%ld.mp3", 1 + lrand48() % 3);
+            std::snprintf(name, sizeof name, "win%ld.mp3", 1 + GameRandom::draw() % 3);
             playLevelEffectNow(name);
         }
     } else {

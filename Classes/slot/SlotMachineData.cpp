@@ -46,6 +46,7 @@ void SlotMachineData::afterInitData()
     }
     initColAndRow(level.rows(), level.columns());
     buildLineCells();
+    enemyLines = SLines3x3(level);
 }
 
 void SlotMachineData::initColAndRow(int rowCount, int colCount)
@@ -199,6 +200,6 @@ float SlotMachineData::genEnemyFight() const
 {
     uint8_t enemyGrid[9] = {};
     ZKTools::genArray3_3(enemyGrid, pairSymbols, 0, plainSymbols, 100);
-    const float total = ZKTools::analyseArray3_3(enemyGrid, level);
+    const float total = ZKTools::analyseArray3_3(enemyGrid, enemyLines, level);
     return total * level.bet() / 25.0f;
 }

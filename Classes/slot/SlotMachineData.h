@@ -8,6 +8,7 @@
 
 #include "slot/SlotLevel.h"
 #include "slot/SlotTypes.h"
+#include "slot/ZKTools.h"
 
 #include <cstdint>
 #include <deque>
@@ -135,4 +136,5 @@ private:
     uint8_t symbolRows[256] = {};                    ///< analysis scratch: a column's rows by symbol, zero between uses
     // Per symbol kind (0 to 12): whether a run of two pays, read once per level load.
     bool pairPays[kSymbolKinds + 1] = {};
+    SLines3x3 enemyLines; ///< the Titan's 3 × 3 lines, read once per level load
 };

@@ -10,7 +10,6 @@
 
 #include "engine/base/Log.h"
 
-#include <set>
 
 namespace {
 
@@ -152,12 +151,12 @@ void SlotMachineData::genFreeResult()
 bool SlotMachineData::genLoseResult()
 {
     if (results.empty()) return false;
-    std::set<uint8_t> winners;
-    for (const Str_SlotResult& record : results) winners.insert(record.picId);
+    SymbolSet winners;
+    for (const Str_SlotResult& record : results) winners.set(record.picId);
     uint8_t candidates[kLastNormalSymbol];
     size_t candidateCount = 0;
     for (uint8_t symbol = 1; symbol <= kLastNormalSymbol; ++symbol) {
-        if (winners.count(symbol) == 0) candidates[candidateCount++] = symbol;
+        if (!winners.test(symbol)) candidates[candidateCount++] = symbol;
     }
     ZKTools::breakWinArray4_5(grid, winners, ByteList(candidates, candidateCount));
     return true;

@@ -15,6 +15,7 @@
 #include "data/CoinMeters.h"
 #include "data/FeatureHold.h"
 #include "data/SpinJournal.h"
+#include "slot/GameRandom.h"
 #include "widgets/ZKAtlasNumber.h"
 #include "widgets/ZKImage.h"
 #include "widgets/ZKLabel.h"
@@ -108,7 +109,7 @@ TEST_F(DoubleUpTest, TheDealMarksOneCardOfEachRowFromTheGeneratorsNextThreeDraws
     for (long seed : {1L, 77L, 4242L}) {
         srand48(seed);
         const long r1 = lrand48(), r2 = lrand48(), r3 = lrand48();
-        srand48(seed);
+        GameRandom::seed(seed);
         game()->genData();
         std::bitset<9> expected;
         expected.set(static_cast<size_t>(r1 % 2)).set(static_cast<size_t>(r2 % 3 + 2)).set(static_cast<size_t>(r3 % 4 + 5));

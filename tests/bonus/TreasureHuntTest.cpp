@@ -14,6 +14,7 @@
 #include "bonus/TreasureMapView.h"
 #include "data/FeatureHold.h"
 #include "data/SettingsKeys.h"
+#include "slot/GameRandom.h"
 #include "widgets/ZKImage.h"
 #include "widgets/ZKLabelNumber.h"
 
@@ -349,7 +350,7 @@ TEST(TreasureDig, EachChestOpensOnceAndOnlyTenOpen)
 
 TEST(TreasureDig, ADealDrawsEveryChestFromTenToForty)
 {
-    srand48(77);
+    GameRandom::seed(77);
     TreasureDig dig;
     std::array<int, 31> seen{};
     for (int deal = 0; deal < 400; ++deal) {

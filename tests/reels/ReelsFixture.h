@@ -16,6 +16,7 @@
 #include "screen/GameSlotIcon.h"
 #include "screen/GameSlotItem.h"
 #include "screen/GameSlotMachine.h"
+#include "slot/GameRandom.h"
 
 #include "engine/scene/Scene.h"
 
@@ -86,7 +87,7 @@ protected:
     void SetUp() override
     {
         StageTest::SetUp();
-        srand48(20240611);
+        GameRandom::seed(20240611);
         scene_ = runScene();
     }
 

@@ -53,7 +53,7 @@ TEST_F(SpinTest, LevelFourOpensOnTheSymbolsItDeals)
 {
     for (long seed : {1L, 7L, 20240611L}) {
         SCOPED_TRACE(seed);
-        srand48(seed);
+        GameRandom::seed(seed);
         buildLevel(4);
         for (size_t col = 0; col < machine_->getItems().size(); ++col) {
             GameSlotItem* item = machine_->getItems()[col];

@@ -60,7 +60,7 @@ TEST(SlotsimCounts, EverySpinPaysThreeBetsOnTheSteadyLevel)
     EXPECT_EQ(values["return/hit_frequency/percent"], "100.000");
     EXPECT_EQ(values["return/biggest_win/bets"], "3.000");
     EXPECT_EQ(values["feature/base_game/coins"], "90000");
-    EXPECT_EQ(values["feature/free_spins/landed"], "0");
+    EXPECT_EQ(values.count("feature/free_spins/landed"), 0u) << "slotsim deals a falling level no free spins";
     EXPECT_EQ(values["frequency/five_of_a_kind/count"], "1000");
     EXPECT_EQ(values["frequency/big_wins/count"], "0");
     EXPECT_EQ(values["win_bets/[2, 5)/spins"], "1000");

@@ -9,7 +9,6 @@
 #include "engine/render/Image.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -55,9 +54,9 @@ bool measureBallSlots(uint64_t balls, long seed, const std::string& assetsDir, B
     BallBoard board(GameApp::kDesignWidth, GameApp::kDesignHeight);
     for (int index = 0; index < BallBoard::kPegCount; ++index) board.addPeg(BallBoard::pegPosition(index), pegRadius, nullptr);
     landed = {};
-    srand48(seed);
+    GameRandom::seed(seed);
     for (uint64_t ball = 0; ball < balls; ++ball) {
-        const float x = static_cast<float>(drand48()) * board.getWidth();
+        const float x = static_cast<float>(GameRandom::drawUnit()) * board.getWidth();
         board.dropBall(x, ballRadius, BallBoard::drawRestitution(), nullptr);
         BallBoard::Landing landing;
         int steps = 0;

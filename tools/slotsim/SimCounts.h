@@ -3,6 +3,7 @@
 // totals are then the same whichever worker played which block.
 #pragma once
 
+#include "SimLevelShape.h"
 #include "data/CoinMeters.h"
 
 #include <cstdint>
@@ -15,8 +16,9 @@ constexpr int kCascadeBins = 11;
 /// Balance samples kept per block for the balance curve.
 constexpr int kCurvePoints = 256;
 
-/// The parts of the machine's return, one row each in the report. A feature that slotsim
-/// learns to play gets one entry here, one name in kSimFeatures and its credit in SimPlayer.
+/// The parts of the machine's return, one row each in the report (on the levels that play
+/// it). A feature that slotsim learns to play gets one entry here, one row in kSimFeatures
+/// and its credit in SimPlayer.
 enum class ESimFeature : int {
     BaseGame,  ///< the paid spin's own grid, its cascades, amazing steps and grown wild
     FreeSpins, ///< the free-spin runs, credited as their total when they end
@@ -29,17 +31,18 @@ enum class ESimFeature : int {
 constexpr int kSimFeatureCount = static_cast<int>(ESimFeature::Count);
 
 struct SSimFeatureInfo {
-    const char* key;   ///< for csv and json
-    const char* label; ///< for text and html
+    const char* key;     ///< for csv and json
+    const char* label;   ///< for text and html
+    SimRowTest playedOn; ///< the levels whose report has the row
 };
 /// In the order of ESimFeature.
 constexpr SSimFeatureInfo kSimFeatures[kSimFeatureCount] = {
-    {"base_game", "base game"},
-    {"free_spins", "free spins"},
-    {"wheel", "prize wheel"},
-    {"dig", "treasure dig"},
-    {"ball_game", "ball game"},
-    {"fight", "fight pool"},
+    {"base_game", "base game", SimRows::always},
+    {"free_spins", "free spins", SimRows::fourRowRuns},
+    {"wheel", "prize wheel", SimRows::swordAndWheel},
+    {"dig", "treasure dig", SimRows::treasureHunt},
+    {"ball_game", "ball game", SimRows::fourRowRuns},
+    {"fight", "fight pool", SimRows::fight},
 };
 
 /// One feature's share of a run.

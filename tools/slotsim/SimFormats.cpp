@@ -55,7 +55,9 @@ void writeText(std::FILE* out, const SSimSummary& s)
         std::fprintf(out, "  %-34s %12llu  %9s %%\n", rate.label, static_cast<unsigned long long>(rate.count),
                      formatPercent(rate.percent).c_str());
     }
-    std::fprintf(out, "free spins played    %llu\n", static_cast<unsigned long long>(s.freeSpinsPlayed));
+    if (s.freeSpinsShown) {
+        std::fprintf(out, "free spins played    %llu\n", static_cast<unsigned long long>(s.freeSpinsPlayed));
+    }
     const auto table = [out](const char* title, const std::vector<SSimCountRow>& rows) {
         std::fprintf(out, "%-20s %12s  %11s\n", title, "paid spins", "% of spins");
         for (const SSimCountRow& row : rows) {
@@ -128,7 +130,7 @@ void writeCsv(std::FILE* out, const SSimSummary& s)
         row("frequency", rate.key, "count", count(rate.count));
         row("frequency", rate.key, "percent", formatPercent(rate.percent));
     }
-    row("frequency", "free_spins_played", "count", count(s.freeSpinsPlayed));
+    if (s.freeSpinsShown) row("frequency", "free_spins_played", "count", count(s.freeSpinsPlayed));
     for (const SSimCountRow& depth : s.cascadeDepths) {
         row("cascade_depth", depth.label, "spins", count(depth.spins));
         row("cascade_depth", depth.label, "percent", formatPercent(depth.percent));
@@ -245,7 +247,7 @@ void writeJson(std::FILE* out, const SSimSummary& s)
         number("percent", rate.percent);
         json.EndObject();
     }
-    count("free_spins_played", s.freeSpinsPlayed);
+    if (s.freeSpinsShown) count("free_spins_played", s.freeSpinsPlayed);
     json.EndObject();
     if (s.falling) jsonCountRows(json, "cascade_depths", s.cascadeDepths);
     jsonCountRows(json, "win_buckets_bets", s.winBuckets);

@@ -104,13 +104,15 @@ std::string rateTable(const SSimSummary& s)
     for (const SSimRate& rate : s.rates) {
         html += "<tr>" + cell(rate.label) + cell(countText(rate.count)) + cell(formatPercent(rate.percent) + " %") + "</tr>\n";
     }
-    html += "<tr>" + cell("free spins played") + cell(countText(s.freeSpinsPlayed)) + cell("") + "</tr>\n";
+    if (s.freeSpinsShown) {
+        html += "<tr>" + cell("free spins played") + cell(countText(s.freeSpinsPlayed)) + cell("") + "</tr>\n";
+    }
     return html + "</table>\n";
 }
 
 } // namespace
 
-bool writeSimHtml(const std::string& path, const SSimSummary& s, const SSimRun& run)
+std::string simHtmlPage(const SSimSummary& s, const SSimRun& run)
 {
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
     html += "<title>slotsim level " + std::to_string(s.level) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
@@ -128,8 +130,5 @@ bool writeSimHtml(const std::string& path, const SSimSummary& s, const SSimRun& 
     if (s.falling) html += countTable("Cascade depth", "cascades", s.cascadeDepths);
     html += "<h2>Charts</h2>\n" + winHistogramSvg(s) + balanceCurvesSvg(run);
     html += "</body>\n</html>\n";
-    std::FILE* out = std::fopen(path.c_str(), "w");
-    if (out == nullptr) return false;
-    const bool written = std::fwrite(html.data(), 1, html.size(), out) == html.size();
-    return std::fclose(out) == 0 && written;
+    return html;
 }

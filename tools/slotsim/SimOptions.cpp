@@ -73,6 +73,9 @@ ESimParse parseSimOptions(int argc, char** argv, SSimOptions& options, std::stri
         ->check(CLI::IsMember({"text", "csv", "json"}));
     app.add_option("--plot", options.plotPath, "also write the win histogram and balance curves as SVG");
     app.add_option("--report", options.reportPath, "also write the report as one self-contained HTML page");
+    app.add_flag("--progress", options.progress,
+                 "show the progress line on stderr (spins done, spins per second, time left) even when it is not a "
+                 "terminal; on a terminal it is always shown");
     try {
         app.parse(argc, argv);
         // Playing needs a level and a spin count; measuring the board needs neither.

@@ -21,6 +21,7 @@ struct SSimOptions {
     ESimFormat format = ESimFormat::Text;
     std::string plotPath;          ///< empty: no SVG plot
     std::string reportPath;        ///< empty: no HTML page
+    bool progress = false;         ///< the progress line even when stderr is not a terminal
     /// Balls to drop on the ball game's board to measure its landing table; 0: play spins.
     uint64_t ballOddsBalls = 0;
 };

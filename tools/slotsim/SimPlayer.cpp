@@ -17,7 +17,6 @@
 #include "engine/files/FileUtils.h"
 #include "engine/store/SettingsStore.h"
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -57,7 +56,7 @@ SimPlayer::SimPlayer(const SSimOptions& options, long seed)
     data->getLevelData()->setBetIndex(options.betIndex);
     data->getLevelData()->setBoost(options.boost);
     ZKTools::resetRandomKinds();
-    srand48(seed);
+    GameRandom::seed(seed);
     machine = data->getSlotMachineData();
     level = data->getLevelData();
     user = data->getUserInfo();
@@ -187,7 +186,7 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
     uint64_t untilSample = 0;
     SSimFeatureCounts& baseGame = counts.feature(ESimFeature::BaseGame);
     SSimFeatureCounts& freeSpins = counts.feature(ESimFeature::FreeSpins);
-    const uint64_t drawsBefore = ZKTools::drawCount();
+    const uint64_t drawsBefore = GameRandom::drawCount();
     for (uint64_t spin = 0; spin < spins; ++spin) {
         coverBet(counts);
         user->addCoins(-bet, ECoinSource::Stake);
@@ -236,7 +235,7 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
         --untilSample;
         if ((spin + 1) % kProgressSpins == 0 && progress) progress(kProgressSpins);
     }
-    counts.draws += ZKTools::drawCount() - drawsBefore;
+    counts.draws += GameRandom::drawCount() - drawsBefore;
     counts.meters = CoinMeters::read();
     if (progress) progress(spins % kProgressSpins);
 }

@@ -1,8 +1,11 @@
 // The figures of a simulation report, derived once from the merged counts: every format
 // (text, csv, json) and the HTML page print these numbers and nothing else, so they agree.
+// Rows of features and events the level cannot show are left out here, so out of all of
+// them.
 #pragma once
 
 #include "SimBlocks.h"
+#include "SimLevelShape.h"
 #include "SimOptions.h"
 
 #include <string>
@@ -88,12 +91,13 @@ struct SSimSummary {
     double titanIntervalSeconds = 0.0;
 
     std::vector<SSimRate> rates;
+    bool freeSpinsShown = false; ///< the level deals free spins
     uint64_t freeSpinsPlayed = 0;
     std::vector<SSimCountRow> winBuckets;
     std::vector<SSimCountRow> cascadeDepths; ///< falling levels only
 };
 
-/// The figures of `run`, played with `options` at `bet` coins per spin.
-SSimSummary summarise(const SSimOptions& options, double bet, bool falling, const SSimRun& run);
+/// The figures of `run`, played with `options` at `bet` coins per spin on a level of `shape`.
+SSimSummary summarise(const SSimOptions& options, double bet, const SSimLevelShape& shape, const SSimRun& run);
 /// The label of win bucket `bin`, such as "[1, 2)".
 std::string winBinLabel(int bin);

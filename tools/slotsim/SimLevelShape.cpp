@@ -1,0 +1,15 @@
+// The loaded level's shape, read from its tables.
+#include "SimLevelShape.h"
+
+#include "data/DataCenter.h"
+
+SSimLevelShape SSimLevelShape::ofLoadedLevel()
+{
+    const LevelData* level = DataCenter::getInst()->getLevelData();
+    SSimLevelShape shape;
+    shape.level = level->getCurLevel();
+    shape.rows = level->getRowNumber();
+    shape.columns = level->getColNumber();
+    shape.falling = level->getSlotType() == LevelData::kSlotFall;
+    return shape;
+}
