@@ -11,7 +11,7 @@
 #include <set>
 
 using bonustest::BonusTest;
-using screentest::EventRecorder;
+using testsupport::EventRecorder;
 
 namespace {
 

@@ -109,7 +109,6 @@ TEST(IncomingMessages, EachMessageGetsItsReplyAndEffect)
 
 TEST(IncomingMessages, ACreditIsGivenCapitalOnThePurchasesMeterAndCountedAsAPurchase)
 {
-    PlayCounters::getInst()->reset();
     GameHarness game;
     ASSERT_TRUE(game.waitForGameScreen());
     const float given = DataCenter::getInst()->getStatisticsData()->getOriginCapital();

@@ -11,13 +11,14 @@
 #include "screen/SpinBtn.h"
 #include "widgets/ZKAtlasNumber.h"
 #include "widgets/ZKImage.h"
+#include "widgets/ZKAudioTools.h"
 #include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/KeypadDispatcher.h"
 
 #include <algorithm>
 
-using screentest::EventRecorder;
+using testsupport::EventRecorder;
 using screentest::ScreenTest;
 
 namespace {
