@@ -13,6 +13,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -246,6 +247,8 @@ void SpinJournal::save(const SSpinEntry& spin)
 void SpinJournal::open(double bet, bool freeSpin, long long holder)
 {
     const LevelData* level = DataCenter::getInst()->getLevelData();
+    // A free spin of the round takes the paid spin's place here; the round keeps its record.
+    if (roundId != 0 && entry.id == roundId) roundStake = entry;
     entry = SSpinEntry{};
     entry.level = level->getCurLevel();
     entry.bet = bet;
@@ -261,9 +264,16 @@ void SpinJournal::open(double bet, bool freeSpin, long long holder)
 
 bool SpinJournal::stake(double bet, long long holder)
 {
-    eng::SettingsStore::Transaction together;
-    if (!DataCenter::getInst()->getUserInfo()->addCoins(-bet, ECoinSource::Stake)) return false;
-    open(bet, false, holder);
+    {
+        eng::SettingsStore::Transaction together;
+        if (!DataCenter::getInst()->getUserInfo()->addCoins(-bet, ECoinSource::Stake)) return false;
+        open(bet, false, holder);
+    }
+    // A round left open (its screen went mid-spin) is dropped unheard.
+    roundId = entry.id;
+    roundStake = SSpinEntry{};
+    const std::vector<ISpinListener*> hearing = listeners;
+    for (ISpinListener* listener : hearing) listener->onSpinStaked(entry);
     return true;
 }
 
@@ -316,6 +326,33 @@ void SpinJournal::markPaid()
     if (entry.id == 0 || entry.paidSteps == static_cast<int>(entry.steps.size())) return;
     entry.paidSteps = static_cast<int>(entry.steps.size());
     save(entry);
+}
+
+void SpinJournal::closeRound()
+{
+    if (roundId == 0) return;
+    const SSpinEntry settled = roundSpin();
+    roundId = 0;
+    roundStake = SSpinEntry{};
+    const std::vector<ISpinListener*> hearing = listeners;
+    for (ISpinListener* listener : hearing) listener->onSpinSettled(settled);
+}
+
+void SpinJournal::addListener(ISpinListener* listener)
+{
+    if (listener && std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
+}
+
+void SpinJournal::removeListener(ISpinListener* listener)
+{
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
+
+void SpinJournal::reset()
+{
+    entry = SSpinEntry{};
+    roundId = 0;
+    roundStake = SSpinEntry{};
 }
 
 std::vector<SSpinEntry> SpinJournal::recent(int count)

@@ -99,6 +99,12 @@ void GameEffectMgr::setParentNode(eng::Node* node)
     dimLayer->setVisible(false);
 }
 
+void GameEffectMgr::reset()
+{
+    setParentNode(nullptr);
+    queue.clear();
+}
+
 bool GameEffectMgr::admit(eng::Node* node, EGameEffectKind kind, int32_t value)
 {
     if (node && node->isVisible()) return false;

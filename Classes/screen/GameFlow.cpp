@@ -233,6 +233,8 @@ void GameFlow::spendGem(const std::vector<std::string>&)
 
 void GameFlow::judgeAuto(const std::vector<std::string>&)
 {
+    // Asked once the spin and all it brought on are over: the round of its stake closes.
+    SpinJournal::getInst()->closeRound();
     if (spinBtn && spinBtn->getState() == SpinBtn::kStateAutoSpin) {
         isAuto = true;
     } else {

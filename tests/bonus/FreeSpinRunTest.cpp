@@ -14,7 +14,7 @@
 #include <set>
 
 using bonustest::BonusTest;
-using screentest::EventRecorder;
+using testsupport::EventRecorder;
 
 namespace {
 

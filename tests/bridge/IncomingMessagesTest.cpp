@@ -121,7 +121,6 @@ TEST(IncomingMessages, EachMessageGetsItsReplyAndEffect)
 
 TEST(IncomingMessages, ACreditIsGivenCapitalOnThePurchasesMeterAndCountedAsAPurchase)
 {
-    PlayCounters::getInst()->reset();
     GameHarness game;
     ASSERT_TRUE(game.waitForGameScreen());
     const double given = DataCenter::getInst()->getStatisticsData()->getOriginCapital();

@@ -119,10 +119,15 @@ TEST_F(FightModeTest, TheTurnEndsTwoSecondsAfterAStrikeAndAtOnceWithoutOne)
 {
     int frame = 0;
     std::vector<std::pair<int, std::string>> steps;
-    eng::setLogLevel(eng::LogLevel::Info);
-    eng::setLogSink([&](eng::LogLevel, std::string_view line) {
+    LogTap& log = game->session().log();
+    log.setListener([&](eng::LogLevel, std::string_view line) {
         if (line.rfind("flow exectue ", 0) == 0) steps.emplace_back(frame, std::string(line.substr(13)));
     });
+    // The listener goes with the frame count and steps it writes to, however the test ends.
+    struct StopListening {
+        LogTap& log;
+        ~StopListening() { log.setListener({}); }
+    } stopListening{log};
     const eng::Vec2 button = centreOf(view->getBottomView()->getSpinBtn());
     int strikes = 0, misses = 0;
     for (int spin = 0; spin < 12; ++spin) {
@@ -144,7 +149,6 @@ TEST_F(FightModeTest, TheTurnEndsTwoSecondsAfterAStrikeAndAtOnceWithoutOne)
             EXPECT_EQ(waited, 0) << "spin " << spin;
         }
     }
-    eng::setLogSink({});
     EXPECT_GT(strikes, 0);
     EXPECT_GT(misses, 0);
     EXPECT_FALSE(view->isNotDisturb());

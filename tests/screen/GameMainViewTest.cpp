@@ -14,6 +14,7 @@
 #include "screen/SpinBtn.h"
 #include "widgets/ZKAtlasNumber.h"
 #include "widgets/ZKImage.h"
+#include "widgets/ZKAudioTools.h"
 #include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/KeypadDispatcher.h"
@@ -23,7 +24,7 @@
 #include <cstdlib>
 #include <functional>
 
-using screentest::EventRecorder;
+using testsupport::EventRecorder;
 using screentest::ScreenTest;
 
 namespace {
