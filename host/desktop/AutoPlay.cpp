@@ -79,6 +79,18 @@ void AutoPlay::update(GameSession& session)
     holdSpinButton(session);
 }
 
+std::string AutoPlay::describe() const
+{
+    switch (phase_) {
+    case Phase::WaitForButton: return "waits for the spin button to take a touch";
+    case Phase::Holding: return "holds the spin button (" + std::to_string(heldFrames_) + " frames)";
+    case Phase::Engaged: return "has auto-spin on";
+    case Phase::Stopping: return "is ending auto-spin";
+    case Phase::Stopped: return "has ended auto-spin";
+    }
+    return "";
+}
+
 void AutoPlay::leaveScreen()
 {
     if (phase_ == Phase::Holding) eng::TouchDispatcher::instance().touchCancelled(kFinger, at_);

@@ -6,6 +6,8 @@
 #include "app/GameApp.h"
 #include "GameSession.h"
 #include "MapTour.h"
+#include "ScreenReport.h"
+#include "StallWatch.h"
 
 #include "base/PlayCounters.h"
 #include "data/DataCenter.h"
@@ -210,6 +212,17 @@ bool prepareScreenshotFolder(const std::string& screenshot)
     return false;
 }
 
+// The error of a run the watch ended: how long nothing moved and what the screen and autoplay
+// were waiting in.
+void reportStall(const GameSession& session, const AutoPlay& autoPlay, double secondsStill)
+{
+    std::fprintf(stderr,
+                 "slots-orvane: the run stalled: no spin was staked or settled for %.0f s of game time (%zu spins "
+                 "finished, %s); %s; autoplay %s\n",
+                 secondsStill, session.spins().spins().size(), session.spins().inSpin() ? "one under way" : "none under way",
+                 describeScreen(session).c_str(), autoPlay.describe().c_str());
+}
+
 } // namespace
 
 int runPlayer(const PlayerOptions& options)
@@ -261,6 +274,10 @@ int runPlayer(const PlayerOptions& options)
     BoostChoice boostChoice(options.boost);
     bool purchased = options.purchaseCoins == 0;
     bool screenshotsOk = true;
+    // Headless autoplay has nobody watching: a run that stopped moving ends, failed.
+    std::optional<StallWatch> stallWatch;
+    if (options.headless && options.autoplay) stallWatch.emplace();
+    bool stalled = false;
 
     const WallClock::time_point wallStart = WallClock::now();
     int64_t frames = 0;
@@ -277,6 +294,11 @@ int runPlayer(const PlayerOptions& options)
             autoPlay.update(*session);
         }
         if (options.spins > 0 && spinsAreOver(session->spins(), options.spins)) break;
+        if (stallWatch && stallWatch->afterFrame(session->spins().spins().size(), session->spins().inSpin())) {
+            reportStall(*session, autoPlay, stallWatch->secondsStill());
+            stalled = true;
+            break;
+        }
         if (tour && boostChoice.done()) {
             tour->update(*session, autoPlay);
             if (tour->isOver()) break;
@@ -312,5 +334,5 @@ int runPlayer(const PlayerOptions& options)
     // The game must let go of the renderer before it is destroyed.
     app.setRenderer(nullptr);
     session.reset();
-    return healthy && screenshotsOk && purchased && toured && boostFailure.empty() ? kExitOk : kExitRunFailed;
+    return healthy && !stalled && screenshotsOk && purchased && toured && boostFailure.empty() ? kExitOk : kExitRunFailed;
 }
