@@ -186,12 +186,13 @@ bool printSummary(GameSession& session, bool headless, int64_t frames, double wa
     return closes;
 }
 
-// The tour's line; a tour that the run's time cut short fails the run. True when it was over.
-bool reportTour(const MapTour& tour, int64_t frames)
+// The tour's line; a tour that the run's time cut short fails the run (one that stalled has
+// said why already). True when it was over.
+bool reportTour(const MapTour& tour, int64_t frames, bool stalled)
 {
     std::printf("tour: %s, %d cards tapped on %d pages, %d spins each\n", tour.isOver() ? "over" : "not over",
                 tour.cardsTapped(), tour.pagesSeen(), tour.spinsPerLevel());
-    if (!tour.isOver()) {
+    if (!tour.isOver() && !stalled) {
         std::fprintf(stderr, "slots-orvane: the tour was not over after %.1f s of game time; run longer\n",
                      static_cast<double>(frames) / 60.0);
     }
@@ -324,7 +325,7 @@ int runPlayer(const PlayerOptions& options)
         std::fprintf(stderr, "slots-orvane: the purchase of %d coins was not delivered: the run ended before the game screen was up\n",
                      options.purchaseCoins);
     }
-    const bool toured = !tour || reportTour(*tour, frames);
+    const bool toured = !tour || reportTour(*tour, frames, stalled);
     const std::string boostFailure = boostChoice.failure();
     if (!boostFailure.empty()) std::fprintf(stderr, "slots-orvane: --boost %d: %s\n", options.boost, boostFailure.c_str());
     const bool booksClose =
