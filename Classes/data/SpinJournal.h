@@ -34,14 +34,14 @@ struct SSpinStep {
     int cols = 0;
     std::array<uint8_t, kGridCells> grid{};
     std::vector<Str_SlotResult> lines;
-    float win = 0.0f;
+    double win = 0.0;
 };
 
 /// A spin as the journal keeps it.
 struct SSpinEntry {
     long long id = 0; ///< 0: no record
     int level = 0;
-    float bet = 0.0f;
+    double bet = 0.0;
     int boost = 1;
     int gems = 0;           ///< gems its boost cost (given back with an undecided spin's stake)
     int lineCount = 0;
@@ -55,9 +55,9 @@ struct SSpinEntry {
     bool recovered = false; ///< completed at a start after the spin was cut short
 
     /// Coins of every decided step.
-    float decidedWin() const;
+    double decidedWin() const;
     /// Coins of the decided steps not yet credited.
-    float unpaidWin() const;
+    double unpaidWin() const;
     bool isSettled() const { return refunded || (!steps.empty() && paidSteps == static_cast<int>(steps.size())); }
 };
 
@@ -86,7 +86,7 @@ public:
     /// Takes `bet` from the balance and opens the spin's record, in one transaction; the
     /// winnings go to `holder` (a feature record) or, for 0, to the balance. False, and no
     /// record, when the balance refused the stake.
-    bool stake(float bet, long long holder);
+    bool stake(double bet, long long holder);
     /// Opens the record of a free spin of the run `holder`. Call inside the transaction
     /// that took the spin from the run.
     void takeFreeSpin(long long holder);
@@ -129,7 +129,7 @@ private:
     friend class SingletonTemplate<SpinJournal>;
     SpinJournal() = default;
 
-    void open(float bet, bool freeSpin, long long holder);
+    void open(double bet, bool freeSpin, long long holder);
     /// The open round's paid spin as it stands now.
     const SSpinEntry& roundSpin() const { return entry.id == roundId ? entry : roundStake; }
 

@@ -15,11 +15,11 @@ struct SpinRecord {
     int number = 0;          ///< 1 for the session's first spin
     long long journalId = 0; ///< the paid spin's record in the profile's journal
     int level = 0;           ///< the slot level played
-    float bet = 0.0f;        ///< the stake the spin cost
-    float win = 0.0f;        ///< coins won by the spin (cascades and features included)
-    float reward = 0.0f;     ///< coins given meanwhile (level-up rewards, purchases)
-    float coins = 0.0f;      ///< balance when the spin was over
-    float gems = 0.0f;
+    double bet = 0.0;        ///< the stake the spin cost
+    double win = 0.0;        ///< coins won by the spin (cascades and features included)
+    double reward = 0.0;     ///< coins given meanwhile (level-up rewards, purchases)
+    double coins = 0.0;      ///< balance when the spin was over
+    double gems = 0.0;
     int playerLevel = 0;
     int levelsGained = 0;
 };
@@ -42,7 +42,7 @@ private:
     std::vector<SpinRecord> spins_;
     Listener listener_;
     SpinRecord current_;
-    float wonCapitalAtStart_ = 0.0f;
-    float givenCapitalAtStart_ = 0.0f;
+    double wonCapitalAtStart_ = 0.0;
+    double givenCapitalAtStart_ = 0.0;
     bool inSpin_ = false;
 };

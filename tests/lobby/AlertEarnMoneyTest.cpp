@@ -33,7 +33,7 @@ TEST_F(EarnedCoins, TakingTheRewardPaysItAndEndsThatAppsPromotion)
         ASSERT_NE(alert, nullptr);
         EXPECT_TRUE(AlertEarnMoney::m_IsShowing);
         EXPECT_FALSE(alert->getCloseButton()->isVisible());
-        const float coins = user()->getCoins();
+        const double coins = user()->getCoins();
         const double promotions = CoinMeters::read()[static_cast<size_t>(ECoinMeter::Promotions)];
         tap(*alert->getYesButton());
         EXPECT_FLOAT_EQ(user()->getCoins(), coins + 50000.f);
@@ -54,7 +54,7 @@ TEST_F(EarnedCoins, WithoutARaisedRewardThreeHundredArePaid)
     boot();
     AlertEarnMoney* alert = openAlert();
     ASSERT_NE(alert, nullptr);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tap(*alert->getYesButton());
     EXPECT_FLOAT_EQ(user()->getCoins(), coins + 300.f);
 }

@@ -46,7 +46,7 @@ TEST_F(HourBonusTest, AFreshProfileCollectsAtOnceAndTheNextHourCountsDown)
     ASSERT_TRUE(collectable()) << "the first-run start lies far in the past";
     EXPECT_FALSE(counting());
     testsupport::EventRecorder events({"hour_bonus_coins"});
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const double giftsBefore = CoinMeters::read()[static_cast<size_t>(ECoinMeter::Gifts)];
 
     tap(*widget().getCollectButton());
@@ -85,7 +85,7 @@ TEST_F(HourBonusTest, TheGiftIsAThousandCoinsAPlayerLevelPlusTenThousand)
         boot(options);
         ASSERT_EQ(user()->getLV(), level);
         ASSERT_TRUE(collectable());
-        const float coins = user()->getCoins();
+        const double coins = user()->getCoins();
         tap(*widget().getCollectButton());
         EXPECT_FLOAT_EQ(user()->getCoins(), coins + gift);
     }
@@ -132,7 +132,7 @@ TEST_F(HourBonusTest, AClockSetBackNeitherPaysTwiceNorLocksOutForMoreThanAnHour)
 {
     boot();
     tap(*widget().getCollectButton());
-    const float afterFirst = user()->getCoins();
+    const double afterFirst = user()->getCoins();
 
     // The player sets the device two hours back and comes back to the game.
     eng::Clock::setNow(kNow - 2 * kHour);
@@ -173,7 +173,7 @@ TEST_F(HourBonusTest, TheMapsWidgetAndTheGameScreensShareOneHour)
     screen().getPopLayer()->addChild(onMap);
     game->frames(1);
     ASSERT_TRUE(onMap->getCollectButton()->isVisibleInHierarchy());
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tap(*onMap->getCollectButton());
     EXPECT_FLOAT_EQ(user()->getCoins(), coins + kLevelOneGift);
 

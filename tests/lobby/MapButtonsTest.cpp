@@ -189,7 +189,7 @@ TEST_F(MapButtonsTest, TheHourBonusOnTheMapPaysAndSharesItsHourWithTheGameScreen
     EXPECT_EQ(bonus->getPositionX(), MainMenuHourBonus::kMapX);
     EXPECT_GT(bonus->getPositionY(), 0.f) << "lifted to stand on the bottom edge";
     ASSERT_TRUE(bonus->getCollectButton()->isVisible()) << "the first hour is over at install";
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tap(*bonus->getCollectButton());
     EXPECT_FLOAT_EQ(user()->getCoins(), coins + 11000.f);
     EXPECT_FALSE(bonus->getCollectButton()->isVisible());
@@ -225,7 +225,7 @@ TEST_F(MapButtonsTest, ALevelWhoseSpinSequenceIsRefusedSaysSoAndTheMapStays)
     profile().setInt(SettingsKeys::kLevel, 10); // both cards of the first page open
     user()->initData();
     goToMap();
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tap(*map().getCardA());
     game->advance(1.5);
     ASSERT_NE(game->levelMap(), nullptr) << "the map stays";

@@ -81,7 +81,7 @@ TEST_F(MapExtraBonus, TheAlertComesASecondAfterTheMapWhenTheNotedAppIsInstalled)
         ASSERT_EQ(alert() != nullptr, c.alert);
         if (!c.alert) continue;
         EXPECT_EQ(alert()->getZOrder(), BasePopView::kZOrder);
-        const float coins = user()->getCoins();
+        const double coins = user()->getCoins();
         game->frames(kPopInFrames);
         tap(*alert()->getYesButton());
         EXPECT_FLOAT_EQ(user()->getCoins(), coins + SettingsKeys::kEarnCoinsDefault);
@@ -139,7 +139,7 @@ TEST_F(MapExtraBonus, ARewardTakenKeepsThatAppOutOfThePanelForSevenDays)
     game->advance(1.1);
     ASSERT_NE(alert(), nullptr);
     game->frames(kPopInFrames);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tap(*alert()->getYesButton());
     EXPECT_FLOAT_EQ(user()->getCoins(), coins + MoreGamesPopView::kPromotionReward) << "the panel raised the reward";
     // Uninstalled again: not promoted for a week, then again.

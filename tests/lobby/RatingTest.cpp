@@ -97,7 +97,7 @@ TEST_F(Rating, YesOpensTheStorePageAndTheThankYouPaysOnceThePlayerIsBack)
     EXPECT_EQ(thanks->getCloseButton(), nullptr);
     game->frames(kPopInFrames);
 
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tap(*thanks->getYesButton());
     EXPECT_FLOAT_EQ(user()->getCoins(), coins + kThanks);
     EXPECT_EQ(state(), ERateState::Finished);

@@ -45,7 +45,7 @@ TEST_F(Stores, BuyingARowAsksTheHostWhoseCreditArrivesWhileTheStoreStaysOpen)
     boot();
     BuyCoinPopView* store = openCoinStoreFromTheTopBar();
     ASSERT_NE(store, nullptr);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const size_t before = sentCount();
     tap(*store->getRowGroup().getButtons()[4]);
     EXPECT_EQ(store->getRowGroup().getSltIndex(), 4);
@@ -73,7 +73,7 @@ TEST_F(Stores, TheGemStoreOpensOnTheCurrentScreenAndSellsGems)
     game->frames(kPopInFrames);
     BuyGemPopView* store = theOpen<BuyGemPopView>();
     ASSERT_NE(store, nullptr);
-    const float gems = user()->getGems();
+    const double gems = user()->getGems();
     const size_t before = sentCount();
     tap(*store->getBuyButton());
     game->frames(kCreditFrames);

@@ -84,7 +84,7 @@ protected:
 
 TEST_F(FightModeTest, ATwelveBetWinStrikesTheTitanOneAndAHalfSecondsAfterTheWinDisplay)
 {
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     showTwelveBetWin();
     EXPECT_FLOAT_EQ(user()->getCoins(), coins) << "the win goes into the pool, not the balance";
     EXPECT_FLOAT_EQ(fight->getPool(), 6000.0f);
@@ -159,7 +159,7 @@ TEST_F(FightModeTest, ASpinStakesForTheFightAndItsWinReachesThePoolWithItsPaidMa
     const eng::Vec2 button = centreOf(view->getBottomView()->getSpinBtn());
     const long long record = openFight()->id;
     for (int spin = 0; spin < 6; ++spin) {
-        const float before = fight->getPool();
+        const double before = fight->getPool();
         tapAndFinish(view, button);
         const SSpinEntry* entry = SpinJournal::getInst()->current();
         ASSERT_NE(entry, nullptr);
@@ -174,7 +174,7 @@ TEST_F(FightModeTest, ASpinStakesForTheFightAndItsWinReachesThePoolWithItsPaidMa
 // award message; 7.0 s later the fight starts again with an empty pool.
 TEST_F(FightModeTest, ThirtyBetsOfWinsBeatTheTitanAndPayThePoolOnce)
 {
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const int won = counted(EPlayedFeature::FightsWon);
     const long long first = openFight()->id;
     for (float bets : {12.0f, 10.0f, 8.0f}) view->fight(bets * kBet);
@@ -210,7 +210,7 @@ TEST_F(FightModeTest, ThirtyBetsOfWinsBeatTheTitanAndPayThePoolOnce)
 // The Titan's blow was on its way when it fell: it lands, but the fight is over already.
 TEST_F(FightModeTest, AHitLandingAfterTheFallShowsNoSecondResult)
 {
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const int lost = counted(EPlayedFeature::FightsLost);
     view->fight(30.0f * kBet);
     frames(kFps);
@@ -226,7 +226,7 @@ TEST_F(FightModeTest, AHitLandingAfterTheFallShowsNoSecondResult)
 
 TEST_F(FightModeTest, TheHerosDefeatLosesThePoolAndTheFightStartsAgain)
 {
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const int lost = counted(EPlayedFeature::FightsLost);
     view->fight(5.0f * kBet);
     frames(kFlightFrames);
@@ -268,7 +268,7 @@ TEST_F(FightModeTest, NothingRestartsARunningFightAndAWinBetweenFightsIsPaid)
     view->fight(26.0f * kBet);
     frames(kFlightFrames);
     ASSERT_FALSE(fight->isEnemyAttacking());
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     view->fight(3.0f * kBet);
     EXPECT_FLOAT_EQ(user()->getCoins(), coins + 1500.0f);
     EXPECT_FALSE(fight->isFightPending());
@@ -322,7 +322,7 @@ TEST_F(FightModeTest, AScreenBuiltForLevelFourTakesTheFightOver)
     auto* next = new GameMainView();
     next->createView();
     next->retain();
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     view->fight(5.0f * kBet);
     EXPECT_FLOAT_EQ(fight->getPool(), 0.0f);
     EXPECT_FLOAT_EQ(openFight()->held, 0.0f);

@@ -88,7 +88,7 @@ TEST_F(StartupTest, SecondStartAndRestoredContextKeepTheGame)
 {
     GameMainView* view = openLevel(3);
     ASSERT_TRUE(user()->addCoins(123.0f, ECoinSource::GameWin));
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
 
     const std::array<unsigned short, 3> generator = generatorState();
     EXPECT_EQ(GameApp::startGame(eng::Size(800.0f, 480.0f)), nullptr);
