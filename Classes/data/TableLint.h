@@ -7,7 +7,8 @@
 // its sane range: a bet, a level's reward or a spin paying one cell on every line at the
 // largest bet past UserInfo::kBalanceLimit, a reel timing past a minute. The game itself keeps
 // reading such cells by the reader's rules; tools (slotsim, assetgen) run this first, and
-// the game at start logs every finding and tells the player of the first.
+// the game at start logs every finding and tells the player of the first; a level reading
+// a table with one refuses to open.
 // Reads the folder directly from disk, not through the engine's search paths.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include "data/DataCenter.h"
 #include "dialogs/MainMenuHourBonus.h"
 #include "dialogs/MoreGamesPopView.h"
+#include "lobby/LevelCannotOpenBox.h"
 #include "lobby/LoadingMainView.h"
 #include "lobby/MainMenuBar.h"
 #include "screen/GameMainView.h"
@@ -39,7 +40,6 @@ constexpr eng::Vec2 kSparklesPos{578.f, 0.f};
 // The pages lie under everything else of the map.
 constexpr int kPageZ = -1;
 constexpr float kSendEmailDelay = 0.02f;
-constexpr int kCannotOpenFontSize = 22;
 constexpr int kLockedFontSize = 30;
 const eng::Vec2 kCentre{0.5f, 0.5f};
 const eng::Vec2 kBottomLeft{0.f, 0.f};
@@ -258,15 +258,7 @@ void MainMenuView::showLocked(int card)
 
 void MainMenuView::showCannotOpen(int level, const std::string& refusal)
 {
-    const std::string title = "Level " + std::to_string(level) + " cannot open";
-    // One paragraph: the box wraps it at its width.
-    const std::string message = "Its spin sequence is damaged, so it cannot be played and no coins were taken. " + refusal +
-                                " Reinstalling the game repairs it.";
-    auto* box = new MessageBoxPopView();
-    box->createView(title.c_str(), message.c_str(), "common/ok.png", nullptr, nullptr, nullptr, nullptr, nullptr, true,
-                    kCannotOpenFontSize);
-    popLayer->addChild(box);
-    box->setPosition(ZKSceneTools::getMidPos(box));
+    popLayer->addChild(createLevelCannotOpenBox(level, refusal, "", "common/ok.png", nullptr, nullptr));
 }
 
 void MainMenuView::turnPage(bool forward)

@@ -13,6 +13,7 @@
 #include "core/ExitDialog.h"
 #include "core/FlowTriggers.h"
 #include "data/DataCenter.h"
+#include "data/TableLint.h"
 #include "dialogs/MainMenuHourBonus.h"
 #include "flow/ZKFlowMgr.h"
 #include "flow/ZKTimer.h"
@@ -31,6 +32,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/files/FileUtils.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -38,6 +40,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,7 +103,18 @@ const char* GameMainView::levelFlowName()
 std::string GameMainView::levelRefusal()
 {
     const char* name = levelFlowName();
-    return name ? ZKFlowMgr::getInst()->checkFlow(name, GameFlow::vocabulary()) : std::string();
+    const std::string flowRefusal = name ? ZKFlowMgr::getInst()->checkFlow(name, GameFlow::vocabulary()) : std::string();
+    if (!flowRefusal.empty()) return flowRefusal;
+    // A table the level reads with a finding (a bet no balance can stake, a pay past the
+    // balance limit, a line off the grid, a cell that is no number) would play wrongly.
+    const std::vector<std::string>& folders = eng::FileUtils::instance().searchPaths();
+    if (folders.empty()) return {};
+    const int levels[] = {currentLevel()};
+    const std::vector<STableFinding> findings = lintTables(folders.front(), levels);
+    if (findings.empty()) return {};
+    std::string refusal = describeFinding(findings.front());
+    if (findings.size() > 1) refusal += " (and " + std::to_string(findings.size() - 1) + " more)";
+    return refusal + ".";
 }
 
 void GameMainView::setupRequestView()

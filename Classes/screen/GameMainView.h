@@ -156,8 +156,8 @@ public:
     float getElapsed() const { return static_cast<float>(elapsed); }
     /// The flow file of the current level's slot type, or null for a type without one.
     static const char* levelFlowName();
-    /// Why the current level cannot open (its flow file is refused: the file, the row and the
-    /// reason), or "" when it can.
+    /// Why the current level cannot open (its flow file is refused, or a table it reads has a
+    /// finding of the table lint: the file, the row and the reason), or "" when it can.
     static std::string levelRefusal();
 
     /// Flow timers, elapsed time and "on_tick", once per frame.
