@@ -27,6 +27,8 @@ namespace {
 constexpr double kSecantMargin = 0.1;
 // Before the target is bracketed, one step moves the factor by at most this ratio.
 constexpr double kMaxStretch = 2.0;
+// A bracket narrower than this share of its factor holds a jump of rounded cells, not a fit.
+constexpr double kNarrowestBracket = 1e-5;
 
 struct SFitPoint {
     double factor = 0.0;
@@ -178,8 +180,9 @@ int fit(Fitter& fitter, const SSimOptions& options)
                          cellText(above->factor).c_str());
             return 1;
         }
+        // Rounded cells make the return jump; once the jump is all that is left, stop.
+        if (below && above && above->factor - below->factor < kNarrowestBracket * above->factor) break;
         const double factor = nextFactor(target, *last, before, below, above);
-        if (below && above && above->factor - below->factor < 1e-9 * above->factor) break;
         before = last;
         last = fitter.measure(factor);
     }
@@ -198,8 +201,11 @@ int fit(Fitter& fitter, const SSimOptions& options)
         std::printf("the fitted tables are in %s\n", options.fitOutDir.c_str());
     }
     if (reached) return 0;
-    std::fprintf(stderr, "slotsim: no factor within %s points of %s %% in %d steps\n",
-                 cellText(options.fitTolerance).c_str(), cellText(target).c_str(), options.fitSteps);
+    std::fprintf(stderr,
+                 "slotsim: no factor within %s points of %s %% in %d steps (rounded to %s, the cells may make the "
+                 "return jump across it; a finer --round-to or other cells may reach it)\n",
+                 cellText(options.fitTolerance).c_str(), cellText(target).c_str(), options.fitSteps,
+                 cellText(options.roundTo).c_str());
     return 1;
 }
 
