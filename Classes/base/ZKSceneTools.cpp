@@ -18,6 +18,13 @@ void ZKSceneTools::saveFloat(const eng::SettingKey& key, float value)
     store.flush();
 }
 
+void ZKSceneTools::saveDouble(const eng::SettingKey& key, double value)
+{
+    eng::SettingsStore& store = eng::SettingsStore::current();
+    store.setDouble(key, value);
+    store.flush();
+}
+
 int ZKSceneTools::loadInt(const eng::SettingKey& key)
 {
     return eng::SettingsStore::current().getInt(key);
@@ -26,4 +33,9 @@ int ZKSceneTools::loadInt(const eng::SettingKey& key)
 float ZKSceneTools::loadFloat(const eng::SettingKey& key)
 {
     return eng::SettingsStore::current().getFloat(key);
+}
+
+double ZKSceneTools::loadDouble(const eng::SettingKey& key)
+{
+    return eng::SettingsStore::current().getDouble(key);
 }

@@ -31,7 +31,7 @@ const eng::Vec2 kCoinStart{160.f, 120.f};
 
 } // namespace
 
-CoinFlyLabel* CoinFlyLabel::showOnGameScreen(GameScreenServices& screen, float prize, std::function<void()> whenGone)
+CoinFlyLabel* CoinFlyLabel::showOnGameScreen(GameScreenServices& screen, double prize, std::function<void()> whenGone)
 {
     eng::Node* layer = screen.getPopLayer();
     if (!layer) {
@@ -76,7 +76,7 @@ void CoinFlyLabel::placeAt(const eng::Vec2& place)
     setPosition(place);
 }
 
-void CoinFlyLabel::showEffect(float prize, std::function<void()> next)
+void CoinFlyLabel::showEffect(double prize, std::function<void()> next)
 {
     releaseWaiter();
     whenGone = std::move(next);

@@ -32,7 +32,7 @@ public:
     /// The banner of the pop layer of `screen`, built there first when it is missing,
     /// showing `amount`; `whenGone` runs once it has hidden. Null when the screen has no pop
     /// layer (`whenGone` then runs at once).
-    static CoinFlyLabel* showOnGameScreen(GameScreenServices& screen, float amount, std::function<void()> whenGone = {});
+    static CoinFlyLabel* showOnGameScreen(GameScreenServices& screen, double amount, std::function<void()> whenGone = {});
 
     /// Hands the banner to the autorelease pool and builds the plate, the two labels and the
     /// hidden coins, for a place on `screen`.
@@ -42,7 +42,7 @@ public:
     /// Rises into view with `amount`, then the coins fly and the amount rolls to 0;
     /// `whenGone` runs once the banner has hidden. A show cut short by a new one runs its
     /// own `whenGone` first, so nobody waits for it for ever.
-    void showEffect(float amount, std::function<void()> whenGone = {});
+    void showEffect(double amount, std::function<void()> whenGone = {});
     /// The five coins fly to the coin counter; the counter refreshes and the banner hides.
     void coinFly();
     /// The end of the show: the banner hides and tells who waits for it.

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-void FightRules::takeUp(float keptPool, double keptHeroHp, double keptTitanHp)
+void FightRules::takeUp(double keptPool, double keptHeroHp, double keptTitanHp)
 {
     pool = keptPool;
     heroHp = static_cast<float>(std::clamp(keptHeroHp, 0.0, double{kHitPoints}));
@@ -11,9 +11,9 @@ void FightRules::takeUp(float keptPool, double keptHeroHp, double keptTitanHp)
     running = true;
 }
 
-float FightRules::strike(EFighter attacker, float coins, float bet)
+float FightRules::strike(EFighter attacker, double coins, double bet)
 {
-    const float power = bet > 0.0f ? coins / bet : 0.0f;
+    const float power = bet > 0.0 ? static_cast<float>(coins / bet) : 0.0f;
     pool += coins;
     float& targetHp = attacker == EFighter::Hero ? titanHp : heroHp;
     targetHp = std::clamp(targetHp - power, 0.0f, kHitPoints);
@@ -27,7 +27,7 @@ FightRules::EFallen FightRules::fallen() const
     return EFallen::None;
 }
 
-void FightRules::restart(float carriedPool)
+void FightRules::restart(double carriedPool)
 {
     pool = carriedPool;
     heroHp = kHitPoints;

@@ -20,24 +20,24 @@ public:
 
     /// A fight under way with `pool` coins and the two hit points (each held to 0…30). Until
     /// then (or restart) there is no fight.
-    void takeUp(float pool, double heroHp, double titanHp);
+    void takeUp(double pool, double heroHp, double titanHp);
     /// `attacker` strikes with `coins` won at `bet`: into the pool, and coins / bet (0 when no
     /// bet is known) off the other's hit points. Returns the blow's power in bets. Blows
     /// are struck only while the fight runs (isRunning); a win meanwhile goes to the balance.
-    float strike(EFighter attacker, float coins, float bet);
+    float strike(EFighter attacker, double coins, double bet);
     /// Who is down, by the hit points kept (the Titan first: a blow that fells it wins).
     EFallen fallen() const;
     /// The fight is over: no strike counts until restart.
     void end() { running = false; }
     /// Both fighters back at full strength, the pool holding `carriedPool`, the fight on.
-    void restart(float carriedPool);
+    void restart(double carriedPool);
 
     bool isRunning() const { return running; }
-    float getPool() const { return pool; }
+    double getPool() const { return pool; }
     float getHp(EFighter fighter) const { return fighter == EFighter::Hero ? heroHp : titanHp; }
 
 private:
-    float pool = 0.0f;
+    double pool = 0.0;
     float heroHp = kHitPoints;
     float titanHp = kHitPoints;
     bool running = false;

@@ -29,6 +29,11 @@ LevelData* level()
 
 } // namespace
 
+double FreeBonusGame::slotPrize(int slot, double bet)
+{
+    return bet / kSlotDivisors[static_cast<size_t>(slot)];
+}
+
 void FreeBonusGame::createView(GameScreenServices* holder)
 {
     eng::Node* parent = holder ? holder->getPopLayer() : nullptr;
@@ -90,7 +95,7 @@ void FreeBonusGame::reset()
     if (view) view->reset();
 }
 
-void FreeBonusGame::saveProgress(int32_t ballsOwed, float prize)
+void FreeBonusGame::saveProgress(int32_t ballsOwed, double prize)
 {
     if (game.id == 0) return;
     game.held = prize;
@@ -108,7 +113,7 @@ void FreeBonusGame::hide()
         eng::CallFunc::create([shown] { ZKSceneTools::hide(shown); }),
     }));
     shown->onHide();
-    const float prize = shown->getScore();
+    const double prize = shown->getScore();
     if (game.id != 0) {
         game.held = prize;
         FeatureHold::payOut(game);

@@ -14,8 +14,10 @@
 #pragma once
 
 #include "base/SingletonTemplate.h"
+#include "bonus/BallBoard.h"
 #include "data/FeatureHold.h"
 
+#include <array>
 #include <cstdint>
 
 class FreeBonusGameView;
@@ -27,6 +29,11 @@ public:
     static constexpr int kTag = 105;
     static constexpr int kBallsPerGame = 10;
     static constexpr float kRetryGems = 10.f;
+    /// Each slot's share of the bet: a fifth, a tenth, all of it, a tenth, a fifth.
+    static constexpr std::array<int, BallBoard::kSlotCount> kSlotDivisors = {5, 10, 1, 10, 5};
+
+    /// The prize a ball landing in `slot` adds at `bet`: the exact share.
+    static double slotPrize(int slot, double bet);
 
     /// Builds the hidden view into the pop layer of `screen` unless it holds one already.
     /// Null: no screen, no view.
@@ -43,7 +50,7 @@ public:
     /// the flow goes on (or, for a kept game, the bars come back).
     void hide();
     /// The view's balls left (with those still falling) and prize: saved in the game's record.
-    void saveProgress(int32_t ballsOwed, float prize);
+    void saveProgress(int32_t ballsOwed, double prize);
 
     int32_t getRetryCount() const { return retryCount; }
     /// The bet the game pays its slots with.

@@ -41,8 +41,6 @@ constexpr float kSlotPictureY = 26.f;
 constexpr float kSlotLabelY = 28.f;
 constexpr int kSlotFontSize = 30;
 constexpr float kSlotLabelWidth = 200.f;
-// Each slot's share of the bet: a fifth, a tenth, all of it, a tenth, a fifth.
-constexpr std::array<int, BallBoard::kSlotCount> kSlotDivisor = {5, 10, 1, 10, 5};
 // The winnings grow rightwards from just past their caption (which ends at x 206).
 const eng::Vec2 kScorePos{214.f, 610.f};
 const eng::Vec2 kLivesPos{556.f, 610.f};
@@ -55,12 +53,7 @@ eng::Size windowSize()
 
 } // namespace
 
-float FreeBonusGameView::slotPrize(int slot, float bet)
-{
-    return bet / static_cast<float>(kSlotDivisor[static_cast<size_t>(slot)]);
-}
-
-float FreeBonusGameView::slotLabelValue(int slot) const
+double FreeBonusGameView::slotLabelValue(int slot) const
 {
     return slotLabels[static_cast<size_t>(slot)]->getValue();
 }
@@ -108,7 +101,7 @@ void FreeBonusGameView::showSlotPrizes(float bet)
     // exact share (a bet of 25 reads 2 on the second slot and pays 2.5).
     const int wholeBet = static_cast<int>(bet);
     for (int slot = 0; slot < BallBoard::kSlotCount; ++slot) {
-        slotLabels[static_cast<size_t>(slot)]->setValue(static_cast<float>(wholeBet / kSlotDivisor[static_cast<size_t>(slot)]));
+        slotLabels[static_cast<size_t>(slot)]->setValue(static_cast<float>(wholeBet / FreeBonusGame::kSlotDivisors[static_cast<size_t>(slot)]));
     }
 }
 
@@ -144,7 +137,7 @@ void FreeBonusGameView::resetView(float bet)
     resume(FreeBonusGame::kBallsPerGame, 0.f, bet);
 }
 
-void FreeBonusGameView::resume(int balls, float prize, float bet)
+void FreeBonusGameView::resume(int balls, double prize, float bet)
 {
     // The bet of this game, not the one when the screen was built: the labels tell the truth.
     showSlotPrizes(bet);
@@ -224,7 +217,7 @@ void FreeBonusGameView::scoreLanding(const BallBoard::Landing& landing)
         eng::FadeOut::create(kLabelFadeSeconds),
         eng::RemoveSelf::create(),
     }));
-    score += slotPrize(slot, FreeBonusGame::getInst()->getBet());
+    score += FreeBonusGame::slotPrize(slot, FreeBonusGame::getInst()->getBet());
     refreshScore();
     if (auto* ball = static_cast<RigidSprite*>(landing.owner)) {
         ball->removeRigidBody();

@@ -125,7 +125,7 @@ void TreasureGame::openDigView(GameScreenServices* holder)
 bool TreasureGame::openChest(int chest)
 {
     if (hold.id == 0 || !dig.open(chest)) return false;
-    hold.held = static_cast<float>(dig.getPrize());
+    hold.held = dig.getPrize();
     dig.save(hold.state);
     if (dig.isOver()) {
         payDig();

@@ -35,7 +35,7 @@ constexpr float kShadowTurnSeconds = 20.f;
 
 } // namespace
 
-void TreasureNumber::formatValue(char* buffer, float value)
+void TreasureNumber::formatValue(char* buffer, double value)
 {
     std::snprintf(buffer, kNumberTextSize, "%d/10", static_cast<int>(value));
 }

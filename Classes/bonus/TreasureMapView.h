@@ -20,7 +20,7 @@ class ZKImage;
 /// The map's counter: "3/10".
 class TreasureNumber : public ZKLabelNumber {
 public:
-    void formatValue(char* buffer, float value) override;
+    void formatValue(char* buffer, double value) override;
 };
 
 /// Where the map rests.

@@ -7,7 +7,6 @@
 #include "core/FlowTriggers.h"
 #include "core/GameScreenServices.h"
 #include "data/DataCenter.h"
-#include "slot/GameRandom.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -37,9 +36,9 @@ void WheelGame::startGame(GameScreenServices& holder, bool fromKeptSword)
 
 void WheelGame::startWheel()
 {
-    resultIndex = static_cast<int32_t>(GameRandom::draw() % kSegmentCount);
+    resultIndex = WheelRules::drawSegment();
     DataCenter* data = DataCenter::getInst();
-    const float coins = static_cast<float>(getResult()) * data->getLevelData()->getBet();
+    const double coins = WheelRules::prizeOf(resultIndex, data->getLevelData()->getBet());
     {
         // The decided prize replaces the complete sword in the profile, in one step.
         eng::SettingsStore::Transaction together;
@@ -48,14 +47,14 @@ void WheelGame::startWheel()
         prize = FeatureHold::open(FeatureHold::kWheel, data->getLevelData()->getCurLevel(), coins, state);
         SwordGame::getInst()->clearSword();
     }
-    ENG_LOG("wheel: segment %d, prize %.0f", static_cast<int>(resultIndex), static_cast<double>(coins));
+    ENG_LOG("wheel: segment %d, prize %.0f", static_cast<int>(resultIndex), coins);
     if (view) view->wheel(resultIndex);
 }
 
-float WheelGame::payPrize()
+double WheelGame::payPrize()
 {
     if (prize.id == 0) return 0.f;
-    const float coins = prize.held;
+    const double coins = prize.held;
     if (!FeatureHold::payOut(prize)) return 0.f;
     return coins;
 }

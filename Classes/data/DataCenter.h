@@ -24,7 +24,7 @@ public:
     void clearRecoveryNotice() { recoveryReport = SRecoveryReport{}; }
     /// The balance and coin meters this process opened its books with: after the profile
     /// loaded, before the journal settled anything.
-    float getOpeningCoins() const { return openingCoins; }
+    double getOpeningCoins() const { return openingCoins; }
     const CoinMeters::Totals& getOpeningMeters() const { return openingMeters; }
 
     StatisticsData* getStatisticsData() { return &statisticsData; }
@@ -48,6 +48,6 @@ private:
     DataSlotLevel slotLevel{levelData, lineData, commonData, statisticsData};
     SlotMachineData slotMachineData{slotLevel};
     SRecoveryReport recoveryReport;
-    float openingCoins = 0.0f;
+    double openingCoins = 0.0;
     CoinMeters::Totals openingMeters{};
 };

@@ -101,10 +101,10 @@ void MainMenuHourBonus::onTimeOver(float /*interval*/)
 void MainMenuHourBonus::onClick(eng::Ref* sender)
 {
     if (sender != collectButton) return;
-    const float coins = HourBonus::collect(clockNow());
-    if (coins > 0.f) {
+    const double coins = HourBonus::collect(clockNow());
+    if (coins > 0.0) {
         SEventParameters params;
-        params.value = static_cast<int32_t>(coins);
+        params.value = wholeCoins32(coins);
         CEventsManager::getInst()->dispatchEvent("hour_bonus_coins", &params);
         refreshView();
     }

@@ -68,7 +68,7 @@ void OutOfCoinsPopView::setupRequestView()
     setBgAndCloseBtn(kBackground, true);
     const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
     char have[kNumberTextSize];
-    formatGrouped(have, sizeof have, truncateToInt64(coins), ',', "");
+    formatGrouped(have, sizeof have, wholeCoins(coins), ',', "");
     const std::string balance = "A spin costs " + coinText(level()->getBet()) + "; you have " + have + ".";
     UIFactory* factory = UIFactory::getInst();
     message = factory->createLabel(balance.c_str(), kFont, kMessageSize, this, kMessagePos);
@@ -88,7 +88,7 @@ void OutOfCoinsPopView::setupRequestView()
     lowerBetButton->setTarget(this, ENG_MENU_HANDLER(OutOfCoinsPopView::onClick));
     const eng::Size plate = lowerBetButton->getContentSize();
     char amount[kNumberTextSize];
-    formatGrouped(amount, sizeof amount, truncateToInt64(level()->getBetByIndex(lowerBet)), ',', "BET ");
+    formatGrouped(amount, sizeof amount, wholeCoins(level()->getBetByIndex(lowerBet)), ',', "BET ");
     factory->createLabel(amount, kFont, kBetCaptionSize, lowerBetButton, eng::Vec2(plate.width / 2.f, plate.height / 2.f));
 }
 

@@ -360,13 +360,13 @@ void GameMainView::endAmazingMode()
     background->setPosition(0.0f, 0.0f);
 }
 
-void GameMainView::onDoubleGameOver(int multiplier, float stake)
+void GameMainView::onDoubleGameOver(int multiplier, double stake)
 {
     // The double-up has paid its prize with its record; the screen shows the result.
-    const float won = multiplier > 1 ? stake * static_cast<float>(multiplier) : 0.0f;
+    const double won = multiplier > 1 ? stake * multiplier : 0.0;
     DataCenter::getInst()->getLevelData()->setLastWin(won);
-    bottomView->setLastWin(truncateToInt32(won));
-    if (won > 0.0f) {
+    bottomView->setLastWin(wholeCoins32(won));
+    if (won > 0.0) {
         refreshCoin();
         refreshGem();
     }
@@ -444,7 +444,7 @@ void GameMainView::onBackKey()
 void GameMainView::onEvent(const char* name, const SEventParameters* params)
 {
     if (std::strcmp(name, "hour_bonus_coins") == 0) {
-        addCoinEffect(params ? static_cast<float>(params->value) : 0.0f);
+        addCoinEffect(params ? static_cast<double>(params->value) : 0.0);
     } else if (std::strcmp(name, "foreground") == 0) {
         // The hour-bonus panel hears "foreground" itself and sets its countdown again.
         elapsed = 0.0;

@@ -138,7 +138,7 @@ void SlotMachineData::genBigwin()
     for (int pass = 0; pass < kBigwinMaxPasses; ++pass) {
         genBigwinSpinData(symbol);
         analyzeResult();
-        const float total = SlotPayout::sumMultipliers(level, results);
+        const double total = SlotPayout::sumMultipliers(level, results);
         if (SlotPayout::settle(total, false, level.bet(), level.lineCount(), 1).bigWin) return;
     }
 }

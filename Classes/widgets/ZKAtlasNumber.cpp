@@ -48,12 +48,12 @@ void ZKAtlasNumber::setValueEffect(double target, float duration)
 
 void ZKAtlasNumber::formatValue(char* buffer, double value)
 {
-    std::snprintf(buffer, kNumberTextSize, "%lld", truncateToInt64(value));
+    std::snprintf(buffer, kNumberTextSize, "%lld", wholeCoins(value));
 }
 
 void CommaAtlasNumber::formatValue(char* buffer, double value)
 {
-    formatGrouped(buffer, kNumberTextSize, truncateToInt64(value), ':', "");
+    formatGrouped(buffer, kNumberTextSize, wholeCoins(value), ':', "");
 }
 
 void TimeLabelAtlas::formatValue(char* buffer, double value)

@@ -5,13 +5,13 @@
 
 #include <cstdio>
 
-void ZKLabelNumber::createView(float value, const char* fontName, int fontSize)
+void ZKLabelNumber::createView(double value, const char* fontName, int fontSize)
 {
     ZKLabel::createView("0", fontName, fontSize);
     setValue(value);
 }
 
-void ZKLabelNumber::setValue(float v)
+void ZKLabelNumber::setValue(double v)
 {
     char text[kNumberTextSize] = {};
     formatValue(text, v);
@@ -26,32 +26,32 @@ void ZKLabelNumber::setFitWidth(float width)
     if (fitWidth_ > 0.f) shrinkToWidth(*this, fitWidth_);
 }
 
-void ZKLabelNumber::immediatelySetValue(float v)
+void ZKLabelNumber::immediatelySetValue(double v)
 {
     zknumberroll::immediatelySetValue(*this, v);
 }
 
-void ZKLabelNumber::addValueEffect(float amount, float duration)
+void ZKLabelNumber::addValueEffect(double amount, float duration)
 {
     zknumberroll::addValueEffect(*this, amount, duration);
 }
 
-void ZKLabelNumber::setValueEffect(float target, float duration)
+void ZKLabelNumber::setValueEffect(double target, float duration)
 {
     zknumberroll::setValueEffect(*this, target, duration);
 }
 
-void ZKLabelNumber::formatValue(char* buffer, float value)
+void ZKLabelNumber::formatValue(char* buffer, double value)
 {
-    std::snprintf(buffer, kNumberTextSize, "%d", truncateToInt32(value));
+    std::snprintf(buffer, kNumberTextSize, "%d", wholeCoins32(value));
 }
 
-void MoneyLabel::formatValue(char* buffer, float value)
+void MoneyLabel::formatValue(char* buffer, double value)
 {
     formatCoins(buffer, kNumberTextSize, value);
 }
 
-void MoneyLabelComma::formatValue(char* buffer, float value)
+void MoneyLabelComma::formatValue(char* buffer, double value)
 {
-    formatGrouped(buffer, kNumberTextSize, truncateToInt32(value), ',', "");
+    formatGrouped(buffer, kNumberTextSize, wholeCoins32(value), ',', "");
 }

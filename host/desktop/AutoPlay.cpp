@@ -195,7 +195,7 @@ bool AutoPlay::playBallGame(GameMainView& screen, int finger, GemSpending* spend
         const bool boosted = DataCenter::getInst()->getLevelData()->getBoost() > 1;
         const bool buys = spending && spending->allowed && !boosted &&
                           DataCenter::getInst()->getUserInfo()->getGems() >= FreeBonusGame::kRetryGems;
-        const float gemsBefore = DataCenter::getInst()->getUserInfo()->getGems();
+        const double gemsBefore = DataCenter::getInst()->getUserInfo()->getGems();
         touches.tap(middleOf(buys ? *question->getOkButton() : *question->getCancelButton()), finger);
         // The purchase is taken in the tap: what left the balance is what it cost.
         const int paid = static_cast<int>(gemsBefore - DataCenter::getInst()->getUserInfo()->getGems());

@@ -84,7 +84,7 @@ void DoubleUpPlay::playTable(DoubleGameView& table, int finger)
         const bool buys = spending_.allowed && game->canSave() &&
                           DataCenter::getInst()->getUserInfo()->getGems() >= static_cast<float>(game->retryPrice());
         UserInfo* user = DataCenter::getInst()->getUserInfo();
-        const float gemsBefore = user->getGems();
+        const double gemsBefore = user->getGems();
         touches.tap(AutoPlay::middleOf(buys ? *offer->getRetryButton() : *offer->getBackButton()), finger);
         // The retry is paid in the tap: what left the balance is what it cost.
         const int paid = static_cast<int>(gemsBefore - user->getGems());

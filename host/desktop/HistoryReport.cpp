@@ -9,10 +9,10 @@
 #include "data/SettingsKeys.h"
 #include "data/SpinJournal.h"
 #include "slot/SymbolNames.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/store/SettingsStore.h"
 
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -25,7 +25,7 @@ constexpr int kCellWidth = 10;
 
 long long shownCoins(double coins)
 {
-    return static_cast<long long>(std::trunc(coins));
+    return wholeCoins(coins);
 }
 
 std::string localTime(long long seconds)

@@ -9,6 +9,7 @@
 
 #include "base/PlayCounters.h"
 #include "data/DataCenter.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/files/FileUtils.h"
@@ -20,7 +21,6 @@
 #include "engine/store/SettingsStore.h"
 
 #include <chrono>
-#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -113,10 +113,10 @@ SessionSettings sessionSettings(const PlayerOptions& options)
     return settings;
 }
 
-// Coins as the labels show them: whole coins, the fraction cut off.
+// Coins as the labels show them.
 long long shownCoins(double coins)
 {
-    return static_cast<long long>(std::trunc(coins));
+    return wholeCoins(coins);
 }
 
 // Ends a run between two spins, never inside one, so it played the spins asked and no
@@ -160,7 +160,7 @@ bool saveLastFrame(GameSession& session, bool headless, const std::string& path)
 /// The summary, ledger, gems, features, health and timing lines; false when the ledger does
 /// not close.
 bool printSummary(GameSession& session, bool headless, int64_t frames, double wallSeconds, const GemSpending& gems,
-                  float gemsAtStart)
+                  double gemsAtStart)
 {
     SpinTracker& spins = session.spins();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
@@ -255,7 +255,7 @@ int runPlayer(const PlayerOptions& options)
     AutoPlay autoPlay;
     autoPlay.setPlaysDoubleUps(options.doubleUp);
     autoPlay.setSpendsGems(options.spendGems);
-    const float gemsAtStart = DataCenter::getInst()->getUserInfo()->getGems();
+    const double gemsAtStart = DataCenter::getInst()->getUserInfo()->getGems();
     std::optional<MapTour> tour;
     if (options.tour) tour.emplace(options.tourSpins);
     BoostChoice boostChoice(options.boost);

@@ -132,7 +132,7 @@ TEST_F(DoubleUpTest, TheDealMarksOneCardOfEachRowFromTheGeneratorsNextThreeDraws
 TEST_F(DoubleUpTest, ARowTwoSuccessOnAHundredShowsFourHundredAndTakeInPaysItOnce)
 {
     GameMainView* view = openWithWin(100);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const double features = featuresMeter();
     EXPECT_EQ(music(), DoubleGame::kMusic);
     ASSERT_TRUE(table()->isVisible());
@@ -181,7 +181,7 @@ TEST_F(DoubleUpTest, TheStakeLeavesTheBalanceWhenTheTableOpensAndALostGamePaysNo
 {
     GameMainView* view = openLevel(1);
     view->refreshLastWin(250);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const double features = featuresMeter();
     tap(view->getBottomView()->getDoubleBtn());
     EXPECT_FLOAT_EQ(user()->getCoins(), coins - 250.f);
@@ -239,7 +239,7 @@ TEST_F(DoubleUpTest, AMissOffersOneRetryAtItsRowsPriceThatKeepsTheMultiplier)
     frames(2);
     ASSERT_NE(offer(), nullptr);
     EXPECT_EQ(offer()->getMessage()->getString(), "Do you want to use 3 gems to try again?");
-    const float gems = user()->getGems();
+    const double gems = user()->getGems();
     tap(offer()->getRetryButton());
     EXPECT_FLOAT_EQ(user()->getGems(), gems - 3.f);
     EXPECT_EQ(offer(), nullptr) << "the new deal takes the offer away";
@@ -251,7 +251,7 @@ TEST_F(DoubleUpTest, AMissOffersOneRetryAtItsRowsPriceThatKeepsTheMultiplier)
     EXPECT_FLOAT_EQ(user()->getGems(), gems - 3.f);
 
     // The one retry of the game is used: the next miss ends it without an offer.
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tap(card(cardIn(2, false)));
     frames(framesFor(DoubleGameView::kShowLoseSeconds) + 1);
     EXPECT_EQ(offer(), nullptr);
@@ -267,7 +267,7 @@ TEST_F(DoubleUpTest, ARetryWithoutTheGemsEndsTheGameAsALoss)
     pick(2, false);
     ASSERT_NE(offer(), nullptr);
     EXPECT_EQ(offer()->getMessage()->getString(), "Do you want to use 4 gems to try again?");
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tap(offer()->getRetryButton());
     EXPECT_FALSE(game()->isPlaying());
     EXPECT_FLOAT_EQ(user()->getGems(), 3.f);
@@ -281,7 +281,7 @@ TEST_F(DoubleUpTest, AStakeTheBalanceNoLongerHoldsOpensNothingAndThePlayerIsTold
     ASSERT_TRUE(user()->addCoins(5000.f, ECoinSource::GameWin)); // the win, in the statistics too
     view->refreshLastWin(5000);
     ASSERT_TRUE(user()->addCoins(-(user()->getCoins() - 1000.f), ECoinSource::Stake));
-    const float winnings = data()->getStatisticsData()->getWinCaptital();
+    const double winnings = data()->getStatisticsData()->getWinCaptital();
     tap(view->getBottomView()->getDoubleBtn());
     EXPECT_FLOAT_EQ(user()->getCoins(), 1000.f);
     EXPECT_FLOAT_EQ(data()->getStatisticsData()->getWinCaptital(), winnings) << "no refused change reset the statistics";
@@ -297,6 +297,9 @@ TEST_F(DoubleUpTest, AStakeTheBalanceNoLongerHoldsOpensNothingAndThePlayerIsTold
 TEST_F(DoubleUpTest, OnAFallingLevelTheWholeChainOfACascadeIsOfferedAfterItsLastEmptyStep)
 {
     GameMainView* view = openLevel(2);
+    // A deal whose first spins cascade without lighting the four lamps of a free-spin run
+    // (which would wait for the player's start).
+    GameRandom::seed(1);
     ASSERT_EQ(data()->getLevelData()->getSlotType(), LevelData::kSlotFall);
     GameBottomView* bar = view->getBottomView();
     // Spins until one's cascade won on two steps or more (and, like every chain, ended on a
@@ -311,14 +314,19 @@ TEST_F(DoubleUpTest, OnAFallingLevelTheWholeChainOfACascadeIsOfferedAfterItsLast
         if (wins >= 2) cascade = last[0];
     }
     ASSERT_TRUE(cascade) << "no spin cascaded into two wins";
-    ASSERT_EQ(cascade->steps.back().win, 0.f);
-    float chain = 0.f;
-    for (const SSpinStep& step : cascade->steps) chain += static_cast<float>(static_cast<int>(step.win));
+    ASSERT_EQ(cascade->steps.back().win, 0.0);
+    // The chain is offered as the whole coins it moved the balance label by (fractions of
+    // a coin carried over from earlier wins included).
+    double won = 0.0;
+    for (const SSpinStep& step : cascade->steps) won += step.win;
+    auto shown = [](double coins) { return std::floor(coins + 1e-6); };
+    const double chain = shown(user()->getCoins()) - shown(user()->getCoins() - won);
+    ASSERT_GT(chain, 0.0);
     EXPECT_EQ(data()->getLevelData()->getLastWin(), chain);
-    EXPECT_EQ(bar->getLastWinLabel()->getValue(), static_cast<double>(chain));
+    EXPECT_EQ(bar->getLastWinLabel()->getValue(), chain);
     ASSERT_TRUE(bar->getDoubleBtn()->isEnabled()) << "the empty last step took the chain away";
 
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tap(bar->getDoubleBtn());
     EXPECT_TRUE(game()->isPlaying());
     EXPECT_FLOAT_EQ(user()->getCoins(), coins - chain);
@@ -365,7 +373,7 @@ TEST_F(DoubleUpTest, TheExitDialogOverTheTableShieldsItsCardsAndBackTakesThePriz
 
     pick(1, true);
     ASSERT_TRUE(table()->getTakeInButton()->isVisible());
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     keys.dispatchBackKey();
     EXPECT_FALSE(game()->isPlaying()) << "back takes the prize on offer";
     EXPECT_FLOAT_EQ(user()->getCoins(), coins + 300.f);
@@ -414,7 +422,7 @@ TEST_F(DoubleUpTest, APickedCardTurnsInTwoSecondsAndItsMarkSpins)
 TEST_F(DoubleUpTest, AGameLeftWithItsScreenPaysWhatItHadReached)
 {
     openWithWin(100);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     pick(1, true);
     openLevel(1);
     EXPECT_FALSE(game()->isPlaying());

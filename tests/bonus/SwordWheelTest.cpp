@@ -109,7 +109,7 @@ TEST_F(SwordWheelTest, TheTenthPieceOpensTheWheelWhichSpinsOnceAndPaysItsPrizeOn
     EXPECT_EQ(profile().getInt(SettingsKeys::kSwordPieces), 10) << "kept until the wheel decides";
     frames(framesFor(1.2) + 1); // the wheel's entrance
 
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const float bet = data()->getLevelData()->getBet();
     const int32_t wheelsBefore = PlayCounters::getInst()->count(EPlayedFeature::Wheels);
     eng::TouchDispatcher::instance().tap(centreOf(wheel->getSpinButton()));

@@ -213,7 +213,7 @@ TEST_F(TreasureHuntTest, TenOpeningsPayThePointsTimesTheFactorOnceAndNothingElse
     GameMainView* view = nullptr;
     DigTreasureView* dig = openDig(view);
     ASSERT_NE(dig, nullptr);
-    const float coinsBefore = user()->getCoins();
+    const double coinsBefore = user()->getCoins();
     const int32_t digsBefore = PlayCounters::getInst()->count(EPlayedFeature::Digs);
 
     frames(framesFor(0.5)); // in place, the chests still popping in
@@ -275,7 +275,7 @@ TEST_F(TreasureHuntTest, ADigLeftOpenComesBackWithItsChestsOpenAndPaysOnce)
 {
     // Bet 100 gives a factor of 3; ten chests of 10 points: 300 coins.
     FeatureHold::open(FeatureHold::kDig, 3, 90.f, digState(std::vector<int>(16, 10), {0, 1, 2}, 3));
-    const float coinsBefore = user()->getCoins();
+    const double coinsBefore = user()->getCoins();
     GameMainView* view = openLevel(3);
     DigTreasureView* dig = digOn(view);
     ASSERT_NE(dig, nullptr) << "the dig comes back when level 3 opens";

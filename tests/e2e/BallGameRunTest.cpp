@@ -31,7 +31,7 @@ TEST_P(BallGameRun, AutoplayDropsEveryBallAnswersTheQuestionAndPlaysOn)
     PlayCounters::getInst()->reset();
     AutoPlay autoPlay;
     autoPlay.setSpendsGems(spendsGems);
-    const float gems = game.user().getGems();
+    const double gems = game.user().getGems();
     bool steered = false;
     bool pictured = false;
     size_t spinsAtGame = 0;

@@ -68,9 +68,27 @@ void expectBooksClose(const TempDir& dir, double openingBalance, int spinsAtLeas
     std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(dir.file("profile.db"));
     ASSERT_NE(profile, nullptr);
     audit::CoinAudit books(*profile, audit::Opening{openingBalance});
-    EXPECT_EQ(books.check(profile->getFloat(SettingsKeys::kCoin)), "");
+    EXPECT_EQ(books.check(profile->getDouble(SettingsKeys::kCoin)), "");
     EXPECT_GE(books.spinsBooked(), spinsAtLeast);
     EXPECT_GT(books.winsBooked(), 0.0) << "no win to check";
+}
+
+// The ledger line closes and its whole-coin figures add up to its end exactly: every figure
+// is what its meter moved the shown balance by, fractions of coins carried along.
+void expectLedgerAddsUp(const std::string& output)
+{
+    const size_t at = output.find("\nledger: start ");
+    ASSERT_NE(at, std::string::npos) << output;
+    const std::string line = output.substr(at + 1, output.find('\n', at + 1) - at - 1);
+    EXPECT_NE(line.find(" (closes)"), std::string::npos) << line;
+    std::istringstream words(line.substr(std::string("ledger: start ").size()));
+    long long sum = 0;
+    words >> sum;
+    std::string sign, name;
+    long long figure = 0;
+    while (words >> sign >> name >> figure && sign != "=") sum += sign == "-" ? -figure : figure;
+    EXPECT_EQ(name, "end") << line;
+    EXPECT_EQ(sum, figure) << line;
 }
 
 TEST(PlayerCommandLine, HelpGoesToStandardOutputWithStatusZero)
@@ -205,9 +223,7 @@ TEST(PlayerCommandLine, TheLedgerClosesWithEveryStakeCounted)
     ASSERT_TRUE(ledger) << run.output;
     EXPECT_STREQ(verdict, "closes");
     EXPECT_EQ(start, 200000);
-    // Each figure is cut to whole coins, so the sum may be off by a coin per figure.
-    EXPECT_NEAR(static_cast<double>(start + won + features + rewards + purchases + promotions + gifts + refunds - staked),
-                static_cast<double>(end), 9.0);
+    EXPECT_EQ(start + won + features + rewards + purchases + promotions + gifts + refunds - staked, end) << run.output;
     EXPECT_GT(finished, 3);
     EXPECT_GE(staked, 500LL * finished);
     EXPECT_LE(staked, 500LL * (finished + 1));
@@ -451,7 +467,7 @@ TEST(PlayerCommandLine, ADoubleUpRunGamblesItsWinsAndItsLedgerCloses)
     const CommandRun run = runPlayer(headless(dir, "--autoplay --double-up --level 1 --seed 7 --seconds 120"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_GE(featureCounts(run.output)["double-ups"], 2) << run.output;
-    EXPECT_NE(run.output.find("(closes)"), std::string::npos) << "stakes and prizes are in the ledger:\n" << run.output;
+    expectLedgerAddsUp(run.output);
     EXPECT_NE(run.output.find("health: missing files 0, message boxes 0, frame errors 0"), std::string::npos);
     EXPECT_NE(run.output.find("gems: 20 at start, 20 at end; autoplay spent none"), std::string::npos)
         << "no gem is spent unasked:\n" << run.output;

@@ -70,7 +70,7 @@ TEST_F(MapTest, TheArrowFadesToTheMapWhichAnnouncesItselfAndPlaysTheLobby)
     EXPECT_TRUE(sparkles);
     // The bar shows what the profile holds.
     game->advance(2.0);
-    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(user().getCoins()));
+    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(user()->getCoins()));
     EXPECT_EQ(map().getMenuBar()->getPositionY(), MainMenuBar::kMapY);
 }
 
@@ -227,7 +227,7 @@ TEST_F(MapTest, APageTurnSlidesTheNextPageInAndTheBalanceStays)
     game->advance(2.0);
     MainMenuView* shown = &map();
     const double balance = map().getMenuBar()->getCoinsLabel()->getValue();
-    ASSERT_EQ(balance, static_cast<double>(user().getCoins()));
+    ASSERT_EQ(balance, static_cast<double>(user()->getCoins()));
     MainMenuPage* first = map().getCurrentPage();
     tap(*map().getNextPageButton());
     ASSERT_TRUE(map().isTurningPage());
@@ -265,7 +265,7 @@ TEST_F(MapTest, TheBarShowsTheBalanceAtOnce)
     ASSERT_TRUE(game->runUntil([&] { return ViewMgr::getInst()->getCurrentMainView() != game->gameScreen(); }, 1.0));
     auto* arriving = dynamic_cast<MainMenuView*>(ViewMgr::getInst()->getCurrentMainView());
     ASSERT_NE(arriving, nullptr);
-    EXPECT_EQ(arriving->getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(user().getCoins()));
+    EXPECT_EQ(arriving->getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(user()->getCoins()));
 }
 
 // Wherever the marker lands, its box keeps clear of both cards and of the screen's edges,

@@ -6,6 +6,7 @@
 #include "MapFixture.h"
 #include "RealFrame.h"
 
+#include "base/PlayCounters.h"
 #include "data/CommonData.h"
 #include "EventRecorder.h"
 #include "bonus/FreeSpinGame.h"
@@ -136,7 +137,7 @@ TEST_F(MapButtonsTest, TheSecondsCountRunsOnlyUntilTheRatingIsOver)
     for (const auto& [state, ticks] : cases) {
         SCOPED_TRACE(state);
         boot();
-        user().setRateState(state);
+        user()->setRateState(state);
         goToMap();
         testsupport::EventRecorder events({"on_tick"});
         game->advance(0.5);
@@ -172,8 +173,8 @@ TEST_F(MapButtonsTest, FreeSpinsLockTheArrowUntilTheRunIsPaid)
     EXPECT_TRUE(lockedThroughout);
     goToMap();
     game->advance(2.0);
-    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(static_cast<long long>(user().getCoins())));
-    EXPECT_EQ(profile().getFloat(SettingsKeys::kCoin), user().getCoins());
+    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(static_cast<long long>(user()->getCoins())));
+    EXPECT_EQ(profile().getFloat(SettingsKeys::kCoin), user()->getCoins());
 }
 
 // The hour bonus on the map: collectable on a first visit, its coins in the bar at once, and
@@ -188,9 +189,9 @@ TEST_F(MapButtonsTest, TheHourBonusOnTheMapPaysAndSharesItsHourWithTheGameScreen
     EXPECT_EQ(bonus->getPositionX(), MainMenuHourBonus::kMapX);
     EXPECT_GT(bonus->getPositionY(), 0.f) << "lifted to stand on the bottom edge";
     ASSERT_TRUE(bonus->getCollectButton()->isVisible()) << "the first hour is over at install";
-    const float coins = user().getCoins();
+    const double coins = user()->getCoins();
     tap(*bonus->getCollectButton());
-    EXPECT_FLOAT_EQ(user().getCoins(), coins + 11000.f);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + 11000.f);
     EXPECT_FALSE(bonus->getCollectButton()->isVisible());
     game->advance(2.0);
     EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(coins + 11000.f));
@@ -222,9 +223,9 @@ TEST_F(MapButtonsTest, ALevelWhoseSpinSequenceIsRefusedSaysSoAndTheMapStays)
     options.assetDir = assets.string();
     boot(options); // level 2 falls: its own flow file is whole
     profile().setInt(SettingsKeys::kLevel, 10); // both cards of the first page open
-    user().initData();
+    user()->initData();
     goToMap();
-    const float coins = user().getCoins();
+    const double coins = user()->getCoins();
     tap(*map().getCardA());
     game->advance(1.5);
     ASSERT_NE(game->levelMap(), nullptr) << "the map stays";
@@ -242,7 +243,7 @@ TEST_F(MapButtonsTest, ALevelWhoseSpinSequenceIsRefusedSaysSoAndTheMapStays)
     tap(*box->getOkButton());
     game->frames(1);
     EXPECT_TRUE(map().getPopLayer()->getChildren().empty()) << "OK closes the box";
-    EXPECT_EQ(user().getCoins(), coins);
+    EXPECT_EQ(user()->getCoins(), coins);
     // The other cards still open their levels.
     tap(*map().getCardB());
     EXPECT_TRUE(game->waitForGameScreen());

@@ -3,6 +3,7 @@
 // still cover and the coin store, and each of them leads on.
 #include "LobbyFixture.h"
 
+#include "base/PlayCounters.h"
 #include "data/SettingsKeys.h"
 #include "dialogs/HourBonus.h"
 #include "dialogs/MainMenuHourBonus.h"
@@ -28,7 +29,7 @@ protected:
         boot();
         game->level().setBetIndex(betIndex);
         screen().refreshTotalBet();
-        ASSERT_TRUE(user().addCoins(coins - user().getCoins(), ECoinSource::Stake));
+        ASSERT_TRUE(user()->addCoins(coins - user()->getCoins(), ECoinSource::Stake));
         // Just collected, the bonus counts down a full hour.
         profile().setInt(SettingsKeys::kHourBonusTime, hourBonusDue ? 1 : static_cast<int>(kNow));
         screen().getHourBonus()->refreshTime();
@@ -46,7 +47,7 @@ TEST_F(OutOfCoins, HoldingSpinWithTooFewCoinsEndsAutoSpinAndOpensOneDialog)
     EXPECT_EQ(spinButton().getState(), SpinBtn::kStateNormal) << "auto-spin ended with the unpaid spin";
     EXPECT_FALSE(screen().getSlotMachine()->isAutoSpinMode());
     EXPECT_EQ(game->reels()->getState(), ESlotMachineIdle);
-    EXPECT_FLOAT_EQ(user().getCoins(), kBets[1] - 1.f) << "no stake taken";
+    EXPECT_FLOAT_EQ(user()->getCoins(), kBets[1] - 1.f) << "no stake taken";
     EXPECT_TRUE(open<BuyCoinPopView>().empty()) << "the store waits behind the dialog's button";
 
     // Nothing spins by itself meanwhile, and the dialog's veil takes the next tap on SPIN.
@@ -58,7 +59,7 @@ TEST_F(OutOfCoins, HoldingSpinWithTooFewCoinsEndsAutoSpinAndOpensOneDialog)
 
     // Coins bought: one tap is one spin, nothing left of the old auto-spin.
     dialog()->removeFromParent();
-    ASSERT_TRUE(user().addCoins(100000.f, ECoinSource::Reward));
+    ASSERT_TRUE(user()->addCoins(100000.f, ECoinSource::Reward));
     ASSERT_TRUE(game->spinOnce());
     game->advance(5.0);
     EXPECT_EQ(game->spinCount(), 1u);
@@ -142,7 +143,7 @@ TEST_F(OutOfCoins, TheHourBonusCollectedInTheDialogPaysAndEveryWidgetCountsDownA
     ASSERT_NE(dialog(), nullptr);
     tap(*dialog()->getHourBonus()->getCollectButton());
     EXPECT_EQ(dialog(), nullptr);
-    EXPECT_FLOAT_EQ(user().getCoins(), 10.f + HourBonus::coinsFor(user().getLV()));
+    EXPECT_FLOAT_EQ(user()->getCoins(), 10.f + HourBonus::coinsFor(user()->getLV()));
     EXPECT_FALSE(screen().getHourBonus()->getCollectButton()->isVisible()) << "the screen's own widget agrees";
 }
 

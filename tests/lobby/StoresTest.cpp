@@ -3,6 +3,7 @@
 // dialog first: OutOfCoinsTest.cpp.)
 #include "LobbyFixture.h"
 
+#include "base/PlayCounters.h"
 #include "data/SettingsKeys.h"
 #include "dialogs/StorePopView.h"
 #include "screen/GameBottomView.h"
@@ -44,7 +45,7 @@ TEST_F(Stores, BuyingARowAsksTheHostWhoseCreditArrivesWhileTheStoreStaysOpen)
     boot();
     BuyCoinPopView* store = openCoinStoreFromTheTopBar();
     ASSERT_NE(store, nullptr);
-    const float coins = user().getCoins();
+    const double coins = user()->getCoins();
     const size_t before = sentCount();
     tap(*store->getRowGroup().getButtons()[4]);
     EXPECT_EQ(store->getRowGroup().getSltIndex(), 4);
@@ -52,11 +53,11 @@ TEST_F(Stores, BuyingARowAsksTheHostWhoseCreditArrivesWhileTheStoreStaysOpen)
     EXPECT_EQ(game->logCount("Buy coin index is 4"), 1u);
     game->frames(2);
     EXPECT_EQ(sentSince(before, "iap_buy_coins"), (std::vector<std::string>{R"({"msg_type":"iap_buy_coins","coins":4})"}));
-    EXPECT_FLOAT_EQ(user().getCoins(), coins) << "nothing is credited before the host says so";
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins) << "nothing is credited before the host says so";
 
     game->frames(kCreditFrames);
-    EXPECT_FLOAT_EQ(user().getCoins(), coins + kCoinRowFour);
-    EXPECT_EQ(user().getNeedShowAds(), -1);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + kCoinRowFour);
+    EXPECT_EQ(user()->getNeedShowAds(), -1);
     EXPECT_EQ(theOpen<BuyCoinPopView>(), store) << "the store stays open";
     game->advance(1.0);
     EXPECT_DOUBLE_EQ(screen().getTopView()->getCoinLabel()->getValue(), coins + kCoinRowFour);
@@ -72,12 +73,12 @@ TEST_F(Stores, TheGemStoreOpensOnTheCurrentScreenAndSellsGems)
     game->frames(kPopInFrames);
     BuyGemPopView* store = theOpen<BuyGemPopView>();
     ASSERT_NE(store, nullptr);
-    const float gems = user().getGems();
+    const double gems = user()->getGems();
     const size_t before = sentCount();
     tap(*store->getBuyButton());
     game->frames(kCreditFrames);
     EXPECT_EQ(sentSince(before, "iap_buy_gems"), (std::vector<std::string>{R"({"msg_type":"iap_buy_gems","gems":2})"}));
-    EXPECT_FLOAT_EQ(user().getGems(), gems + kGemRowTwo);
+    EXPECT_FLOAT_EQ(user()->getGems(), gems + kGemRowTwo);
     EXPECT_EQ(screen().getBottomView()->getGemLabel()->getString(), std::to_string(static_cast<int>(gems + kGemRowTwo)))
         << "the bottom bar shows the gems bought";
     EXPECT_EQ(game->logCount("Buy gem index is 2"), 1u);

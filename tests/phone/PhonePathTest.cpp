@@ -169,7 +169,7 @@ TEST_F(PhonePath, TheGameDrawsIntoTheHostsContextAndComesBackAfterLosingIt)
     ASSERT_TRUE(renderUntil([] { return gameScreen()->getSlotMachine()->getState() == ESlotMachineIdle; }));
 
     // The host's context goes (the app went to the background) and a new one comes.
-    const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
+    const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
     context_.reset();
     std::string whyNot;
     context_ = EglContext::create(kWidth, kHeight, whyNot);

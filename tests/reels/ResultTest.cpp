@@ -73,7 +73,7 @@ TEST_F(ResultTest, ThreeLinesCycleEveryOneAndAHalfSecondsWithWinEffectOverAfterT
     // Level 1 pays symbol 3 400 times the bet per line for five and 2 for two, on 50 lines:
     // (400 + 400 + 2) x 500 / 50.
     constexpr float kWin = 8020.f;
-    const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
+    const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
 
     const long from = clock_;
     machine_->displayWinEffect();
@@ -108,7 +108,7 @@ TEST_F(ResultTest, ALosingResultCreditsNothingAndNeverSendsWinEffectOver)
     buildLevel(1);
     setGrid({4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8});
     ASSERT_TRUE(slotData()->getResult().empty());
-    const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
+    const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
     machine_->displayWinEffect();
     frames(framesFor(5.0));
     EXPECT_FLOAT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins);
@@ -125,7 +125,7 @@ TEST_F(ResultTest, TheLastFreeSpinOfARunIsPricedOverTheLevelsOwnLines)
     setGrid({9, 9, 9, 9, 9, 9, 9, 9, 9});
     ASSERT_EQ(slotData()->getResult().size(), 25u);
     const float bet = levelData()->getBet();
-    const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
+    const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
     machine_->exitFreeSpinMode();
     EXPECT_FLOAT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins + 12.0f * bet);
     EXPECT_FALSE(FreeSpinGame::getInst()->hasRun()) << "the run is settled";

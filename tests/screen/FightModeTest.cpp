@@ -84,7 +84,7 @@ protected:
 
 TEST_F(FightModeTest, AFifteenBetWinStrikesTheTitanOneAndAHalfSecondsAfterTheWinDisplay)
 {
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     showFifteenBetWin();
     EXPECT_FLOAT_EQ(user()->getCoins(), coins) << "the win goes into the pool, not the balance";
     EXPECT_FLOAT_EQ(fight->getPool(), 7500.0f);
@@ -119,10 +119,15 @@ TEST_F(FightModeTest, TheTurnEndsTwoSecondsAfterAStrikeAndAtOnceWithoutOne)
 {
     int frame = 0;
     std::vector<std::pair<int, std::string>> steps;
-    eng::setLogLevel(eng::LogLevel::Info);
-    eng::setLogSink([&](eng::LogLevel, std::string_view line) {
+    LogTap& log = game->session().log();
+    log.setListener([&](eng::LogLevel, std::string_view line) {
         if (line.rfind("flow exectue ", 0) == 0) steps.emplace_back(frame, std::string(line.substr(13)));
     });
+    // The listener goes with the frame count and steps it writes to, however the test ends.
+    struct StopListening {
+        LogTap& log;
+        ~StopListening() { log.setListener({}); }
+    } stopListening{log};
     const eng::Vec2 button = centreOf(view->getBottomView()->getSpinBtn());
     int strikes = 0, misses = 0;
     for (int spin = 0; spin < 12; ++spin) {
@@ -144,7 +149,6 @@ TEST_F(FightModeTest, TheTurnEndsTwoSecondsAfterAStrikeAndAtOnceWithoutOne)
             EXPECT_EQ(waited, 0) << "spin " << spin;
         }
     }
-    eng::setLogSink({});
     EXPECT_GT(strikes, 0);
     EXPECT_GT(misses, 0);
     EXPECT_FALSE(view->isNotDisturb());
@@ -155,7 +159,7 @@ TEST_F(FightModeTest, ASpinStakesForTheFightAndItsWinReachesThePoolWithItsPaidMa
     const eng::Vec2 button = centreOf(view->getBottomView()->getSpinBtn());
     const long long record = openFight()->id;
     for (int spin = 0; spin < 6; ++spin) {
-        const float before = fight->getPool();
+        const double before = fight->getPool();
         tapAndFinish(view, button);
         const SSpinEntry* entry = SpinJournal::getInst()->current();
         ASSERT_NE(entry, nullptr);
@@ -170,7 +174,7 @@ TEST_F(FightModeTest, ASpinStakesForTheFightAndItsWinReachesThePoolWithItsPaidMa
 // award message; 7.0 s later the fight starts again with an empty pool.
 TEST_F(FightModeTest, ThirtyBetsOfWinsBeatTheTitanAndPayThePoolOnce)
 {
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const int won = counted(EPlayedFeature::FightsWon);
     const long long first = openFight()->id;
     for (float bets : {12.0f, 10.0f, 8.0f}) view->fight(bets * kBet);
@@ -206,7 +210,7 @@ TEST_F(FightModeTest, ThirtyBetsOfWinsBeatTheTitanAndPayThePoolOnce)
 // The Titan's blow was on its way when it fell: it lands, but the fight is over already.
 TEST_F(FightModeTest, AHitLandingAfterTheFallShowsNoSecondResult)
 {
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const int lost = counted(EPlayedFeature::FightsLost);
     view->fight(30.0f * kBet);
     frames(kFps);
@@ -222,7 +226,7 @@ TEST_F(FightModeTest, AHitLandingAfterTheFallShowsNoSecondResult)
 
 TEST_F(FightModeTest, TheHerosDefeatLosesThePoolAndTheFightStartsAgain)
 {
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const int lost = counted(EPlayedFeature::FightsLost);
     view->fight(5.0f * kBet);
     frames(kFlightFrames);
@@ -264,7 +268,7 @@ TEST_F(FightModeTest, NothingRestartsARunningFightAndAWinBetweenFightsIsPaid)
     view->fight(26.0f * kBet);
     frames(kFlightFrames);
     ASSERT_FALSE(fight->isEnemyAttacking());
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     view->fight(3.0f * kBet);
     EXPECT_FLOAT_EQ(user()->getCoins(), coins + 1500.0f);
     EXPECT_FALSE(fight->isFightPending());
@@ -318,7 +322,7 @@ TEST_F(FightModeTest, AScreenBuiltForLevelFourTakesTheFightOver)
     auto* next = new GameMainView();
     next->createView();
     next->retain();
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     view->fight(5.0f * kBet);
     EXPECT_FLOAT_EQ(fight->getPool(), 0.0f);
     EXPECT_FLOAT_EQ(openFight()->held, 0.0f);

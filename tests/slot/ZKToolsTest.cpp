@@ -1,4 +1,6 @@
 // Random draws, event counters, run lengths and the grid helpers of ZKTools.
+#include "GameTest.h"
+
 #include "slot/ZKTools.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +23,9 @@ long drawAfter(long seed, int n)
     return nrand48(state);
 }
 
-// The event counters are process-wide: each test starts without any, so a second run of
-// the suite in one process (--gtest_repeat) sees what the first did.
-class RandomKindTest : public ::testing::Test {
-protected:
-    void SetUp() override { ZKTools::resetRandomKinds(); }
-    void TearDown() override { ZKTools::resetRandomKinds(); }
-};
+// The event counters are process-wide: each test starts without any, as a new process
+// does, whatever a test before it (or a first run of the suite) counted.
+using RandomKindTest = GameTest;
 
 } // namespace
 

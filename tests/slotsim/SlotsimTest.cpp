@@ -103,6 +103,19 @@ TEST(SlotsimBoost, MultipliesEveryWinAndCountsTheGems)
     EXPECT_EQ(readCsvReport(plain.out)["outside/gems_spent/count"], "0");
 }
 
+// The shipped level 1 grants free spins: a boosted free spin pays its gems like a paid one,
+// so the gems are N times the paid spins and the free spins together.
+TEST(SlotsimBoost, EveryBoostedFreeSpinPaysItsGemsToo)
+{
+    const SimRun run = runSlotsim("--level 1 --spins 20000 --seed 7 --boost 3 --format csv");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto values = readCsvReport(run.out);
+    const long long paid = std::stoll(values["run/paid_spins/count"]);
+    const long long free = std::stoll(values["frequency/free_spins_played/count"]);
+    ASSERT_GT(free, 0);
+    EXPECT_EQ(std::stoll(values["outside/gems_spent/count"]), 3 * (paid + free));
+}
+
 // Level 4 of the "fight" fixture: symbols 1 to 8 pay for two, so the game's 3 × 3 grids (the
 // player's and the Titan's) are all 9s, and all 25 lines pay 10: every spin wins ten bets
 // (300 coins) and every Titan hit is ten bets. On the clock a spin shows its win 3.76 s

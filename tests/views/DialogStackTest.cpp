@@ -66,7 +66,7 @@ TEST_F(DialogStackTest, TheTopDialogTakesEveryTouchAndNothingBeneathItAnswers)
     frames(1);
 
     const TouchPoint kSwallowed[] = {
-        {"the lower dialog's close button", centreOnScreen(lower->getCloseButton())},
+        {"the lower dialog's close button", centreOf(lower->getCloseButton())},
         {"the lower dialog's background", eng::Vec2(700.f, 300.f)},
         {"the upper dialog's background", eng::Vec2(100.f, 100.f)},
         {"the screen outside both", eng::Vec2(1130.f, 630.f)},

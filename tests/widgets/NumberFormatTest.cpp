@@ -152,3 +152,33 @@ TEST_F(WidgetTest, SetValueShowsTheFormattedTextOfBothFamilies)
     EXPECT_EQ(money->getString(), "0");
     EXPECT_FLOAT_EQ(money->getValue(), 0.7f);
 }
+
+// The one conversion of an amount into the whole number every label and the ledger show:
+// toward zero, but a sum of payouts a hair short of a whole number (60 × 500 / 30 in
+// floats was 999.99994) shows that number.
+TEST(WholeCoinsTest, AmountsShowTheirWholeCoins)
+{
+    struct Case {
+        double value;
+        long long whole;
+        int whole32;
+    };
+    const Case cases[] = {
+        {1000.0, 1000, 1000},
+        {1000.0 - 1e-9, 1000, 1000},
+        {266.0 + 2.0 / 3.0, 266, 266},
+        {0.9999, 0, 0},
+        {-0.4, 0, 0},
+        {-1000.0 + 1e-9, -1000, -1000},
+        {2e9, 2000000000, 2000000000},
+        {3e9, 3000000000LL, INT_MAX},
+        {1e300, LLONG_MAX, INT_MAX},
+        {-1e300, LLONG_MIN, INT_MIN},
+        {std::nan(""), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(wholeCoins(c.value), c.whole);
+        EXPECT_EQ(wholeCoins32(c.value), c.whole32);
+    }
+}

@@ -5,7 +5,7 @@
 // bounciness drawn as the game draws it, and the ball dropped at an x spread evenly over
 // the board (a player's tap anywhere on it). `slotsim --ball-odds N` measures the table
 // again, and slotsim's tests keep it honest against the physics. Each slot pays
-// FreeBonusGameView::slotPrize; the player buys no extra balls.
+// FreeBonusGame::slotPrize; the player buys no extra balls.
 #pragma once
 
 #include "bonus/BallBoard.h"

@@ -76,7 +76,7 @@ ESimParse parseSimOptions(int argc, char** argv, SSimOptions& options, std::stri
     withDefault(app.add_option("--bet-index", options.betIndex, "bet step 0 to 10"))->check(CLI::Range(0, 10));
     withDefault(app.add_option("--boost", options.boost,
                                "the boost of 2 to 5 bought with gems (1: none): every line win, free spins' "
-                               "included, times N, N gems per paid spin; the player always has the gems"))
+                               "included, times N, N gems per spin, free spins included; the player always has the gems"))
         ->check(CLI::Range(SpinBoost::kNone, SpinBoost::kHighest));
     withDefault(app.add_option("--jobs", options.jobs, "worker processes, 1 to 256; the report does not depend on it"))
         ->check(CLI::Range(1, kMaxJobs));

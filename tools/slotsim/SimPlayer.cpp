@@ -2,14 +2,15 @@
 #include "SimPlayer.h"
 
 #include "bonus/FreeBonusGame.h"
-#include "bonus/FreeBonusGameView.h"
-#include "data/DataCenter.h"
-#include "slot/SlotMachineData.h"
-#include "SimBallGame.h"
-#include "SimStore.h"
+#include "bonus/FreeSpinGrants.h"
 #include "bonus/SwordGame.h"
 #include "bonus/TreasureGame.h"
 #include "bonus/WheelGame.h"
+#include "data/DataCenter.h"
+#include "data/OriginData.h"
+#include "SimBallGame.h"
+#include "SimStore.h"
+#include "slot/SlotMachineData.h"
 #include "slot/SlotPayout.h"
 #include "slot/ZKTools.h"
 
@@ -20,9 +21,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kFreeSpinsGranted = 11;
-constexpr int kFreeSpinTotalDivisor = 50; // the run's last spin is paid over 50 lines
 
 // What the flow reads from a result: the first scatter or bonus record decides between the
 // free spins and the ball game.
@@ -67,50 +65,64 @@ SimPlayer::SimPlayer(const SSimOptions& options, long seed)
     playsBallGame = !falling;
     awardsFragments = falling && level->getCurLevel() == LevelData::kTreasureLevel;
     boost = SlotPayout::isActiveBoost(options.boost) ? options.boost : 1;
-    if (level->getCurLevel() == LevelData::kFightLevel) fight.emplace(*machine, *user, bet);
-    // The pieces and fragments of the new profile: none, and no dig under way.
+    fightsTitan = level->getCurLevel() == LevelData::kFightLevel;
+    // The pieces and fragments of the new profile: none, no dig under way, no run.
     SwordGame::getInst()->loadPieces();
     TreasureGame::getInst()->show(nullptr);
+    run.takeUp(level->getCurLevel());
 }
 
 void SimPlayer::coverBet(SSimCounts& counts)
 {
     while (user->getCoins() < bet) {
-        user->addCoins(kPurchasePack, ECoinSource::Reward, ECoinMeter::Purchases);
+        user->addCoins(OriginData::kStartingCoins, ECoinSource::Reward, ECoinMeter::Purchases);
         ++counts.purchases;
     }
 }
 
-float SimPlayer::settleGrid(int divisor, bool credit, SSimCounts& counts, ELeadingFeature& leading)
+void SimPlayer::chargeBoost(SSimCounts& counts)
 {
-    float win = 0.0f;
+    if (boost <= 1) return;
+    // The designer's player always has the gems: they are topped up before the charge.
+    if (user->getGems() < boost) user->addGems(kGemTopUp);
+    if (settlement.chargeBoost(boost) == EBoostCharge::Charged) counts.gemsSpent += static_cast<uint64_t>(boost);
+}
+
+void SimPlayer::decideGrid(SSimCounts& counts)
+{
+    if (falling || !machine->isAmazingMode()) return;
+    ++counts.amazingTriggers;
+    for (int step = 0; step < kAmazingSteps; ++step) machine->stepAmazingResult();
+}
+
+void SimPlayer::countPayout(const SSpinPayout& payout, SSimCounts& counts) const
+{
+    counts.bigWins += payout.bigWin ? 1 : 0;
+    counts.fiveOfAKinds += payout.fiveOfAKind ? 1 : 0;
+}
+
+double SimPlayer::payGrid(const SWinningsHolders& holders, SSimCounts& counts)
+{
+    if (growsWild) machine->wildGrow();
+    double toBalance = 0.0;
     int cascades = 0;
-    if (!falling) {
-        if (machine->isAmazingMode()) {
-            ++counts.amazingTriggers;
-            for (int step = 0; step < kAmazingSteps; ++step) machine->stepAmazingResult();
-        }
-        if (growsWild) machine->wildGrow();
-    }
     for (;;) {
         // A grid without winning lines pays nothing; most grids are such, so skip the pricing.
         const std::vector<Str_SlotResult>& lines = machine->getResult();
-        const SSpinPayout payout = lines.empty() ? SSpinPayout{} : SlotPayout::compute(DataCenter::getInst()->getSlotLevel(), lines, bet, divisor, level->getBoost());
-        win += payout.win;
-        // Each payout is credited as it is shown, before a cascade reads the capital ratio.
-        if (credit && payout.win > 0.0f) user->addCoins(payout.win, ECoinSource::GameWin);
-        counts.bigWins += payout.bigWin ? 1 : 0;
-        counts.fiveOfAKinds += payout.fiveOfAKind ? 1 : 0;
+        const SSpinPayout payout = lines.empty() ? SSpinPayout{}
+                                                 : SlotPayout::compute(DataCenter::getInst()->getSlotLevel(), lines,
+                                                                       bet, level->getLineNumber(), level->getBoost());
+        // Each payout is settled as it is shown, before a cascade reads the capital ratio.
+        if (settlement.creditWin(payout.win, holders).to == EWinCredit::Balance) toBalance += payout.win;
+        countPayout(payout, counts);
         if (!falling || cascades >= kMaxCascades || !machine->genEraseData()) break;
         ++cascades;
     }
     if (falling) ++counts.cascadeDepths[cascades < kCascadeBins ? cascades : kCascadeBins - 1];
     if (awardsSwordPieces) judgeSword(counts);
     if (awardsFragments) judgeTreasure(counts);
-    const std::vector<Str_SlotResult>& results = machine->getResult();
-    leading = leadingFeature(results);
-    counts.bonusTriggers += hasBonusRecord(results) ? 1 : 0;
-    return win;
+    counts.bonusTriggers += hasBonusRecord(machine->getResult()) ? 1 : 0;
+    return toBalance;
 }
 
 void SimPlayer::judgeSword(SSimCounts& counts)
@@ -122,7 +134,7 @@ void SimPlayer::judgeSword(SSimCounts& counts)
     // The tenth piece opens the wheel, and the player spins it straight away.
     WheelGame* wheel = WheelGame::getInst();
     wheel->startWheel();
-    const float prize = wheel->payPrize();
+    const double prize = wheel->payPrize();
     SSimFeatureCounts& wheels = counts.feature(ESimFeature::Wheel);
     ++wheels.landed;
     wheels.won += prize;
@@ -145,7 +157,7 @@ void SimPlayer::judgeTreasure(SSimCounts& counts)
         // A refused opening would repeat for ever; the dig then stays unpaid, as in play.
         if (!treasure->openChest(chest)) break;
     }
-    const float prize = static_cast<float>(dig.getPrize());
+    const double prize = dig.getPrize();
     SSimFeatureCounts& digs = counts.feature(ESimFeature::Dig);
     ++digs.landed;
     digs.won += prize;
@@ -154,33 +166,47 @@ void SimPlayer::judgeTreasure(SSimCounts& counts)
 
 void SimPlayer::playBallGame(SSimCounts& counts)
 {
-    float prize = 0.0f;
-    for (int ball = 0; ball < FreeBonusGame::kBallsPerGame; ++ball) prize += FreeBonusGameView::slotPrize(drawBallSlot(), bet);
-    // Paid when the game ends, as FreeBonusGame pays it: a feature win on the features meter.
-    if (prize > 0.0f) user->addCoins(prize, ECoinSource::GameWin, ECoinMeter::Features);
+    double prize = 0.0;
+    for (int ball = 0; ball < FreeBonusGame::kBallsPerGame; ++ball) prize += FreeBonusGame::slotPrize(drawBallSlot(), bet);
+    // Paid when the game ends, as FreeBonusGame pays it.
+    if (prize > 0.0) SpinSettlement::payFeature(prize);
     SSimFeatureCounts& balls = counts.feature(ESimFeature::BallGame);
     ++balls.landed;
     balls.won += prize;
     featureWin += prize;
 }
 
-float SimPlayer::playFreeSpins(int granted, SSimCounts& counts)
+double SimPlayer::playFreeSpins(SSimCounts& counts)
 {
-    float total = 0.0f;
-    int left = granted;
-    while (left > 0) {
-        --left;
+    const SWinningsHolders holders{fight ? &*fight : nullptr, &run};
+    double besideRun = 0.0; // what reached the balance during the run (a fight's)
+    run.grant(FreeSpinGrants::kGranted);
+    for (;;) {
+        settlement.takeFreeSpin(run);
+        chargeBoost(counts);
         ++counts.freeSpins;
         machine->genResult();
-        ELeadingFeature leading = ELeadingFeature::None;
-        total += settleGrid(left > 0 ? level->getLineNumber() : kFreeSpinTotalDivisor, false, counts, leading);
-        if (leading == ELeadingFeature::FreeSpins) left += kFreeSpinsGranted;
+        decideGrid(counts);
+        if (leadingFeature(machine->getResult()) == ELeadingFeature::FreeSpins) run.grant(FreeSpinGrants::kGranted);
+        if (run.getSpinsLeft() < 1) break;
+        if (fight) fight->reachWin();
+        besideRun += payGrid(holders, counts);
+        if (fight) besideRun += fight->endSpin();
     }
-    return total;
+    // The flow never shows the run's last spin: the settlement prices it and pays the run.
+    countPayout(SlotPayout::compute(DataCenter::getInst()->getSlotLevel(), machine->getResult(), bet,
+                                    level->getLineNumber(), level->getBoost()),
+                counts);
+    counts.bonusTriggers += hasBonusRecord(machine->getResult()) ? 1 : 0;
+    const double paid = settlement.settleFreeSpinRun(run).paid;
+    run.clear();
+    return paid + besideRun;
 }
 
 void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& progress)
 {
+    if (fightsTitan) fight.emplace(*machine, settlement, bet, counts);
+    const SWinningsHolders holders{fight ? &*fight : nullptr, nullptr};
     // The balance is sampled after spins 0, every, 2 × every, … (a countdown, not a division per spin).
     const uint64_t sampleEvery = spins / kCurvePoints + 1;
     uint64_t untilSample = 0;
@@ -189,42 +215,34 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
     const uint64_t drawsBefore = GameRandom::drawCount();
     for (uint64_t spin = 0; spin < spins; ++spin) {
         coverBet(counts);
-        user->addCoins(-bet, ECoinSource::Stake);
-        if (boost > 1) counts.gemsSpent += static_cast<uint64_t>(boost);
-        featureWin = 0.0f;
-        if (user->addExp(bet)) {
-            float coinsPerLevel = 0.0f;
-            int openBets = 0;
-            const int lv = user->getLV();
-            DataCenter::getInst()->getCommonData()->getLevelUpReward(lv, coinsPerLevel, openBets);
-            user->addCoins(static_cast<float>(lv) * coinsPerLevel, ECoinSource::Reward);
-            ++counts.levelUps;
-        }
+        settlement.stake(bet, holders);
+        chargeBoost(counts);
+        featureWin = 0.0;
+        if (settlement.gainExperience(bet).levelsGained > 0) ++counts.levelUps;
         machine->genResult();
-        ELeadingFeature leading = ELeadingFeature::None;
-        // On level 4 the fight decides what reaches the balance (it credits and counts that).
-        float win = settleGrid(level->getLineNumber(), !fight, counts, leading);
+        decideGrid(counts);
+        const ELeadingFeature leading = leadingFeature(machine->getResult());
+        if (fight) fight->reachWin();
+        // On level 4 the fight takes the win while it runs; what it pays is the spin's.
+        double win = payGrid(holders, counts);
+        baseGame.won += win;
+        if (fight) win += fight->endSpin();
         ++baseGame.landed;
-        if (fight) {
-            win = fight->playSpin(win, counts);
-        } else {
-            baseGame.won += win;
-        }
-        // The free-spin run belongs to the paid spin that won it; its total is credited once.
+        // The free-spin run belongs to the paid spin that won it.
         if (leading == ELeadingFeature::FreeSpins) {
-            const float total = playFreeSpins(kFreeSpinsGranted, counts);
-            if (total > 0.0f) user->addCoins(total, ECoinSource::GameWin, ECoinMeter::Features);
+            const double total = playFreeSpins(counts);
             ++freeSpins.landed;
             freeSpins.won += total;
             win += total;
+        } else if (playsBallGame && hasBonusRecord(machine->getResult())) {
+            playBallGame(counts);
         }
-        if (leading == ELeadingFeature::BallGame && playsBallGame) playBallGame(counts);
         // Feature games paid on their own during the spin (the wheel, the ball game).
         win += featureWin;
         ++counts.paidSpins;
         counts.won += win;
-        counts.hits += win > 0.0f ? 1 : 0;
-        const double bets = static_cast<double>(win) / bet;
+        counts.hits += win > 0.0 ? 1 : 0;
+        const double bets = win / bet;
         counts.winBetsSquared += bets * bets;
         ++counts.winBins[winBinOf(bets)];
         if (bets > counts.biggestWinInBets) counts.biggestWinInBets = bets;
