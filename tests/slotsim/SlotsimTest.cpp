@@ -188,8 +188,10 @@ TEST(SlotsimStatistics, TheIntervalAndTheVolatilityOfAKnownSpread)
 
 // Level 2 of the fixture is a falling level that pays no line: every coin won comes from
 // the wheel. A piece lands with a chance of 1 in 3 × pieces + 6, so ten pieces take
-// 6 + 9 + … + 33 = 195 spins on average (variance Σ (3k + 6)(3k + 5) = 4350 spins²):
-// 195 000 spins open 1000 wheels, give or take 11. The wheel's five segments (2, 5, 10, 15
+// 6 + 9 + … + 33 = 195 grids on average (variance Σ (3k + 6)(3k + 5) = 4350 grids²):
+// 195 000 grids open 1000 wheels, give or take 11. The free spins the lamps win (their
+// zero-paying lines still light them) judge pieces too, so the grids are the paid spins
+// and the free ones. The wheel's five segments (2, 5, 10, 15
 // and 20 bets) are equally likely, and each bucket of win sizes shows which ones were hit.
 TEST(SlotsimCounts, SwordPiecesOpenTheWheelAndItsPrizesAreTheMachinesWholeReturn)
 {
@@ -200,7 +202,9 @@ TEST(SlotsimCounts, SwordPiecesOpenTheWheelAndItsPrizesAreTheMachinesWholeReturn
     const auto number = [&values](const char* key) { return std::stod(values.at(key)); };
     const double wheels = number("feature/wheel/landed");
     const double pieces = number("frequency/sword_pieces/count");
-    EXPECT_NEAR(wheels, 1000.0, 45.0);
+    const double grids = number("run/paid_spins/count") + number("frequency/free_spins_played/count");
+    EXPECT_GT(grids, 195000.0) << "the lamps won free spins";
+    EXPECT_NEAR(wheels, grids / 195.0, 45.0);
     EXPECT_GE(pieces - 10 * wheels, 0.0) << "every wheel took ten pieces";
     EXPECT_LE(pieces - 10 * wheels, 9.0) << "the tenth piece opens the wheel";
     EXPECT_EQ(values["feature/base_game/coins"], "0");

@@ -21,11 +21,13 @@ constexpr int kCurvePoints = 256;
 /// and its credit in SimPlayer.
 enum class ESimFeature : int {
     BaseGame,  ///< the paid spin's own grid, its cascades, amazing steps and grown wild
-    FreeSpins, ///< the free-spin runs, credited as their total when they end
+    FreeSpins, ///< the free-spin runs (scatters', lamps'), credited as their total when they end
     Wheel,     ///< level 2's prize wheel, opened by the tenth sword piece
     Dig,       ///< level 3's chest dig, opened by the tenth map fragment
     BallGame,  ///< the normal levels' ball game, opened by a leading bonus run
     Fight,     ///< level 4's duel: the fights won, each paying its pool
+    ExtraBalls, ///< the ten more balls bought with gems in a ball game
+    DoubleUp,  ///< the double-up games: what they paid beyond the wins they staked
     Count
 };
 constexpr int kSimFeatureCount = static_cast<int>(ESimFeature::Count);
@@ -38,11 +40,13 @@ struct SSimFeatureInfo {
 /// In the order of ESimFeature.
 constexpr SSimFeatureInfo kSimFeatures[kSimFeatureCount] = {
     {"base_game", "base game", SimRows::always},
-    {"free_spins", "free spins", SimRows::fourRowRuns},
+    {"free_spins", "free spins", SimRows::freeSpins},
     {"wheel", "prize wheel", SimRows::swordAndWheel},
     {"dig", "treasure dig", SimRows::treasureHunt},
     {"ball_game", "ball game", SimRows::fourRowRuns},
     {"fight", "fight pool", SimRows::fight},
+    {"extra_balls", "extra balls", SimRows::extraBalls},
+    {"double_up", "double-up", SimRows::doubleUp},
 };
 
 /// One feature's share of a run.
@@ -63,7 +67,7 @@ struct SSimCounts {
     uint64_t fragments = 0;       ///< map fragments awarded (level 3)
     uint64_t purchases = 0;       ///< coin packs bought because the bet was not covered
     uint64_t levelUps = 0;
-    uint64_t gemsSpent = 0;       ///< gems paid for the boost
+    uint64_t gemsSpent = 0;       ///< gems paid: the boost, extra balls, double-up retries
     uint64_t fightsLost = 0;      ///< level 4: fights whose hero fell (the won ones are a feature row)
     uint64_t titanHits = 0;       ///< level 4: the Titan's hits that struck
     double fightPoolLost = 0.0;   ///< level 4: coins in the pools the hero's falls lost

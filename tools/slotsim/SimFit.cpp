@@ -65,7 +65,7 @@ public:
     {
         const SimPlayer probe(options, options.seed);
         bet_ = DataCenter::getInst()->getLevelData()->getBet();
-        shape_ = SSimLevelShape::ofLoadedLevel();
+        shape_ = SSimLevelShape::ofLoadedLevel(options);
         start_ = std::chrono::steady_clock::now();
     }
 

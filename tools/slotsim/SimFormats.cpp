@@ -13,9 +13,9 @@ void writeText(std::FILE* out, const SSimSummary& s)
     std::fprintf(out, "%llu block%s of up to %llu spins, each a new player; tables %s\n",
                  static_cast<unsigned long long>(s.blocks), s.blocks == 1 ? "" : "s",
                  static_cast<unsigned long long>(s.blockSpins), s.tables.c_str());
-    if (s.boost > 1) {
-        std::fprintf(out, "boost x%d, %llu gems spent (the player always has them)\n", s.boost,
-                     static_cast<unsigned long long>(s.gemsSpent));
+    if (s.boost > 1) std::fprintf(out, "boost x%d\n", s.boost);
+    if (s.gemsSpent > 0) {
+        std::fprintf(out, "%llu gems spent (the player always has them)\n", static_cast<unsigned long long>(s.gemsSpent));
     }
     std::fprintf(out, "return to player     %9s %%   (95 %% interval %s to %s %%)\n", formatPercent(s.returnPercent).c_str(),
                  formatPercent(s.returnLowPercent).c_str(), formatPercent(s.returnHighPercent).c_str());

@@ -58,9 +58,9 @@ std::string featureTable(const SSimSummary& s)
             " level-ups paid " + formatCoins(s.levelUpRewards) + " coins, " + formatPercent(s.levelUpPercent) +
             " % of the stake. Coin purchases: " + countText(s.purchases) + " packs, " + formatCoins(s.purchased) +
             " coins.</p>\n";
-    if (s.boost > 1) {
-        html += "<p class=\"note\">Boost x" + std::to_string(s.boost) + ": " + countText(s.gemsSpent) +
-                " gems spent (the player always has them).</p>\n";
+    if (s.boost > 1 || s.gemsSpent > 0) {
+        html += "<p class=\"note\">" + (s.boost > 1 ? "Boost x" + std::to_string(s.boost) + ". " : std::string()) +
+                countText(s.gemsSpent) + " gems spent (the player always has them).</p>\n";
     }
     return html;
 }

@@ -3,7 +3,7 @@
 
 #include "data/DataCenter.h"
 
-SSimLevelShape SSimLevelShape::ofLoadedLevel()
+SSimLevelShape SSimLevelShape::ofLoadedLevel(const SSimOptions& options)
 {
     const LevelData* level = DataCenter::getInst()->getLevelData();
     SSimLevelShape shape;
@@ -11,5 +11,7 @@ SSimLevelShape SSimLevelShape::ofLoadedLevel()
     shape.rows = level->getRowNumber();
     shape.columns = level->getColNumber();
     shape.falling = level->getSlotType() == LevelData::kSlotFall;
+    shape.doublesUp = options.doubleUpTo > 0;
+    shape.buysExtraBalls = options.extraBalls;
     return shape;
 }

@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -16,6 +18,7 @@ constexpr uint64_t kMaxSpins = 1'000'000'000'000ULL;
 constexpr uint64_t kMinBlockSpins = 100;
 constexpr uint64_t kMaxBalls = 100'000'000;
 constexpr int kMaxFitSteps = 200;
+constexpr int kMaxDoubleUp = 1024;
 constexpr int kMaxSweepSteps = 1000;
 
 const std::map<std::string, ESimFormat> kFormats = {
@@ -25,6 +28,16 @@ const std::map<std::string, ESimFormat> kFormats = {
 CLI::Option* withDefault(CLI::Option* option)
 {
     return option->capture_default_str();
+}
+
+// The --double-up text as the multiplier gambled to: 0 never, -1 not a strategy.
+int readDoubleUp(const std::string& text)
+{
+    if (text == "never") return 0;
+    if (text == "take") return 2;
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+    const int multi = std::atoi(text.c_str());
+    return multi >= 2 && multi <= kMaxDoubleUp ? multi : -1;
 }
 
 // "A:B:N" into the sweep's range and count; an empty text when it reads, else the reason.
@@ -78,6 +91,17 @@ ESimParse parseSimOptions(int argc, char** argv, SSimOptions& options, std::stri
                                "the boost of 2 to 5 bought with gems (1: none): every line win, free spins' "
                                "included, times N, N gems per spin, free spins included; the player always has the gems"))
         ->check(CLI::Range(SpinBoost::kNone, SpinBoost::kHighest));
+    std::string doubleUp = "never";
+    withDefault(app.add_option("--double-up", doubleUp,
+                               "the player's double-up: never; take (gamble every win once on a card of the row "
+                               "of two, taking the prize when it is marked); or N, 2 to 1024 (deal again until the "
+                               "multiplier reaches N)"))
+        ->check([](const std::string& text) { return readDoubleUp(text) < 0 ? "never, take or 2 to 1024" : std::string(); });
+    app.add_flag("--double-up-retry", options.doubleUpRetry,
+                 "after a miss in the double-up buy its one retry with gems (counted; the player always has them)");
+    app.add_flag("--extra-balls", options.extraBalls,
+                 "buy the ball game's ten more balls with gems once its balls are used up (counted; the player "
+                 "always has them)");
     withDefault(app.add_option("--jobs", options.jobs, "worker processes, 1 to 256; the report does not depend on it"))
         ->check(CLI::Range(1, kMaxJobs));
     withDefault(app.add_option("--block-spins", options.blockSpins,
@@ -156,5 +180,6 @@ ESimParse parseSimOptions(int argc, char** argv, SSimOptions& options, std::stri
     }
     if (options.tablesDir.empty()) options.tablesDir = SLOTS_ASSET_DIR;
     options.format = kFormats.at(format);
+    options.doubleUpTo = readDoubleUp(doubleUp);
     return ESimParse::Run;
 }

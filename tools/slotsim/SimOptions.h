@@ -15,6 +15,11 @@ struct SSimOptions {
     long seed = 1;
     int betIndex = 0;
     int boost = 1;                 ///< win multiplier bought with gems, 1 (none) to 5
+    /// The double-up strategy: 0 never gamble; N (2 or more) gamble every win, turning a card
+    /// of the row of two each deal, until the multiplier reaches N or a miss.
+    int doubleUpTo = 0;
+    bool doubleUpRetry = false; ///< buy the double-up's one retry with gems after a miss
+    bool extraBalls = false;    ///< buy the ball game's ten more balls with gems
     int jobs = 1;
     uint64_t blockSpins = 100'000; ///< spins of one block: one fresh player with its own seed
     std::string tablesDir;         ///< the level tables played (the build's assets by default)

@@ -108,7 +108,7 @@ SSimSummary summarise(const SSimOptions& options, double bet, const SSimLevelSha
         const uint64_t count = total.*rate.count;
         summary.rates.push_back({rate.key, rate.label, count, percentOf(static_cast<double>(count), spins)});
     }
-    summary.freeSpinsShown = SimRows::fourRowRuns(shape);
+    summary.freeSpinsShown = SimRows::freeSpins(shape);
     summary.freeSpinsPlayed = total.freeSpins;
 
     for (int bin = 0; bin < kWinBins; ++bin) {

@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     const SimPlayer probe(options, options.seed);
     const LevelData* level = DataCenter::getInst()->getLevelData();
     const double bet = level->getBet();
-    const SSimLevelShape shape = SSimLevelShape::ofLoadedLevel();
+    const SSimLevelShape shape = SSimLevelShape::ofLoadedLevel(options);
 
     const auto start = std::chrono::steady_clock::now();
     const double cpuBefore = cpuSecondsUsed();
