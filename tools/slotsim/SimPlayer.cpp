@@ -236,7 +236,7 @@ double SimPlayer::playDoubleUp(double stake, SSimCounts& counts)
 int SimPlayer::lampGrant() const
 {
     if (!falling || lampsLit <= kLampsForFreeSpins) return 0;
-    return lampsLit >= LightGame::kMaxLights ? FreeSpinGrants::kAllLamps : FreeSpinGrants::kGranted;
+    return lampsLit >= LightGame::kMaxLights ? FreeSpinGrants::allLamps() : FreeSpinGrants::granted();
 }
 
 double SimPlayer::playLampFreeSpins(int granted, SSimCounts& counts)
@@ -264,14 +264,14 @@ double SimPlayer::playFreeSpins(SSimCounts& counts)
 {
     const SWinningsHolders holders{fight ? &*fight : nullptr, &run};
     double besideRun = 0.0; // what reached the balance during the run (a fight's)
-    run.grant(FreeSpinGrants::kGranted);
+    run.grant(FreeSpinGrants::granted());
     for (;;) {
         settlement.takeFreeSpin(run);
         chargeBoost(counts);
         ++counts.freeSpins;
         machine->genResult();
         decideGrid(counts);
-        if (leadingFeature(machine->getResult()) == ELeadingFeature::FreeSpins) run.grant(FreeSpinGrants::kGranted);
+        if (leadingFeature(machine->getResult()) == ELeadingFeature::FreeSpins) run.grant(FreeSpinGrants::granted());
         if (run.getSpinsLeft() < 1) break;
         if (fight) fight->reachWin();
         besideRun += payGrid(holders, counts);

@@ -70,7 +70,7 @@ SSimSummary summarise(const SSimOptions& options, double bet, const SSimLevelSha
     summary.titanHits = total.titanHits;
     summary.spinSeconds = SimFight::kSpinSeconds;
     summary.struckSpinSeconds = SimFight::kStruckSpinSeconds;
-    summary.titanIntervalSeconds = FightRules::kEnemyInterval;
+    summary.titanIntervalSeconds = FightRules::enemyInterval();
 
     const double spins = static_cast<double>(total.paidSpins);
     const double meanBets = spins > 0.0 && bet > 0.0 ? total.won / bet / spins : 0.0;
