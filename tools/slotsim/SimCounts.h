@@ -9,12 +9,18 @@
 #include <cstdint>
 
 /// Lower edges (in bets) of the win-size buckets above "no win"; the last bucket is open.
-constexpr double kWinBinEdges[] = {0.0, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0};
+constexpr double kWinBinEdges[] = {0.0, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0};
 constexpr int kWinBins = sizeof kWinBinEdges / sizeof kWinBinEdges[0] + 1;
 /// Cascade depths counted one by one; deeper ones share the last bin.
 constexpr int kCascadeBins = 11;
 /// Balance samples kept per block for the balance curve.
 constexpr int kCurvePoints = 256;
+/// Session lengths followed from a new player's first spin (the first spins of each block).
+constexpr uint64_t kSessionLengths[] = {100, 1000, 10000};
+constexpr int kSessionCount = sizeof kSessionLengths / sizeof kSessionLengths[0];
+/// The per-combination table's index ranges: symbol kinds 1 to 12, symbols in a line 2 to 5.
+constexpr int kComboKinds = 13;
+constexpr int kComboCounts = 6;
 
 /// The parts of the machine's return, one row each in the report (on the levels that play
 /// it). A feature that slotsim learns to play gets one entry here, one row in kSimFeatures
@@ -55,6 +61,15 @@ struct SSimFeatureCounts {
     double won = 0.0;    ///< coins it paid
 };
 
+/// New players' first `kSessionLengths[s]` spins: their return and the coins held after them.
+struct SSimSessionCounts {
+    uint64_t sessions = 0;
+    double returnSum = 0.0;      ///< of each session's won ÷ staked
+    double returnSquares = 0.0;
+    double balanceSum = 0.0;     ///< coins held at the session's end
+    double balanceSquares = 0.0;
+};
+
 struct SSimCounts {
     uint64_t paidSpins = 0;
     uint64_t freeSpins = 0;       ///< free spins played
@@ -79,6 +94,11 @@ struct SSimCounts {
     /// the stake, the purchases and the level-up rewards are read from these.
     CoinMeters::Totals meters{};
     SSimFeatureCounts features[kSimFeatureCount] = {};
+    /// Winning lines shown (every grid of paid and free spins, cascades included) by symbol
+    /// kind and count, and the sum of their pay multipliers.
+    uint64_t comboLines[kComboKinds][kComboCounts] = {};
+    double comboMultipliers[kComboKinds][kComboCounts] = {};
+    SSimSessionCounts sessions[kSessionCount] = {};
     uint64_t winBins[kWinBins] = {};
     uint64_t cascadeDepths[kCascadeBins] = {};
     float balance[kCurvePoints] = {}; ///< the block's balance after evenly spaced paid spins

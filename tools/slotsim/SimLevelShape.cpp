@@ -10,6 +10,7 @@ SSimLevelShape SSimLevelShape::ofLoadedLevel(const SSimOptions& options)
     shape.level = level->getCurLevel();
     shape.rows = level->getRowNumber();
     shape.columns = level->getColNumber();
+    shape.lines = level->getLineNumber();
     shape.falling = level->getSlotType() == LevelData::kSlotFall;
     shape.doublesUp = options.doubleUpTo > 0;
     shape.buysExtraBalls = options.extraBalls;

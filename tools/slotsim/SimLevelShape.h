@@ -11,6 +11,7 @@ struct SSimLevelShape {
     int level = 0;
     int rows = 0;
     int columns = 0;
+    int lines = 0;        ///< pay lines played
     bool falling = false; ///< cascades instead of the normal levels' bonus steps
     // What the simulated player chooses to play besides (slotsim's strategy options).
     bool doublesUp = false;      ///< gambles wins in the double-up

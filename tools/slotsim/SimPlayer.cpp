@@ -99,6 +99,30 @@ void SimPlayer::decideGrid(SSimCounts& counts)
     for (int step = 0; step < kAmazingSteps; ++step) machine->stepAmazingResult();
 }
 
+void SimPlayer::countCombinations(const std::vector<Str_SlotResult>& lines, SSimCounts& counts) const
+{
+    for (const Str_SlotResult& line : lines) {
+        if (line.picId >= kComboKinds || line.count >= kComboCounts) continue;
+        ++counts.comboLines[line.picId][line.count];
+        counts.comboMultipliers[line.picId][line.count] += level->getReward(line.picId, line.count);
+    }
+}
+
+void SimPlayer::noteSessions(uint64_t spinsPlayed, SSimCounts& counts) const
+{
+    for (int s = 0; s < kSessionCount; ++s) {
+        if (spinsPlayed != kSessionLengths[s]) continue;
+        const double sessionReturn = counts.won / (static_cast<double>(spinsPlayed) * bet);
+        const double coins = user->getCoins();
+        SSimSessionCounts& session = counts.sessions[s];
+        ++session.sessions;
+        session.returnSum += sessionReturn;
+        session.returnSquares += sessionReturn * sessionReturn;
+        session.balanceSum += coins;
+        session.balanceSquares += coins * coins;
+    }
+}
+
 void SimPlayer::countPayout(const SSpinPayout& payout, SSimCounts& counts) const
 {
     counts.bigWins += payout.bigWin ? 1 : 0;
@@ -116,6 +140,7 @@ double SimPlayer::payGrid(const SWinningsHolders& holders, SSimCounts& counts)
         const std::vector<Str_SlotResult>& lines = machine->getResult();
         // The falling flow lights a lamp for every step it shows with a winning line.
         if (!lines.empty() && lampsLit < LightGame::kMaxLights) ++lampsLit;
+        countCombinations(lines, counts);
         const SSpinPayout payout = lines.empty() ? SSpinPayout{}
                                                  : SlotPayout::compute(DataCenter::getInst()->getSlotLevel(), lines,
                                                                        bet, level->getLineNumber(), level->getBoost());
@@ -339,6 +364,7 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
         counts.winBetsSquared += bets * bets;
         ++counts.winBins[winBinOf(bets)];
         if (bets > counts.biggestWinInBets) counts.biggestWinInBets = bets;
+        if (spin < kSessionLengths[kSessionCount - 1]) noteSessions(spin + 1, counts);
         if (untilSample == 0) {
             if (counts.balancePoints < kCurvePoints) counts.balance[counts.balancePoints++] = user->getCoins();
             untilSample = sampleEvery;

@@ -53,8 +53,11 @@
 #include "SimFight.h"
 #include "SimOptions.h"
 
+#include "slot/SlotTypes.h"
+
 #include <functional>
 #include <optional>
+#include <vector>
 
 class SlotMachineData;
 class LevelData;
@@ -96,6 +99,10 @@ private:
     /// Everything one decided grid pays, with its grown wild and its cascades, each payout
     /// settled at once with `holders`; counts the grid. Returns what reached the balance.
     double payGrid(const SWinningsHolders& holders, SSimCounts& counts);
+    /// Counts the winning lines of a shown grid by symbol and count.
+    void countCombinations(const std::vector<Str_SlotResult>& lines, SSimCounts& counts) const;
+    /// After the first `spinsPlayed` paid spins: a session of that length ends when it is one.
+    void noteSessions(uint64_t spinsPlayed, SSimCounts& counts) const;
     /// Prices the grid for the counts of celebrations.
     void countPayout(const SSpinPayout& payout, SSimCounts& counts) const;
     /// The free-spin run a scatter run of a paid spin won; returns its total paid.

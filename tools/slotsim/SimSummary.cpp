@@ -2,6 +2,7 @@
 #include "SimSummary.h"
 
 #include "SimFight.h"
+#include "SimParSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,5 +123,6 @@ SSimSummary summarise(const SSimOptions& options, double bet, const SSimLevelSha
                                              percentOf(static_cast<double>(total.cascadeDepths[depth]), spins)});
         }
     }
+    summariseParSheet(options, bet, shape, run, summary);
     return summary;
 }
