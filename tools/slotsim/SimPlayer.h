@@ -31,7 +31,7 @@
 //    payout does, and costs N gems a spin, free spins included, charged by the settlement
 //    as in play; the feature games' prizes stay as they are. The player always has the
 //    gems (a designer asks what the boost returns, not how long a stock of gems lasts: they
-//    are topped up when short); the gems spent are counted.
+//    are topped up when short); the gems spent are counted;
 //  - a falling level lights a lamp for every step of a spin's chain that shows a winning
 //    line (five at most, cleared at the next spin); four lamps win a run of the game's free
 //    spins (sixteen with five, FreeSpinGrants), played as the falling flow plays it: every
