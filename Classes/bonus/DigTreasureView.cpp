@@ -58,11 +58,6 @@ void TreasureResult::setValue(float prize)
     if (prizeLabel) prizeLabel->setValue(prize);
 }
 
-DigTreasureView::~DigTreasureView()
-{
-    TreasureGame::getInst()->forgetDig(this);
-}
-
 void DigTreasureView::setupRequestView()
 {
     setBgAndCloseBtn(kBackground, false);

@@ -68,10 +68,6 @@ public:
     ZKLabelNumber* getPointsLabel() const { return pointsLabel; }
     ZKLabelNumber* getPrizeLabel() const { return prizeLabel; }
 
-protected:
-    /// Makes TreasureGame forget the dig, so nothing reaches it after its screen is gone.
-    ~DigTreasureView() override;
-
 private:
     /// The ten chests are open: the result, the slide-out and the banner follow.
     void finishGame();

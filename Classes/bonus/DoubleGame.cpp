@@ -32,11 +32,9 @@ void DoubleGame::createView(GameScreenServices* holder)
         table->setTag(kViewTag);
         table->setVisible(false);
         table->setPosition(0.f, kHiddenY);
-        view = table;
-        screen = holder;
+        link.attach(table, holder);
     } else if (parent) {
-        view = dynamic_cast<DoubleGameView*>(parent->getChildByTag(kViewTag));
-        screen = view ? holder : nullptr;
+        link.attach(dynamic_cast<DoubleGameView*>(parent->getChildByTag(kViewTag)), holder);
     }
     rules.clearDeal();
 }
@@ -57,6 +55,7 @@ void DoubleGame::leftWithScreen()
 
 bool DoubleGame::enter()
 {
+    GameScreenServices* screen = link.screen();
     if (!screen || isPlaying()) return false;
     LevelData* level = DataCenter::getInst()->getLevelData();
     const double lastWin = level->getLastWin();
@@ -92,6 +91,7 @@ void DoubleGame::refuseStake(double lastWin) const
                   "Your coins no longer hold the last win of %.0f, so it cannot be doubled. Win again to play.",
                   lastWin);
     eng::logMessage(eng::LogLevel::Warning, "double-up: the stake of %.0f was refused", lastWin);
+    GameScreenServices* screen = link.screen();
     if (!screen) return;
     auto* box = new MessageBoxPopView();
     box->createView("Double up", message, "common/ok.png", nullptr, nullptr, nullptr, nullptr, nullptr, false,
@@ -102,6 +102,7 @@ void DoubleGame::refuseStake(double lastWin) const
 
 void DoubleGame::show()
 {
+    DoubleGameView* view = link.view();
     if (!view) return;
     view->setVisible(true);
     genData();
@@ -116,7 +117,7 @@ void DoubleGame::show()
 void DoubleGame::hide()
 {
     if (!isPlaying()) return;
-    if (view) {
+    if (DoubleGameView* view = link.view()) {
         view->stopActionByTag(kSlideActionTag);
         eng::Action* slide = eng::Sequence::create({
             eng::MoveTo::create(kHideSeconds, eng::Vec2(0.f, kHiddenY)),
@@ -129,7 +130,7 @@ void DoubleGame::hide()
     const double paid = settle();
     PlayCounters::getInst()->note(EPlayedFeature::DoubleUps);
     ENG_LOG("double-up: over at multiplier %d, paid %.0f", static_cast<int>(result), paid);
-    if (screen) {
+    if (GameScreenServices* screen = link.screen()) {
         screen->onDoubleGameOver(result, rules.getStake());
         screen->refreshGem();
     }
@@ -171,6 +172,7 @@ void DoubleGame::onSaved()
 {
     rules.retry();
     if (isPlaying()) saveHold();
+    DoubleGameView* view = link.view();
     if (!view) return;
     view->resetView();
     view->showData();
@@ -202,11 +204,4 @@ void DoubleGame::saveHold()
     hold.held = rules.owed();
     hold.state = rules.counters();
     FeatureHold::save(hold);
-}
-
-void DoubleGame::forgetView(const DoubleGameView* gone)
-{
-    if (view != gone) return;
-    view = nullptr;
-    screen = nullptr;
 }

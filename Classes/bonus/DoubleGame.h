@@ -12,18 +12,18 @@
 // an open record, so a kill or a quit mid-game pays what was reached, once.
 //
 // Process-wide. The table belongs to the pop layer of the game screen that built it; this
-// object only points at it and at that screen's services, and forgets both when it goes.
+// object only watches it and that screen's services (ScreenLink).
 #pragma once
 
 #include "base/SingletonTemplate.h"
 #include "bonus/DoubleUpRules.h"
+#include "bonus/ScreenLink.h"
 #include "data/FeatureHold.h"
 
 #include <bitset>
 #include <cstdint>
 
 class DoubleGameView;
-class GameScreenServices;
 
 class DoubleGame : public SingletonTemplate<DoubleGame> {
 public:
@@ -89,9 +89,7 @@ public:
     /// A game is open (from the stake taken to the prize paid).
     bool isPlaying() const { return hold.id != 0; }
 
-    DoubleGameView* getView() const { return view; }
-    /// The table is being destroyed with its screen.
-    void forgetView(const DoubleGameView* gone);
+    DoubleGameView* getView() const { return link.view(); }
 
 private:
     friend class SingletonTemplate<DoubleGame>;
@@ -107,8 +105,7 @@ private:
     /// Tells the player the stake could not be taken.
     void refuseStake(double lastWin) const;
 
-    DoubleGameView* view = nullptr;       // owned by the pop layer of its game screen
-    GameScreenServices* screen = nullptr; // the screen holding the table
+    ScreenLink<DoubleGameView> link; // the table, owned by the pop layer of its game screen
     DoubleUpRules rules;
     SFeatureHold hold;
 };

@@ -54,8 +54,6 @@ protected:
     /// The back key takes the prize while take-in is offered; before a success there is
     /// nothing to close the table with.
     ZKSimpleButton* backKeyButton() const override { return takeInButton; }
-    /// Makes DoubleGame forget the table, so nothing reaches it after its screen is gone.
-    ~DoubleGameView() override;
 
 private:
     void pick(PokerView* card);

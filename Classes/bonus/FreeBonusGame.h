@@ -10,19 +10,19 @@
 // what it had, and pays once.
 //
 // Process-wide; the view is built once per game screen into its pop layer, and the game acts
-// on that screen (its services are forgotten with the view).
+// on that screen while the view lives (ScreenLink).
 #pragma once
 
 #include "base/SingletonTemplate.h"
 #include "data/FeatureConfig.h"
 #include "bonus/BallBoard.h"
+#include "bonus/ScreenLink.h"
 #include "data/FeatureHold.h"
 
 #include <array>
 #include <cstdint>
 
 class FreeBonusGameView;
-class GameScreenServices;
 
 class FreeBonusGame : public SingletonTemplate<FreeBonusGame> {
 public:
@@ -58,9 +58,7 @@ public:
     int32_t getRetryCount() const { return retryCount; }
     /// The bet the game pays its slots with.
     float getBet() const { return bet; }
-    FreeBonusGameView* getView() const { return view; }
-    /// The view is being destroyed with its screen.
-    void forgetView(const FreeBonusGameView* gone);
+    FreeBonusGameView* getView() const { return link.view(); }
 
 private:
     friend class SingletonTemplate<FreeBonusGame>;
@@ -69,8 +67,7 @@ private:
     /// Slides the view in and starts the music.
     void slideIn();
 
-    FreeBonusGameView* view = nullptr;    // owned by the pop layer of the current game screen
-    GameScreenServices* screen = nullptr; // the screen holding the view
+    ScreenLink<FreeBonusGameView> link; // the view, owned by the pop layer of its game screen
     int32_t retryCount = 0;
     float bet = 0.f;
     SFeatureHold game;

@@ -61,7 +61,6 @@ double FreeBonusGameView::slotLabelValue(int slot) const
 FreeBonusGameView::~FreeBonusGameView()
 {
     eng::TouchDispatcher::instance().removeHandler(this);
-    FreeBonusGame::getInst()->forgetView(this);
 }
 
 void FreeBonusGameView::setupRequestView()

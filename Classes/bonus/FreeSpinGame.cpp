@@ -19,11 +19,9 @@ void FreeSpinGame::createView(GameScreenServices* holder)
         bar->setTag(FreeSpinGameView::kTag);
         bar->setPosition(0.f, kHiddenY);
         bar->setVisible(false);
-        view = bar;
-        screen = holder;
+        link.attach(bar, holder);
     } else if (parent) {
-        view = dynamic_cast<FreeSpinGameView*>(parent->getChildByTag(FreeSpinGameView::kTag));
-        screen = view ? holder : nullptr;
+        link.attach(dynamic_cast<FreeSpinGameView*>(parent->getChildByTag(FreeSpinGameView::kTag)), holder);
     }
     shown = false;
     run.takeUp(DataCenter::getInst()->getLevelData()->getCurLevel());
@@ -43,12 +41,12 @@ void FreeSpinGame::onFreeSpin()
 
 void FreeSpinGame::refreshTimes()
 {
-    if (view) view->setFreeSpinTimes(run.getSpinsLeft());
+    if (FreeSpinGameView* view = link.view()) view->setFreeSpinTimes(run.getSpinsLeft());
 }
 
 void FreeSpinGame::refreshTotalWin()
 {
-    if (view) view->setTotalWin(wholeCoins32(run.getTotalWin()));
+    if (FreeSpinGameView* view = link.view()) view->setTotalWin(wholeCoins32(run.getTotalWin()));
 }
 
 void FreeSpinGame::addTotalWin(double coins)
@@ -66,7 +64,7 @@ void FreeSpinGame::show()
 {
     if (shown) return;
     run.markStarted();
-    if (view) {
+    if (FreeSpinGameView* view = link.view()) {
         slideTo(0.f, false);
         view->resetView();
         view->setVisible(true);
@@ -82,33 +80,27 @@ void FreeSpinGame::hide()
     run.payOut();
     run.clear();
     shown = false;
-    if (view) slideTo(kHiddenY, true);
+    slideTo(kHiddenY, true);
     enableSpinButton(true);
-}
-
-void FreeSpinGame::forgetView(const FreeSpinGameView* gone)
-{
-    if (view != gone) return;
-    view = nullptr;
-    screen = nullptr;
 }
 
 void FreeSpinGame::enableSpinButton(bool enable) const
 {
-    if (screen) screen->enableSpinBtn(enable);
+    if (GameScreenServices* screen = link.screen()) screen->enableSpinBtn(enable);
 }
 
 void FreeSpinGame::slideTo(float y, bool hideAtEnd)
 {
     // A run that ends and a new one that starts within half a second must not let the
     // old slide-out hide the bar that is now shown.
-    view->stopActionByTag(kSlideActionTag);
+    FreeSpinGameView* bar = link.view();
+    if (!bar) return;
+    bar->stopActionByTag(kSlideActionTag);
     eng::FiniteTimeAction* move = eng::MoveTo::create(kSlideSeconds, eng::Vec2(0.f, y));
     eng::Action* slide = move;
     if (hideAtEnd) {
-        FreeSpinGameView* bar = view;
         slide = eng::Sequence::create({move, eng::CallFunc::create([bar] { bar->onHide(); })});
     }
     slide->setTag(kSlideActionTag);
-    view->runAction(slide);
+    bar->runAction(slide);
 }

@@ -5,17 +5,17 @@
 // run, and the next game screen of that level picks it up again. The total reaches the
 // balance once, when the run is settled.
 //
-// Process-wide. The bar belongs to the screen's node tree; this object only points at it
-// and at that screen's services, and forgets both when it goes.
+// Process-wide. The bar belongs to the screen's node tree; this object only watches it and
+// that screen's services (ScreenLink).
 #pragma once
 
 #include "base/SingletonTemplate.h"
+#include "bonus/ScreenLink.h"
 #include "data/FreeSpinRun.h"
 
 #include <cstdint>
 
 class FreeSpinGameView;
-class GameScreenServices;
 
 class FreeSpinGame : public SingletonTemplate<FreeSpinGame> {
 public:
@@ -67,9 +67,7 @@ public:
     FreeSpinRun* runUnderWay() { return shown ? &run : nullptr; }
 
     /// The bar of the current game screen, or null.
-    FreeSpinGameView* getView() const { return view; }
-    /// The bar is being destroyed with its screen.
-    void forgetView(const FreeSpinGameView* gone);
+    FreeSpinGameView* getView() const { return link.view(); }
 
 private:
     friend class SingletonTemplate<FreeSpinGame>;
@@ -77,11 +75,10 @@ private:
 
     /// Enables or disables the spin button of the screen that holds the bar.
     void enableSpinButton(bool enable) const;
-    /// Starts a slide of the bar to `y`, replacing a slide still under way.
+    /// Starts a slide of the bar (when there is one) to `y`, replacing a slide still under way.
     void slideTo(float y, bool hideAtEnd);
 
-    FreeSpinGameView* view = nullptr;     // owned by the pop layer of the current game screen
-    GameScreenServices* screen = nullptr; // the screen holding the bar
+    ScreenLink<FreeSpinGameView> link; // the bar, owned by the pop layer of the current game screen
     FreeSpinRun run;
     bool shown = false;
 };

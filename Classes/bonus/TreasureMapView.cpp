@@ -47,11 +47,6 @@ eng::Vec2 TreasureMapView::slotOf(int index)
     return eng::Vec2(slot.x, slot.y);
 }
 
-TreasureMapView::~TreasureMapView()
-{
-    TreasureGame::getInst()->forgetMap(this);
-}
-
 void TreasureMapView::initView(GameScreenServices& holder)
 {
     autorelease();

@@ -75,10 +75,6 @@ public:
     /// Where fragment `index` rests, in the map's coordinates.
     static eng::Vec2 slotOf(int index);
 
-protected:
-    /// Makes TreasureGame forget the map, so nothing reaches it after its screen is gone.
-    ~TreasureMapView() override;
-
 private:
     /// The fragment has settled: the map slides back, or, when it is not out (it was pushed
     /// back by hand while the fragment flew), the flow is let go at once.

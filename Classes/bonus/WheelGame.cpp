@@ -29,8 +29,7 @@ void WheelGame::startGame(GameScreenServices& holder, bool fromKeptSword)
     wheelView->initView(holder);
     holder.getScreenNode()->addChild(wheelView, 0, kTag);
     wheelView->setPosition(kWheelPos);
-    view = wheelView;
-    screen = &holder;
+    link.attach(wheelView, &holder);
     wheelView->showEffect();
 }
 
@@ -48,7 +47,7 @@ void WheelGame::startWheel()
         SwordGame::getInst()->clearSword();
     }
     ENG_LOG("wheel: segment %d, prize %.0f", static_cast<int>(resultIndex), coins);
-    if (view) view->wheel(resultIndex);
+    if (WheelGameView* view = link.view()) view->wheel(resultIndex);
 }
 
 double WheelGame::payPrize()
@@ -61,7 +60,8 @@ double WheelGame::payPrize()
 
 void WheelGame::endGame()
 {
-    if (view) view->disappearEffect();
+    GameScreenServices* screen = link.screen();
+    if (WheelGameView* view = link.view()) view->disappearEffect();
     PlayCounters::getInst()->note(EPlayedFeature::Wheels);
     if (!screen) return;
     if (resumed) {
@@ -71,11 +71,4 @@ void WheelGame::endGame()
         return;
     }
     screen->sendTrigger(FlowTrigger::kReleaseWait);
-}
-
-void WheelGame::forgetView(const WheelGameView* gone)
-{
-    if (view != gone) return;
-    view = nullptr;
-    screen = nullptr;
 }

@@ -9,16 +9,16 @@
 // at the next start, never twice.
 //
 // Process-wide; each game builds its own view on the game screen it is started on and acts on
-// that screen until the view goes.
+// that screen while the view lives (ScreenLink).
 #pragma once
 
 #include "base/SingletonTemplate.h"
+#include "bonus/ScreenLink.h"
 #include "bonus/WheelRules.h"
 #include "data/FeatureHold.h"
 
 #include <cstdint>
 
-class GameScreenServices;
 class WheelGameView;
 
 class WheelGame : public SingletonTemplate<WheelGame> {
@@ -41,16 +41,13 @@ public:
     /// The banner is over: the wheel slides away and the flow goes on.
     void endGame();
 
-    WheelGameView* getView() const { return view; }
-    /// The wheel is being destroyed.
-    void forgetView(const WheelGameView* gone);
+    WheelGameView* getView() const { return link.view(); }
 
 private:
     friend class SingletonTemplate<WheelGame>;
     WheelGame() = default;
 
-    WheelGameView* view = nullptr;        // owned by the game screen
-    GameScreenServices* screen = nullptr; // the screen holding the wheel
+    ScreenLink<WheelGameView> link; // the wheel, owned by the game screen it was started on
     int32_t resultIndex = 0;
     SFeatureHold prize;
     bool resumed = false;

@@ -47,11 +47,6 @@ void WheelGameLabel::onCoinFlyOver()
     WheelGame::getInst()->endGame();
 }
 
-WheelGameView::~WheelGameView()
-{
-    WheelGame::getInst()->forgetView(this);
-}
-
 void WheelGameView::initView(GameScreenServices& screen)
 {
     autorelease();

@@ -69,11 +69,26 @@ void AutoPlay::update(GameSession& session)
     answerPrompts(*screen, kFinger, &gems_);
     collectHourBonus(*screen);
     if (playsDoubleUps_ && doubleUp_.update(*screen, kFinger, phase_ != Phase::Holding)) {
-        // The double-up ended auto-spin: the button is held into it again afterwards.
-        if (phase_ == Phase::Engaged) phase_ = Phase::WaitForButton;
+        // The double-up needs the finger: a hold of the spin button is let go (one begun
+        // under a game board never reached the button, and only the hold itself would ever
+        // lift it), and once the double-up is over the button is held into auto-spin again.
+        if (phase_ == Phase::Holding) eng::TouchDispatcher::instance().touchCancelled(kFinger, at_);
+        if (phase_ == Phase::Holding || phase_ == Phase::Engaged) phase_ = Phase::WaitForButton;
         return;
     }
     holdSpinButton(session);
+}
+
+std::string AutoPlay::describe() const
+{
+    switch (phase_) {
+    case Phase::WaitForButton: return "waits for the spin button to take a touch";
+    case Phase::Holding: return "holds the spin button (" + std::to_string(heldFrames_) + " frames)";
+    case Phase::Engaged: return "has auto-spin on";
+    case Phase::Stopping: return "is ending auto-spin";
+    case Phase::Stopped: return "has ended auto-spin";
+    }
+    return "";
 }
 
 void AutoPlay::leaveScreen()

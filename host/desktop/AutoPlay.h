@@ -25,6 +25,8 @@
 
 #include "engine/base/Geometry.h"
 
+#include <string>
+
 class GameMainView;
 class GameSession;
 class OutOfCoinsPopView;
@@ -59,6 +61,9 @@ public:
     const GemSpending& gemSpending() const { return gems_; }
     /// Where a finger touches `node`: the middle of its content box, on the screen.
     static eng::Vec2 middleOf(const eng::Node& node);
+    /// What autoplay does with the spin button, in words ("holds the spin button (40
+    /// frames)"), for the error of a run that stalled.
+    std::string describe() const;
 
 private:
     enum class Phase { WaitForButton, Holding, Engaged, Stopping, Stopped };

@@ -20,8 +20,8 @@ public:
     explicit DoubleUpPlay(GemSpending& spending) : spending_(spending) {}
 
     /// Plays the player's part on `screen` with the touch id `finger`; `fingerFree` is false
-    /// while the spin button is being held. True while the double-up needs the player, so
-    /// the spin button is left alone.
+    /// while the spin button is being held. True while the double-up needs the player and
+    /// the finger: the spin button is left alone, and a finger holding it is lifted.
     bool update(GameMainView& screen, int finger, bool fingerFree);
 
 private:

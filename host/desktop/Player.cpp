@@ -6,6 +6,8 @@
 #include "app/GameApp.h"
 #include "GameSession.h"
 #include "MapTour.h"
+#include "ScreenReport.h"
+#include "StallWatch.h"
 
 #include "base/PlayCounters.h"
 #include "data/DataCenter.h"
@@ -184,12 +186,13 @@ bool printSummary(GameSession& session, bool headless, int64_t frames, double wa
     return closes;
 }
 
-// The tour's line; a tour that the run's time cut short fails the run. True when it was over.
-bool reportTour(const MapTour& tour, int64_t frames)
+// The tour's line; a tour that the run's time cut short fails the run (one that stalled has
+// said why already). True when it was over.
+bool reportTour(const MapTour& tour, int64_t frames, bool stalled)
 {
     std::printf("tour: %s, %d cards tapped on %d pages, %d spins each\n", tour.isOver() ? "over" : "not over",
                 tour.cardsTapped(), tour.pagesSeen(), tour.spinsPerLevel());
-    if (!tour.isOver()) {
+    if (!tour.isOver() && !stalled) {
         std::fprintf(stderr, "slots-orvane: the tour was not over after %.1f s of game time; run longer\n",
                      static_cast<double>(frames) / 60.0);
     }
@@ -208,6 +211,17 @@ bool prepareScreenshotFolder(const std::string& screenshot)
     std::fprintf(stderr, "slots-orvane: --screenshot: cannot create the folder %s: %s\n", folder.string().c_str(),
                  error.message().c_str());
     return false;
+}
+
+// The error of a run the watch ended: how long nothing moved and what the screen and autoplay
+// were waiting in.
+void reportStall(const GameSession& session, const AutoPlay& autoPlay, double secondsStill)
+{
+    std::fprintf(stderr,
+                 "slots-orvane: the run stalled: no spin was staked or settled for %.0f s of game time (%zu spins "
+                 "finished, %s); %s; autoplay %s\n",
+                 secondsStill, session.spins().spins().size(), session.spins().inSpin() ? "one under way" : "none under way",
+                 describeScreen(session).c_str(), autoPlay.describe().c_str());
 }
 
 } // namespace
@@ -261,6 +275,10 @@ int runPlayer(const PlayerOptions& options)
     BoostChoice boostChoice(options.boost);
     bool purchased = options.purchaseCoins == 0;
     bool screenshotsOk = true;
+    // Headless autoplay has nobody watching: a run that stopped moving ends, failed.
+    std::optional<StallWatch> stallWatch;
+    if (options.headless && options.autoplay) stallWatch.emplace();
+    bool stalled = false;
 
     const WallClock::time_point wallStart = WallClock::now();
     int64_t frames = 0;
@@ -277,6 +295,11 @@ int runPlayer(const PlayerOptions& options)
             autoPlay.update(*session);
         }
         if (options.spins > 0 && spinsAreOver(session->spins(), options.spins)) break;
+        if (stallWatch && stallWatch->afterFrame(session->spins().spins().size(), session->spins().inSpin())) {
+            reportStall(*session, autoPlay, stallWatch->secondsStill());
+            stalled = true;
+            break;
+        }
         if (tour && boostChoice.done()) {
             tour->update(*session, autoPlay);
             if (tour->isOver()) break;
@@ -302,7 +325,7 @@ int runPlayer(const PlayerOptions& options)
         std::fprintf(stderr, "slots-orvane: the purchase of %d coins was not delivered: the run ended before the game screen was up\n",
                      options.purchaseCoins);
     }
-    const bool toured = !tour || reportTour(*tour, frames);
+    const bool toured = !tour || reportTour(*tour, frames, stalled);
     const std::string boostFailure = boostChoice.failure();
     if (!boostFailure.empty()) std::fprintf(stderr, "slots-orvane: --boost %d: %s\n", options.boost, boostFailure.c_str());
     const bool booksClose =
@@ -312,5 +335,5 @@ int runPlayer(const PlayerOptions& options)
     // The game must let go of the renderer before it is destroyed.
     app.setRenderer(nullptr);
     session.reset();
-    return healthy && screenshotsOk && purchased && toured && boostFailure.empty() ? kExitOk : kExitRunFailed;
+    return healthy && !stalled && screenshotsOk && purchased && toured && boostFailure.empty() ? kExitOk : kExitRunFailed;
 }

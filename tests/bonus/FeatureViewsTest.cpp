@@ -1,12 +1,13 @@
 // The feature games outlive the screens they build views on: once a screen has gone (the
-// player went to the map), every game has forgotten its view and that screen's services,
-// and a call that would reach the screen does nothing.
+// player went to the map), every game has forgotten its views (the wheel and the dig
+// included) and that screen's services, and a call that would reach the screen does nothing.
 #include "BonusFixture.h"
 
 #include "bonus/DoubleGame.h"
 #include "bonus/FreeBonusGame.h"
 #include "bonus/SwordGame.h"
 #include "bonus/TreasureGame.h"
+#include "bonus/WheelGame.h"
 #include "core/ViewMgr.h"
 
 namespace {
@@ -18,14 +19,20 @@ class FeatureViewsTest : public BonusTest, public ::testing::WithParamInterface<
 TEST_P(FeatureViewsTest, AScreenThatWentLeavesNoViewBehindInItsGames)
 {
     const int level = GetParam();
-    openLevel(level);
+    GameMainView* view = openLevel(level);
+    const bool swordLevel = level == LevelData::kSwordLevel;
+    const bool treasureLevel = level == LevelData::kTreasureLevel;
+    if (swordLevel) WheelGame::getInst()->startGame(*view, false);
+    if (treasureLevel) TreasureGame::getInst()->showDig(view);
     const bool falling = level == LevelData::kSwordLevel || level == LevelData::kTreasureLevel;
     EXPECT_NE(DoubleGame::getInst()->getView(), nullptr);
     EXPECT_NE(freeSpins()->getView(), nullptr);
     EXPECT_NE(FreeBonusGame::getInst()->getView(), nullptr);
     EXPECT_EQ(lamps()->getView() != nullptr, falling);
-    EXPECT_EQ(SwordGame::getInst()->getView() != nullptr, level == LevelData::kSwordLevel);
-    EXPECT_EQ(TreasureGame::getInst()->getMapView() != nullptr, level == LevelData::kTreasureLevel);
+    EXPECT_EQ(SwordGame::getInst()->getView() != nullptr, swordLevel);
+    EXPECT_EQ(WheelGame::getInst()->getView() != nullptr, swordLevel);
+    EXPECT_EQ(TreasureGame::getInst()->getMapView() != nullptr, treasureLevel);
+    EXPECT_EQ(TreasureGame::getInst()->getDigView() != nullptr, treasureLevel);
 
     ViewMgr::getInst()->openLevelMap();
     ASSERT_TRUE(game->waitForLevelMap());
@@ -36,13 +43,18 @@ TEST_P(FeatureViewsTest, AScreenThatWentLeavesNoViewBehindInItsGames)
     EXPECT_EQ(FreeBonusGame::getInst()->getView(), nullptr);
     EXPECT_EQ(lamps()->getView(), nullptr);
     EXPECT_EQ(SwordGame::getInst()->getView(), nullptr);
+    EXPECT_EQ(WheelGame::getInst()->getView(), nullptr);
     EXPECT_EQ(TreasureGame::getInst()->getMapView(), nullptr);
+    EXPECT_EQ(TreasureGame::getInst()->getDigView(), nullptr);
     // Nothing reaches the screen that went (the sanitizer build would see it).
     EXPECT_FALSE(DoubleGame::getInst()->enter());
     EXPECT_FALSE(SwordGame::getInst()->gainSwordPiece());
     EXPECT_FALSE(TreasureGame::getInst()->collected());
     lamps()->popAskMenu();
     freeSpins()->refreshTimes();
+    FreeBonusGame::getInst()->reset();
+    WheelGame::getInst()->endGame();
+    TreasureGame::getInst()->onDigOver();
     frames(1);
 }
 
