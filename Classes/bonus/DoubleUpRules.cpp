@@ -1,18 +1,29 @@
 // The double-up's deal, picks, retry and limit.
 #include "bonus/DoubleUpRules.h"
 
+#include "data/DataCenter.h"
 #include "data/FeatureState.h"
 #include "data/UserInfo.h"
 #include "slot/GameRandom.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
 
-// The most a single success multiplies by (a card of the row of four).
-constexpr double kBestFactor = 4.0;
+// The most a single success multiplies by.
+double bestFactor()
+{
+    const auto& factors = DataCenter::getInst()->getFeatures().doubleUpFactors;
+    return *std::max_element(factors.begin(), factors.end());
+}
 
 } // namespace
+
+int32_t DoubleUpRules::factorOf(int group)
+{
+    return DataCenter::getInst()->getFeatures().doubleUpFactors[static_cast<size_t>(group)];
+}
 
 int DoubleUpRules::groupOf(int index)
 {
@@ -46,7 +57,7 @@ bool DoubleUpRules::pick(int index)
     if (index < 0 || index >= kCardCount) return false;
     lastPick = index;
     const bool marked = cards.test(static_cast<size_t>(index));
-    if (marked) multi *= groupOf(index) + 2;
+    if (marked) multi *= factorOf(groupOf(index));
     missed = !marked;
     return marked;
 }
@@ -66,7 +77,7 @@ void DoubleUpRules::giveUp()
 
 bool DoubleUpRules::canDealAgain() const
 {
-    const double nextMulti = static_cast<double>(multi) * kBestFactor;
+    const double nextMulti = static_cast<double>(multi) * bestFactor();
     return nextMulti <= std::numeric_limits<int32_t>::max() &&
            stake * nextMulti <= UserInfo::kBalanceLimit;
 }

@@ -1,7 +1,7 @@
 // DoubleUpRules: the rules of the double-up card game, without its table or its record.
 // Nine cards lie face down in rows of 2, 3 and 4, one card of each row marked, dealt by
 // three draws of the 48-bit generator. A marked card of row g multiplies the multiplier by
-// g + 2; an unmarked one loses the stake's prize until the one retry a game allows is
+// the row's factor of FeatureConfig.csv (g + 2 as shipped); an unmarked one loses the stake's prize until the one retry a game allows is
 // bought (row + 2 gems), which deals again with the multiplier kept. What the player is
 // owed is at every moment the stake times the multiplier, nothing after a miss. Another
 // deal is offered only while one more success keeps the prize within the balance limit.
@@ -24,6 +24,9 @@ public:
 
     /// The row of card `index`: 0 for cards 0-1, 1 for cards 2-4, 2 for cards 5-8.
     static int groupOf(int index);
+    /// What a marked card of row `group` multiplies by (FeatureConfig.csv; as shipped the
+    /// row's card count, g + 2, which makes every pick fair).
+    static int32_t factorOf(int group);
 
     /// A new game on `stake`: multiplier 1, no retry bought, nothing missed; no deal yet.
     void start(double stake);

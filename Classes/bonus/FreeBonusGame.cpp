@@ -29,9 +29,14 @@ LevelData* level()
 
 } // namespace
 
+int FreeBonusGame::slotDivisor(int slot)
+{
+    return DataCenter::getInst()->getFeatures().ballSlotDivisors[static_cast<size_t>(slot)];
+}
+
 double FreeBonusGame::slotPrize(int slot, double bet)
 {
-    return bet / kSlotDivisors[static_cast<size_t>(slot)];
+    return bet / slotDivisor(slot);
 }
 
 void FreeBonusGame::createView(GameScreenServices* holder)

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "base/SingletonTemplate.h"
+#include "data/FeatureConfig.h"
 #include "bonus/BallBoard.h"
 #include "bonus/ScreenLink.h"
 #include "data/FeatureHold.h"
@@ -29,8 +30,10 @@ public:
     static constexpr int kTag = 105;
     static constexpr int kBallsPerGame = 10;
     static constexpr float kRetryGems = 10.f;
-    /// Each slot's share of the bet: a fifth, a tenth, all of it, a tenth, a fifth.
-    static constexpr std::array<int, BallBoard::kSlotCount> kSlotDivisors = {5, 10, 1, 10, 5};
+    static_assert(BallBoard::kSlotCount == SFeatureConfig::kBallSlots, "one divisor per slot");
+    /// What `slot`'s prize divides the bet by (FeatureConfig.csv; as shipped a fifth, a tenth,
+    /// all of it, a tenth, a fifth).
+    static int slotDivisor(int slot);
 
     /// The prize a ball landing in `slot` adds at `bet`: the exact share.
     static double slotPrize(int slot, double bet);

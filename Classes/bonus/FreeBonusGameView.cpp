@@ -100,7 +100,7 @@ void FreeBonusGameView::showSlotPrizes(float bet)
     // exact share (a bet of 25 reads 2 on the second slot and pays 2.5).
     const int wholeBet = static_cast<int>(bet);
     for (int slot = 0; slot < BallBoard::kSlotCount; ++slot) {
-        slotLabels[static_cast<size_t>(slot)]->setValue(static_cast<float>(wholeBet / FreeBonusGame::kSlotDivisors[static_cast<size_t>(slot)]));
+        slotLabels[static_cast<size_t>(slot)]->setValue(static_cast<float>(wholeBet / FreeBonusGame::slotDivisor(slot)));
     }
 }
 

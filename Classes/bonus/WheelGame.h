@@ -34,7 +34,7 @@ public:
     /// The centre button: decides the segment and the prize, then the disc turns.
     void startWheel();
     /// The bet multiple of the chosen segment.
-    int32_t getResult() const { return WheelRules::kSegments[static_cast<size_t>(resultIndex)]; }
+    int32_t getResult() const { return WheelRules::segment(resultIndex); }
     int32_t getResultIndex() const { return resultIndex; }
     /// Pays the decided prize (once) and returns it.
     double payPrize();

@@ -1,15 +1,17 @@
 // WheelRules: the prize wheel's rules, without the wheel: five equally likely segments worth
-// 2, 5, 10, 15 or 20 bets, the segment decided by one draw of the game's generator.
+// the bet multiples of FeatureConfig.csv (2, 5, 10, 15 and 20 as shipped), the segment
+// decided by one draw of the game's generator.
 #pragma once
 
-#include <array>
+#include "data/FeatureConfig.h"
+
 #include <cstdint>
 
 namespace WheelRules {
 
-inline constexpr int kSegmentCount = 5;
-/// The bet multiple of each segment, in the disc's order.
-inline constexpr std::array<int32_t, kSegmentCount> kSegments = {2, 5, 10, 15, 20};
+inline constexpr int kSegmentCount = SFeatureConfig::kWheelSegments;
+/// The bet multiple of segment `index`, in the disc's order.
+int32_t segment(int32_t index);
 
 /// The segment the wheel stops on (one draw of GameRandom).
 int32_t drawSegment();

@@ -6,6 +6,7 @@
 #include "base/SingletonTemplate.h"
 #include "data/CommonData.h"
 #include "data/DataSlotLevel.h"
+#include "data/FeatureConfig.h"
 #include "data/JournalRecovery.h"
 #include "data/LevelData.h"
 #include "data/LineData.h"
@@ -33,6 +34,8 @@ public:
     UserInfo* getUserInfo() { return &userInfo; }
     SlotMachineData* getSlotMachineData() { return &slotMachineData; }
     LineData* getLineData() { return &lineData; }
+    /// The feature prizes and counts of FeatureConfig.csv (the built-in ones until initData).
+    const SFeatureConfig& getFeatures() const { return features; }
     /// The level as the slot logic reads it (the reel model's, the payout rule's).
     const SlotLevel& getSlotLevel() const { return slotLevel; }
 
@@ -47,6 +50,7 @@ private:
     LineData lineData;
     DataSlotLevel slotLevel{levelData, lineData, commonData, statisticsData};
     SlotMachineData slotMachineData{slotLevel};
+    SFeatureConfig features;
     SRecoveryReport recoveryReport;
     double openingCoins = 0.0;
     CoinMeters::Totals openingMeters{};

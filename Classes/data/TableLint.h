@@ -1,6 +1,6 @@
 // The designer's net under the level tables: reads a folder laid out like the game's assets
-// (LevelUpConfig.csv, MaxBetConfig.csv, the three line tables, theme/N/LevelConfig.csv and
-// theme/N/RewardConfig.csv) and lists every cell the game would read in a way its author
+// (LevelUpConfig.csv, MaxBetConfig.csv, FeatureConfig.csv when it is there, the three line
+// tables, theme/N/LevelConfig.csv and theme/N/RewardConfig.csv) and lists every cell the game would read in a way its author
 // probably did not mean: a number cell that is not a number ("6O", which the reader takes
 // as 6), a row of the wrong width, rows missing or beyond those read, a level shape the
 // slot logic does not know, a pay line that leaves its level's grid, and a number outside

@@ -55,17 +55,17 @@ void FightMode::createView(GameMainView& holder)
     addFighters();
     addPool();
     takeUpRecord();
-    schedule(kEnemyTimer, [this](float) { onEnemyFight(); }, kEnemyInterval);
+    schedule(kEnemyTimer, [this](float) { onEnemyFight(); }, FightRules::enemyInterval());
 }
 
 void FightMode::addFighters()
 {
     hero = new GameFighter();
-    hero->createView("theme/4/player.png", kHitPoints, EFighterHero, screen);
+    hero->createView("theme/4/player.png", FightRules::hitPoints(), EFighterHero, screen);
     hero->setPosition(kHeroPos);
     addChild(hero);
     titan = new GameFighter();
-    titan->createView("theme/4/enemy.png", kHitPoints, EFighterTitan, screen);
+    titan->createView("theme/4/enemy.png", FightRules::hitPoints(), EFighterTitan, screen);
     titan->setPosition(kTitanPos);
     addChild(titan);
     hero->setTarget(titan);
@@ -101,8 +101,8 @@ void FightMode::takeUpRecord()
         return;
     }
     record = *kept;
-    rules.takeUp(record.held, record.state.getNumber(kHeroState, kHitPoints),
-                 record.state.getNumber(kTitanState, kHitPoints));
+    rules.takeUp(record.held, record.state.getNumber(kHeroState, FightRules::hitPoints()),
+                 record.state.getNumber(kTitanState, FightRules::hitPoints()));
     hero->setHp(rules.getHp(FightRules::EFighter::Hero));
     titan->setHp(rules.getHp(FightRules::EFighter::Titan));
     poolLabel->immediatelySetValue(rules.getPool());

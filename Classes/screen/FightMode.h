@@ -29,8 +29,6 @@ class ZKLabelNumber;
 
 class FightMode : public eng::Node, public WinningsHolder {
 public:
-    static constexpr float kHitPoints = FightRules::kHitPoints;
-    static constexpr float kEnemyInterval = FightRules::kEnemyInterval;
     /// A spin whose hero struck ends its turn this long after the win display.
     static constexpr float kTurnEndDelay = 2.0f;
     static constexpr float kWonRestartDelay = FightRules::kWonRestartDelay;

@@ -51,7 +51,7 @@ constexpr int kFightWonTextSize = 48;
 // so spins won again during a run are announced as what they add.
 const char* bannerPicture()
 {
-    return FreeSpinGame::getInst()->getLastGrant() >= FreeSpinGrants::kAllLamps ? "effect/15freespins.png"
+    return FreeSpinGame::getInst()->getLastGrant() >= FreeSpinGrants::allLamps() ? "effect/15freespins.png"
                                                                                : "effect/10freespins.png";
 }
 

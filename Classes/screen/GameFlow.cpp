@@ -250,11 +250,11 @@ void GameFlow::showFreeSpinButton(const std::vector<std::string>&)
 void GameFlow::addFreeSpinTimes(const std::vector<std::string>&)
 {
     if (data()->getLevelData()->getSlotType() != LevelData::kSlotFall) {
-        FreeSpinGame::getInst()->addFreeSpinTimes(FreeSpinGrants::kGranted);
+        FreeSpinGame::getInst()->addFreeSpinTimes(FreeSpinGrants::granted());
         return;
     }
-    FreeSpinGame::getInst()->addFreeSpinTimes(lampCount() >= LightGame::kMaxLights ? FreeSpinGrants::kAllLamps
-                                                                                  : FreeSpinGrants::kGranted);
+    FreeSpinGame::getInst()->addFreeSpinTimes(lampCount() >= LightGame::kMaxLights ? FreeSpinGrants::allLamps()
+                                                                                  : FreeSpinGrants::granted());
     LightGame::getInst()->clearLightNum();
 }
 

@@ -61,11 +61,11 @@ TEST(AssetManifest, CheckModeNamesMissingFiles) {
 // it has no page of specials and promises no 250, 150 or 100; a four-row level shows all.
 TEST(AssetManifest, EveryPayTableShowsOnlyWhatItsLevelLands) {
   ASSERT_NE(entry("theme/4/pay2.png"), nullptr);
-  EXPECT_EQ(entry("theme/4/pay1.png")->words, "#4 3x 30 / #5 3x 24 / #6 3x 20 / #7 3x 16 / #8 3x 12 / #9 3x 10");
+  EXPECT_EQ(entry("theme/4/pay1.png")->words, "#4 3x 37 / #5 3x 30 / #6 3x 25 / #7 3x 20 / #8 3x 15 / #9 3x 12");
   EXPECT_EQ(entry("theme/4/pay2.png")->words, "25 PAY LINES");
   EXPECT_FALSE(listed("theme/4/pay3.png"));
   EXPECT_EQ(entry("theme/1/pay2.png")->words, "WILD / FREE SPINS / BONUS");
-  EXPECT_EQ(entry("theme/1/pay1.png")->words.rfind("#1 5x 1000 4x 250 3x 60 2x 10 / ", 0), 0u) << entry("theme/1/pay1.png")->words;
+  EXPECT_EQ(entry("theme/1/pay1.png")->words.rfind("#1 5x 1000 4x 232 3x 56 2x 10 / ", 0), 0u) << entry("theme/1/pay1.png")->words;
 }
 
 TEST(AssetManifest, HoldsTheFilesTheScreensName) {

@@ -144,8 +144,8 @@ TEST_F(SpinSettlementTest, ExperienceRaisesLevelsAndPaysTheRewardOfTheLevelReach
     EXPECT_DOUBLE_EQ(CoinMeters::read()[static_cast<size_t>(ECoinMeter::LevelRewards)], 7280.0);
 }
 
-// Level 4's grid of nine 9s runs all 25 lines, each paying 10 per line: 25 × 10 × 500 / 25
-// = 5000 coins, three times that at boost 3. The run already holds 700.
+// Level 4's grid of nine 9s runs all 25 lines, each paying 12 per line: 25 × 12 × 500 / 25
+// = 6000 coins, three times that at boost 3. The run already holds 700.
 TEST_F(SpinSettlementTest, TheLastSpinOfARunIsPricedOverTheLevelsLinesAtItsBoostAndTheRunPaidOnce)
 {
     data()->getLevelData()->setLevel(4);
@@ -164,15 +164,15 @@ TEST_F(SpinSettlementTest, TheLastSpinOfARunIsPricedOverTheLevelsLinesAtItsBoost
     EXPECT_EQ(SpinJournal::getInst()->current()->holder, run.getRecordId());
 
     const SRunSettlement settled = settlement().settleFreeSpinRun(run);
-    EXPECT_DOUBLE_EQ(settled.lastWin, 15000.0);
-    EXPECT_DOUBLE_EQ(settled.paid, 15700.0);
-    EXPECT_EQ(settled.shown, 15700);
-    EXPECT_DOUBLE_EQ(user()->getCoins(), 200000.0 + 15700.0);
-    EXPECT_DOUBLE_EQ(CoinMeters::read()[static_cast<size_t>(ECoinMeter::Features)], 15700.0);
+    EXPECT_DOUBLE_EQ(settled.lastWin, 18000.0);
+    EXPECT_DOUBLE_EQ(settled.paid, 18700.0);
+    EXPECT_EQ(settled.shown, 18700);
+    EXPECT_DOUBLE_EQ(user()->getCoins(), 200000.0 + 18700.0);
+    EXPECT_DOUBLE_EQ(CoinMeters::read()[static_cast<size_t>(ECoinMeter::Features)], 18700.0);
     EXPECT_FALSE(FeatureHold::findOpen(FeatureHold::kFreeSpins, 4)) << "the record is closed";
     EXPECT_TRUE(SpinJournal::getInst()->current()->isSettled());
     EXPECT_DOUBLE_EQ(run.payOut(), 0.0) << "paid once";
-    EXPECT_DOUBLE_EQ(user()->getCoins(), 200000.0 + 15700.0);
+    EXPECT_DOUBLE_EQ(user()->getCoins(), 200000.0 + 18700.0);
 }
 
 } // namespace

@@ -120,14 +120,14 @@ TEST_F(ResultTest, TheLastFreeSpinOfARunIsPricedOverTheLevelsOwnLines)
 {
     buildLevel(4); // 25 lines over a 3 x 3 grid
     FreeSpinGame::getInst()->addFreeSpinTimes(1);
-    // Nine times symbol 9: each of the 25 lines pays its three-symbol multiplier of 10, so
-    // the spin is worth 25 x 10 x bet / 25 = 10 bets.
+    // Nine times symbol 9: each of the 25 lines pays its three-symbol multiplier of 12, so
+    // the spin is worth 25 x 12 x bet / 25 = 12 bets.
     setGrid({9, 9, 9, 9, 9, 9, 9, 9, 9});
     ASSERT_EQ(slotData()->getResult().size(), 25u);
     const float bet = levelData()->getBet();
     const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
     machine_->exitFreeSpinMode();
-    EXPECT_FLOAT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins + 10.0f * bet);
+    EXPECT_FLOAT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins + 12.0f * bet);
     EXPECT_FALSE(FreeSpinGame::getInst()->hasRun()) << "the run is settled";
 }
 

@@ -44,9 +44,9 @@ protected:
         titan = view->getEnemy();
     }
 
-    /// Every cell of the 3 x 3 grid is symbol 8: all 25 lines pay their triple of 12 per
-    /// line, 25 x 12 x bet / 25 = 12 bets. Then the win display.
-    void showTwelveBetWin()
+    /// Every cell of the 3 x 3 grid is symbol 8: all 25 lines pay their triple of 15 per
+    /// line, 25 x 15 x bet / 25 = 15 bets. Then the win display.
+    void showFifteenBetWin()
     {
         SlotMachineData* slot = data()->getSlotMachineData();
         for (int cell = 0; cell < 9; ++cell) slot->getSlotsArray()[cell] = 8;
@@ -82,32 +82,32 @@ protected:
     GameFighter* titan = nullptr;
 };
 
-TEST_F(FightModeTest, ATwelveBetWinStrikesTheTitanOneAndAHalfSecondsAfterTheWinDisplay)
+TEST_F(FightModeTest, AFifteenBetWinStrikesTheTitanOneAndAHalfSecondsAfterTheWinDisplay)
 {
     const double coins = user()->getCoins();
-    showTwelveBetWin();
+    showFifteenBetWin();
     EXPECT_FLOAT_EQ(user()->getCoins(), coins) << "the win goes into the pool, not the balance";
-    EXPECT_FLOAT_EQ(fight->getPool(), 6000.0f);
+    EXPECT_FLOAT_EQ(fight->getPool(), 7500.0f);
     EXPECT_TRUE(fight->isFightPending());
     const std::optional<SFeatureHold> record = openFight();
     ASSERT_TRUE(record);
-    EXPECT_FLOAT_EQ(record->held, 6000.0f);
-    EXPECT_DOUBLE_EQ(record->state.getNumber(FightMode::kTitanState), 18.0) << "the blow in flight is kept";
+    EXPECT_FLOAT_EQ(record->held, 7500.0f);
+    EXPECT_DOUBLE_EQ(record->state.getNumber(FightMode::kTitanState), 15.0) << "the blow in flight is kept";
 
     frames(kFlightFrames - 1);
     EXPECT_FLOAT_EQ(titan->getHp(), 30.0f);
     EXPECT_FALSE(titan->getDamageLabel()->isVisible());
     frames(1);
-    EXPECT_FLOAT_EQ(titan->getHp(), 18.0f);
+    EXPECT_FLOAT_EQ(titan->getHp(), 15.0f);
     EXPECT_FLOAT_EQ(hero->getHp(), 30.0f);
     EXPECT_TRUE(titan->getDamageLabel()->isVisible());
-    EXPECT_EQ(titan->getDamageLabel()->getString(), "-12000");
+    EXPECT_EQ(titan->getDamageLabel()->getString(), "-15000");
     EXPECT_EQ(played("audio/titan_hurt_1.mp3") + played("audio/titan_hurt_2.mp3"), 1);
     EXPECT_EQ(played("audio/attack1.mp3") + played("audio/attack2.mp3"), 1);
 
     frames(kFps); // the bar has slid and the coins have landed
-    EXPECT_FLOAT_EQ(titan->getHpBar()->getScaleX(), 0.6f);
-    EXPECT_EQ(fight->getPoolLabel()->getString(), "6,000");
+    EXPECT_FLOAT_EQ(titan->getHpBar()->getScaleX(), 0.5f);
+    EXPECT_EQ(fight->getPoolLabel()->getString(), "7,500");
     for (const ZKImage* coin : view->getCoinSprites()) {
         EXPECT_EQ(coin->getPosition(), eng::Vec2(214.0f, 308.0f)) << "the coins land next to the pool";
     }

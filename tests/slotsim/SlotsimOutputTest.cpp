@@ -21,10 +21,11 @@ std::string fileText(const std::string& path)
 }
 
 // The report rows (csv items of the feature and frequency sections) each shipped level
-// has; every other one of them is left out.
+// has, played with the player's strategy `options`; every other one of them is left out.
 struct SLevelRows {
     int level;
     std::set<std::string> rows;
+    const char* options = "";
 };
 
 const std::set<std::string> kAllRows = {
@@ -32,17 +33,27 @@ const std::set<std::string> kAllRows = {
     "feature/dig",            "feature/ball_game",         "feature/fight",
     "frequency/big_wins",     "frequency/five_of_a_kind",  "frequency/bonus_triggers",
     "frequency/amazing_triggers", "frequency/sword_pieces", "frequency/fragments",
-    "frequency/free_spins_played",
+    "frequency/free_spins_played", "feature/extra_balls", "feature/double_up",
 };
 
 const SLevelRows kLevelRows[] = {
     {1, {"feature/base_game", "feature/free_spins", "feature/ball_game", "frequency/big_wins", "frequency/five_of_a_kind",
          "frequency/bonus_triggers", "frequency/amazing_triggers", "frequency/free_spins_played"}},
-    {2, {"feature/base_game", "feature/wheel", "frequency/big_wins", "frequency/five_of_a_kind", "frequency/sword_pieces"}},
-    {3, {"feature/base_game", "feature/dig", "frequency/big_wins", "frequency/five_of_a_kind", "frequency/fragments"}},
+    {2, {"feature/base_game", "feature/free_spins", "feature/wheel", "frequency/big_wins", "frequency/five_of_a_kind",
+         "frequency/sword_pieces", "frequency/free_spins_played"}},
+    {3, {"feature/base_game", "feature/free_spins", "feature/dig", "frequency/big_wins", "frequency/five_of_a_kind",
+         "frequency/fragments", "frequency/free_spins_played"}},
     {4, {"feature/base_game", "feature/fight", "frequency/big_wins"}},
     {5, {"feature/base_game", "feature/free_spins", "feature/ball_game", "frequency/big_wins", "frequency/five_of_a_kind",
          "frequency/bonus_triggers", "frequency/free_spins_played"}},
+    // What the player buys or gambles adds its rows, where the level has the feature.
+    {5, {"feature/base_game", "feature/free_spins", "feature/ball_game", "feature/extra_balls", "feature/double_up",
+         "frequency/big_wins", "frequency/five_of_a_kind", "frequency/bonus_triggers", "frequency/free_spins_played"},
+     " --extra-balls --double-up take"},
+    {2, {"feature/base_game", "feature/free_spins", "feature/wheel", "frequency/big_wins", "frequency/five_of_a_kind",
+         "frequency/sword_pieces", "frequency/free_spins_played"},
+     " --extra-balls"},
+    {4, {"feature/base_game", "feature/fight", "feature/double_up", "frequency/big_wins"}, " --double-up 4"},
 };
 
 } // namespace
@@ -50,7 +61,8 @@ const SLevelRows kLevelRows[] = {
 TEST(SlotsimReportRows, EachLevelShowsTheRowsOfWhatItPlaysOnly)
 {
     for (const SLevelRows& expected : kLevelRows) {
-        const std::string level = "--level " + std::to_string(expected.level) + " --spins 2000 --seed 3";
+        const std::string level =
+            "--level " + std::to_string(expected.level) + " --spins 2000 --seed 3" + expected.options;
         const SimRun csv = runSlotsim(level + " --format csv");
         ASSERT_EQ(csv.status, 0) << csv.err;
         std::set<std::string> rows;
@@ -58,7 +70,7 @@ TEST(SlotsimReportRows, EachLevelShowsTheRowsOfWhatItPlaysOnly)
             const std::string row = key.substr(0, key.rfind('/'));
             if (kAllRows.count(row) != 0) rows.insert(row);
         }
-        EXPECT_EQ(rows, expected.rows) << "level " << expected.level;
+        EXPECT_EQ(rows, expected.rows) << "level " << expected.level << expected.options;
 
         // The same rows in the other formats, by the labels and keys they print.
         const SimRun text = runSlotsim(level + " --format text");
@@ -72,6 +84,7 @@ TEST(SlotsimReportRows, EachLevelShowsTheRowsOfWhatItPlaysOnly)
             {"feature/ball_game", "ball game"},   {"feature/fight", "fight pool"},
             {"frequency/five_of_a_kind", "five of a kind"}, {"frequency/amazing_triggers", "amazing mode"},
             {"frequency/sword_pieces", "sword pieces"},     {"frequency/free_spins_played", "free spins played"},
+            {"feature/extra_balls", "extra balls"},         {"feature/double_up", "double-up"},
         };
         for (const auto& [row, label] : shown) {
             const bool has = expected.rows.count(row) != 0;

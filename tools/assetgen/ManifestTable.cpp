@@ -5,7 +5,6 @@
 #include "Asset.h"
 #include "Effects.h"
 #include "Fonts.h"
-#include "bonus/FreeSpinGrants.h"
 #include "bonus/TreasureMapLayout.h"
 #include "lobby/LevelMapTable.h"
 #include "Glyphs.h"
@@ -195,9 +194,9 @@ std::vector<Asset> table(const Tables& tables) {
   add(out, banner("effect/5ofakind.png", 560, 260, "5 OF A KIND", "Five in a row!", Tone::Purple));
   add(out, banner("effect/youwin.png", 520, 220, "YOU WIN", "", Tone::Blue));
   // The two free-spin banners keep their names and read the two grants the game makes.
-  add(out, banner("effect/10freespins.png", 600, 300, fmt("%d FREE SPINS", FreeSpinGrants::kGranted),
+  add(out, banner("effect/10freespins.png", 600, 300, fmt("%d FREE SPINS", tables.freeSpinsGranted),
                   "Touch to start!", Tone::Green));
-  add(out, banner("effect/15freespins.png", 600, 300, fmt("%d FREE SPINS", FreeSpinGrants::kAllLamps),
+  add(out, banner("effect/15freespins.png", 600, 300, fmt("%d FREE SPINS", tables.freeSpinsAllLamps),
                   "Touch to start!", Tone::Orange));
   add(out, spriteSheet("effect/huo.plist", [] {
         std::vector<std::string> names;

@@ -14,7 +14,7 @@ SimFight::SimFight(SlotMachineData& machineData, SpinSettlement& spinSettlement,
 
 void SimFight::titanHitsUntil(double time)
 {
-    for (; nextTitanHit < time; nextTitanHit += FightRules::kEnemyInterval) {
+    for (; nextTitanHit < time; nextTitanHit += FightRules::enemyInterval()) {
         // The timer keeps running while the fight is over; it draws nothing then.
         if (!rules.isRunning()) continue;
         const float hit = machine.genEnemyFight();

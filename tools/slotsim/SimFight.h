@@ -55,7 +55,7 @@ private:
     const double bet;
     FightRules rules;
     double clock = 0.0;                              ///< seconds since the first spin began
-    double nextTitanHit = FightRules::kEnemyInterval;
+    double nextTitanHit = FightRules::enemyInterval();
     double restartAt = 0.0;                          ///< while the fight is over
     double award = 0.0;                              ///< the pool of a Titan fallen this spin
     bool struck = false;                             ///< the hero struck in this spin

@@ -38,6 +38,7 @@ std::string keyFigures(const SSimSummary& s)
     row("volatility (standard deviation of one spin's win)", formatBets(s.volatility) + " bets");
     row("hit frequency", formatPercent(s.hitPercent) + " %");
     row("biggest win", formatBets(s.biggestWinInBets) + " bets");
+    row("theoretical maximum (the best pay on every line)", formatBets(s.theoreticalMaxBets) + " bets");
     row("coins staked", formatCoins(s.staked));
     row("coins won", formatCoins(s.won));
     html += "</table>\n";
@@ -58,9 +59,9 @@ std::string featureTable(const SSimSummary& s)
             " level-ups paid " + formatCoins(s.levelUpRewards) + " coins, " + formatPercent(s.levelUpPercent) +
             " % of the stake. Coin purchases: " + countText(s.purchases) + " packs, " + formatCoins(s.purchased) +
             " coins.</p>\n";
-    if (s.boost > 1) {
-        html += "<p class=\"note\">Boost x" + std::to_string(s.boost) + ": " + countText(s.gemsSpent) +
-                " gems spent (the player always has them).</p>\n";
+    if (s.boost > 1 || s.gemsSpent > 0) {
+        html += "<p class=\"note\">" + (s.boost > 1 ? "Boost x" + std::to_string(s.boost) + ". " : std::string()) +
+                countText(s.gemsSpent) + " gems spent (the player always has them).</p>\n";
     }
     return html;
 }
@@ -110,6 +111,25 @@ std::string rateTable(const SSimSummary& s)
     return html + "</table>\n";
 }
 
+// The PAR sheet's tables: every paying combination, and the new players' sessions.
+std::string parTables(const SSimSummary& s)
+{
+    std::string html = "<h2>Combinations</h2>\n<table>\n<tr><th>combination</th><th>lines</th><th>1 in N spins</th>"
+                       "<th>of stake</th></tr>\n";
+    for (const SSimComboRow& combo : s.combinations) {
+        html += "<tr>" + cell(combo.label) + cell(countText(combo.lines)) + cell(formatBets(combo.oneInSpins)) +
+                cell(formatPercent(combo.contributionPercent) + " %") + "</tr>\n";
+    }
+    html += "</table>\n<h2>New players' first spins</h2>\n<table>\n<tr><th>spins</th><th>sessions</th><th>return</th>"
+            "<th>spread</th><th>coins held</th><th>spread</th></tr>\n";
+    for (const SSimSessionRow& session : s.sessions) {
+        html += "<tr>" + cell(countText(session.length)) + cell(countText(session.sessions)) +
+                cell(formatPercent(session.returnPercent) + " %") + cell(formatPercent(session.returnSdPercent) + " %") +
+                cell(formatCoins(session.coins)) + cell(formatCoins(session.coinsSd)) + "</tr>\n";
+    }
+    return html + "</table>\n";
+}
+
 } // namespace
 
 std::string simHtmlPage(const SSimSummary& s, const SSimRun& run)
@@ -128,6 +148,7 @@ std::string simHtmlPage(const SSimSummary& s, const SSimRun& run)
     html += rateTable(s);
     html += countTable("Win size", "win (bets)", s.winBuckets);
     if (s.falling) html += countTable("Cascade depth", "cascades", s.cascadeDepths);
+    html += parTables(s);
     html += "<h2>Charts</h2>\n" + winHistogramSvg(s) + balanceCurvesSvg(run);
     html += "</body>\n</html>\n";
     return html;

@@ -3,13 +3,16 @@
 
 #include "data/DataCenter.h"
 
-SSimLevelShape SSimLevelShape::ofLoadedLevel()
+SSimLevelShape SSimLevelShape::ofLoadedLevel(const SSimOptions& options)
 {
     const LevelData* level = DataCenter::getInst()->getLevelData();
     SSimLevelShape shape;
     shape.level = level->getCurLevel();
     shape.rows = level->getRowNumber();
     shape.columns = level->getColNumber();
+    shape.lines = level->getLineNumber();
     shape.falling = level->getSlotType() == LevelData::kSlotFall;
+    shape.doublesUp = options.doubleUpTo > 0;
+    shape.buysExtraBalls = options.extraBalls;
     return shape;
 }

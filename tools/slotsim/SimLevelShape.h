@@ -4,16 +4,21 @@
 // names its test here.
 #pragma once
 
+#include "SimOptions.h"
 #include "slot/SlotLevel.h"
 
 struct SSimLevelShape {
     int level = 0;
     int rows = 0;
     int columns = 0;
+    int lines = 0;        ///< pay lines played
     bool falling = false; ///< cascades instead of the normal levels' bonus steps
+    // What the simulated player chooses to play besides (slotsim's strategy options).
+    bool doublesUp = false;      ///< gambles wins in the double-up
+    bool buysExtraBalls = false; ///< buys the ball game's ten more balls
 
-    /// The shape of the level loaded in the game's data.
-    static SSimLevelShape ofLoadedLevel();
+    /// The shape of the level loaded in the game's data, played with the strategy of `options`.
+    static SSimLevelShape ofLoadedLevel(const SSimOptions& options);
 };
 
 /// Whether a level of `shape` can fill a row of the report.
@@ -25,11 +30,15 @@ constexpr bool always(const SSimLevelShape&)
 {
     return true;
 }
-/// Scatter and bonus runs, so free spins and the ball game: only a four-row grid deals
-/// them (the falling levels' free spins come from their lamps, which slotsim does not play).
+/// Scatter and bonus runs, so the ball game: only a four-row grid deals them.
 constexpr bool fourRowRuns(const SSimLevelShape& shape)
 {
     return shape.rows == 4;
+}
+/// Free spins: a four-row grid's scatter runs, a falling level's lamps.
+constexpr bool freeSpins(const SSimLevelShape& shape)
+{
+    return shape.rows == 4 || shape.falling;
 }
 /// Amazing mode: a normal level before the fight level (levels 4 and 5 have none).
 constexpr bool amazingMode(const SSimLevelShape& shape)
@@ -49,6 +58,16 @@ constexpr bool treasureHunt(const SSimLevelShape& shape)
 constexpr bool fight(const SSimLevelShape& shape)
 {
     return shape.level == SlotLevel::kFightLevel;
+}
+/// The ten more balls a ball game may sell, when the player buys them.
+constexpr bool extraBalls(const SSimLevelShape& shape)
+{
+    return fourRowRuns(shape) && shape.buysExtraBalls;
+}
+/// The double-up, when the player gambles.
+constexpr bool doubleUp(const SSimLevelShape& shape)
+{
+    return shape.doublesUp;
 }
 constexpr bool cascades(const SSimLevelShape& shape)
 {

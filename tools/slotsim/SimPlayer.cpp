@@ -3,6 +3,7 @@
 
 #include "bonus/FreeBonusGame.h"
 #include "bonus/FreeSpinGrants.h"
+#include "bonus/LightGame.h"
 #include "bonus/SwordGame.h"
 #include "bonus/TreasureGame.h"
 #include "bonus/WheelGame.h"
@@ -65,6 +66,9 @@ SimPlayer::SimPlayer(const SSimOptions& options, long seed)
     playsBallGame = !falling;
     awardsFragments = falling && level->getCurLevel() == LevelData::kTreasureLevel;
     boost = SlotPayout::isActiveBoost(options.boost) ? options.boost : 1;
+    doubleUpTo = options.doubleUpTo;
+    doubleUpRetry = options.doubleUpRetry;
+    buysExtraBalls = playsBallGame && options.extraBalls;
     fightsTitan = level->getCurLevel() == LevelData::kFightLevel;
     // The pieces and fragments of the new profile: none, no dig under way, no run.
     SwordGame::getInst()->loadPieces();
@@ -95,6 +99,30 @@ void SimPlayer::decideGrid(SSimCounts& counts)
     for (int step = 0; step < kAmazingSteps; ++step) machine->stepAmazingResult();
 }
 
+void SimPlayer::countCombinations(const std::vector<Str_SlotResult>& lines, SSimCounts& counts) const
+{
+    for (const Str_SlotResult& line : lines) {
+        if (line.picId >= kComboKinds || line.count >= kComboCounts) continue;
+        ++counts.comboLines[line.picId][line.count];
+        counts.comboMultipliers[line.picId][line.count] += level->getReward(line.picId, line.count);
+    }
+}
+
+void SimPlayer::noteSessions(uint64_t spinsPlayed, SSimCounts& counts) const
+{
+    for (int s = 0; s < kSessionCount; ++s) {
+        if (spinsPlayed != kSessionLengths[s]) continue;
+        const double sessionReturn = counts.won / (static_cast<double>(spinsPlayed) * bet);
+        const double coins = user->getCoins();
+        SSimSessionCounts& session = counts.sessions[s];
+        ++session.sessions;
+        session.returnSum += sessionReturn;
+        session.returnSquares += sessionReturn * sessionReturn;
+        session.balanceSum += coins;
+        session.balanceSquares += coins * coins;
+    }
+}
+
 void SimPlayer::countPayout(const SSpinPayout& payout, SSimCounts& counts) const
 {
     counts.bigWins += payout.bigWin ? 1 : 0;
@@ -106,9 +134,13 @@ double SimPlayer::payGrid(const SWinningsHolders& holders, SSimCounts& counts)
     if (growsWild) machine->wildGrow();
     double toBalance = 0.0;
     int cascades = 0;
+    lampsLit = 0;
     for (;;) {
         // A grid without winning lines pays nothing; most grids are such, so skip the pricing.
         const std::vector<Str_SlotResult>& lines = machine->getResult();
+        // The falling flow lights a lamp for every step it shows with a winning line.
+        if (!lines.empty() && lampsLit < LightGame::kMaxLights) ++lampsLit;
+        countCombinations(lines, counts);
         const SSpinPayout payout = lines.empty() ? SSpinPayout{}
                                                  : SlotPayout::compute(DataCenter::getInst()->getSlotLevel(), lines,
                                                                        bet, level->getLineNumber(), level->getBoost());
@@ -164,30 +196,107 @@ void SimPlayer::judgeTreasure(SSimCounts& counts)
     featureWin += prize;
 }
 
-void SimPlayer::playBallGame(SSimCounts& counts)
+double SimPlayer::dropBalls()
 {
     double prize = 0.0;
     for (int ball = 0; ball < FreeBonusGame::kBallsPerGame; ++ball) prize += FreeBonusGame::slotPrize(drawBallSlot(), bet);
-    // Paid when the game ends, as FreeBonusGame pays it.
-    if (prize > 0.0) SpinSettlement::payFeature(prize);
+    return prize;
+}
+
+void SimPlayer::playBallGame(SSimCounts& counts)
+{
+    const double prize = dropBalls();
     SSimFeatureCounts& balls = counts.feature(ESimFeature::BallGame);
     ++balls.landed;
     balls.won += prize;
-    featureWin += prize;
+    // The game sells ten more balls once, when the first ten are gone.
+    double extra = 0.0;
+    if (buysExtraBalls && spendGems(FreeBonusGame::kRetryGems, counts)) {
+        extra = dropBalls();
+        SSimFeatureCounts& bought = counts.feature(ESimFeature::ExtraBalls);
+        ++bought.landed;
+        bought.won += extra;
+    }
+    // Paid when the game ends, as FreeBonusGame pays it.
+    if (prize + extra > 0.0) SpinSettlement::payFeature(prize + extra);
+    featureWin += prize + extra;
+}
+
+bool SimPlayer::spendGems(double gems, SSimCounts& counts)
+{
+    // The designer's player always has the gems: they are topped up when short.
+    if (user->getGems() < gems) user->addGems(kGemTopUp);
+    if (!user->addGems(-gems)) return false;
+    counts.gemsSpent += static_cast<uint64_t>(gems);
+    return true;
+}
+
+double SimPlayer::playDoubleUp(double stake, SSimCounts& counts)
+{
+    // The double button takes the last win back from the balance, as DoubleGame::enter does.
+    if (!user->addCoins(-stake, ECoinSource::GameWin, ECoinMeter::Features)) return 0.0;
+    doubleUp.start(stake);
+    doubleUp.deal();
+    for (;;) {
+        // The player turns the first card of the row of two: an even chance of doubling.
+        if (!doubleUp.pick(0)) {
+            if (!doubleUpRetry || !doubleUp.canRetry() || !spendGems(doubleUp.retryPrice(), counts)) {
+                doubleUp.giveUp();
+                break;
+            }
+            doubleUp.retry();
+            continue;
+        }
+        if (doubleUp.getMulti() >= doubleUpTo || !doubleUp.canDealAgain()) break;
+        doubleUp.deal();
+    }
+    const double prize = doubleUp.owed();
+    if (prize > 0.0) SpinSettlement::payFeature(prize);
+    SSimFeatureCounts& games = counts.feature(ESimFeature::DoubleUp);
+    ++games.landed;
+    games.won += prize - stake;
+    return prize - stake;
+}
+
+int SimPlayer::lampGrant() const
+{
+    if (!falling || lampsLit <= kLampsForFreeSpins) return 0;
+    return lampsLit >= LightGame::kMaxLights ? FreeSpinGrants::allLamps() : FreeSpinGrants::granted();
+}
+
+double SimPlayer::playLampFreeSpins(int granted, SSimCounts& counts)
+{
+    // The falling flow shows every spin of the run, its last one too, and each spin's lamps
+    // may grant more; the run is paid when no spin is left (its last grid, the end of a
+    // cascade, has no winning line left to price).
+    const SWinningsHolders holders{nullptr, &run};
+    run.grant(granted);
+    while (run.getSpinsLeft() >= 1) {
+        settlement.takeFreeSpin(run);
+        chargeBoost(counts);
+        ++counts.freeSpins;
+        machine->genResult();
+        payGrid(holders, counts);
+        const int more = lampGrant();
+        if (more > 0) run.grant(more);
+    }
+    const double paid = settlement.settleFreeSpinRun(run).paid;
+    run.clear();
+    return paid;
 }
 
 double SimPlayer::playFreeSpins(SSimCounts& counts)
 {
     const SWinningsHolders holders{fight ? &*fight : nullptr, &run};
     double besideRun = 0.0; // what reached the balance during the run (a fight's)
-    run.grant(FreeSpinGrants::kGranted);
+    run.grant(FreeSpinGrants::granted());
     for (;;) {
         settlement.takeFreeSpin(run);
         chargeBoost(counts);
         ++counts.freeSpins;
         machine->genResult();
         decideGrid(counts);
-        if (leadingFeature(machine->getResult()) == ELeadingFeature::FreeSpins) run.grant(FreeSpinGrants::kGranted);
+        if (leadingFeature(machine->getResult()) == ELeadingFeature::FreeSpins) run.grant(FreeSpinGrants::granted());
         if (run.getSpinsLeft() < 1) break;
         if (fight) fight->reachWin();
         besideRun += payGrid(holders, counts);
@@ -225,20 +334,29 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
         if (fight) fight->reachWin();
         // On level 4 the fight takes the win while it runs; what it pays is the spin's.
         double win = payGrid(holders, counts);
+        const double lineWin = win;
         baseGame.won += win;
         if (fight) win += fight->endSpin();
         ++baseGame.landed;
-        // The free-spin run belongs to the paid spin that won it.
-        if (leading == ELeadingFeature::FreeSpins) {
-            const double total = playFreeSpins(counts);
+        // The free-spin run belongs to the paid spin that won it: a scatter run's on the
+        // normal levels, the lamps' on the falling ones.
+        const int lampSpins = lampGrant();
+        const bool ranFreeSpins = lampSpins > 0 || (!falling && leading == ELeadingFeature::FreeSpins);
+        double runTotal = 0.0;
+        if (ranFreeSpins) {
+            runTotal = lampSpins > 0 ? playLampFreeSpins(lampSpins, counts) : playFreeSpins(counts);
             ++freeSpins.landed;
-            freeSpins.won += total;
-            win += total;
+            freeSpins.won += runTotal;
+            win += runTotal;
         } else if (playsBallGame && hasBonusRecord(machine->getResult())) {
             playBallGame(counts);
         }
         // Feature games paid on their own during the spin (the wheel, the ball game).
         win += featureWin;
+        // The last win the double button offers: the run's total after a free-spin run,
+        // else what the spin's lines paid into the balance.
+        const double lastWin = ranFreeSpins ? runTotal : lineWin;
+        if (doubleUpTo > 0 && lastWin > 0.0) win += playDoubleUp(lastWin, counts);
         ++counts.paidSpins;
         counts.won += win;
         counts.hits += win > 0.0 ? 1 : 0;
@@ -246,6 +364,7 @@ void SimPlayer::play(uint64_t spins, SSimCounts& counts, const ProgressHook& pro
         counts.winBetsSquared += bets * bets;
         ++counts.winBins[winBinOf(bets)];
         if (bets > counts.biggestWinInBets) counts.biggestWinInBets = bets;
+        if (spin < kSessionLengths[kSessionCount - 1]) noteSessions(spin + 1, counts);
         if (untilSample == 0) {
             if (counts.balancePoints < kCurvePoints) counts.balance[counts.balancePoints++] = user->getCoins();
             untilSample = sampleEvery;

@@ -31,20 +31,33 @@
 //    payout does, and costs N gems a spin, free spins included, charged by the settlement
 //    as in play; the feature games' prizes stay as they are. The player always has the
 //    gems (a designer asks what the boost returns, not how long a stock of gems lasts: they
-//    are topped up when short); the gems spent are counted.
-// Not simulated: the lamps (so the falling levels' free spins), the extra balls a player
-// may buy with gems, and double-up. Each of them, once played here, adds its row to
-// ESimFeature (SimCounts.h) and credits its wins to it.
+//    are topped up when short); the gems spent are counted;
+//  - a falling level lights a lamp for every step of a spin's chain that shows a winning
+//    line (five at most, cleared at the next spin); four lamps win a run of the game's free
+//    spins (sixteen with five, FreeSpinGrants), played as the falling flow plays it: every
+//    spin of the run shown, its own lamps granting more, the total paid when none is left;
+//  - with --extra-balls the player buys a ball game's ten more balls (FreeBonusGame's
+//    price in gems, once a game) and their prize joins the game's;
+//  - with --double-up the player gambles every last win (the spin's line wins paid to the
+//    balance, or a free-spin run's total) by DoubleUpRules: the stake leaves the balance as
+//    the double button takes it, a card of the row of two is turned each deal until the
+//    multiplier reaches the strategy's or a miss, which --double-up-retry buys back once
+//    with gems; the prize is paid as a feature prize;
+// Not simulated: the extra spin a player may buy with gems when three lamps are lit.
 #pragma once
 
+#include "bonus/DoubleUpRules.h"
 #include "data/FreeSpinRun.h"
 #include "data/SpinSettlement.h"
 #include "SimCounts.h"
 #include "SimFight.h"
 #include "SimOptions.h"
 
+#include "slot/SlotTypes.h"
+
 #include <functional>
 #include <optional>
+#include <vector>
 
 class SlotMachineData;
 class LevelData;
@@ -58,6 +71,8 @@ public:
     static constexpr int kAmazingSteps = 3;
     /// Safety bound on the cascades of one spin.
     static constexpr int kMaxCascades = 1000;
+    /// Lit lamps that win free spins must be more than this.
+    static constexpr int kLampsForFreeSpins = 3;
     /// Gems given to a boosted player whose gems run short.
     static constexpr double kGemTopUp = 1000.0;
 
@@ -84,16 +99,31 @@ private:
     /// Everything one decided grid pays, with its grown wild and its cascades, each payout
     /// settled at once with `holders`; counts the grid. Returns what reached the balance.
     double payGrid(const SWinningsHolders& holders, SSimCounts& counts);
+    /// Counts the winning lines of a shown grid by symbol and count.
+    void countCombinations(const std::vector<Str_SlotResult>& lines, SSimCounts& counts) const;
+    /// After the first `spinsPlayed` paid spins: a session of that length ends when it is one.
+    void noteSessions(uint64_t spinsPlayed, SSimCounts& counts) const;
     /// Prices the grid for the counts of celebrations.
     void countPayout(const SSpinPayout& payout, SSimCounts& counts) const;
-    /// The free-spin run a paid spin won; returns its total paid.
+    /// The free-spin run a scatter run of a paid spin won; returns its total paid.
     double playFreeSpins(SSimCounts& counts);
+    /// The free spins the lamps of the grid just paid grant (0 but on a falling level).
+    int lampGrant() const;
+    /// The run of `granted` free spins a falling level's lamps won; returns its total paid.
+    double playLampFreeSpins(int granted, SSimCounts& counts);
     /// The sword piece of one grid on level 2, and the wheel that the tenth one opens.
     void judgeSword(SSimCounts& counts);
     /// The map fragment of one grid on level 3, and the dig that the tenth one opens.
     void judgeTreasure(SSimCounts& counts);
-    /// One ball game of ten balls, paid at its end.
+    /// One ball game of ten balls (twenty when the player buys more), paid at its end.
     void playBallGame(SSimCounts& counts);
+    /// The prize of ten balls dropped.
+    double dropBalls();
+    /// Pays `gems`, topped up first when short; false when the profile refused them.
+    bool spendGems(double gems, SSimCounts& counts);
+    /// The double-up on a last win of `stake`, by the player's strategy; returns what it
+    /// paid beyond the stake (the stake lost: minus the stake).
+    double playDoubleUp(double stake, SSimCounts& counts);
 
     SlotMachineData* machine;
     LevelData* level;
@@ -109,7 +139,13 @@ private:
     bool playsBallGame = false; ///< the normal levels' flow opens the ball game
     int boost = 1;              ///< an active boost, else 1
     bool fightsTitan = false;   ///< level 4
+    int doubleUpTo = 0;         ///< the multiplier the player gambles to; 0: never
+    bool doubleUpRetry = false; ///< buys the double-up's retry after a miss
+    bool buysExtraBalls = false; ///< buys the ball game's ten more balls
+    DoubleUpRules doubleUp;
     std::optional<SimFight> fight; ///< level 4's duel, while playing
+    /// Lamps the last grid paid lit: one per shown step with a winning line, at most five.
+    int lampsLit = 0;
     /// Coins the feature games paid by themselves during the current paid spin.
     double featureWin = 0.0;
 };

@@ -2,6 +2,7 @@
 #include "SimSummary.h"
 
 #include "SimFight.h"
+#include "SimParSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,7 @@ SSimSummary summarise(const SSimOptions& options, double bet, const SSimLevelSha
     summary.titanHits = total.titanHits;
     summary.spinSeconds = SimFight::kSpinSeconds;
     summary.struckSpinSeconds = SimFight::kStruckSpinSeconds;
-    summary.titanIntervalSeconds = FightRules::kEnemyInterval;
+    summary.titanIntervalSeconds = FightRules::enemyInterval();
 
     const double spins = static_cast<double>(total.paidSpins);
     const double meanBets = spins > 0.0 && bet > 0.0 ? total.won / bet / spins : 0.0;
@@ -108,7 +109,7 @@ SSimSummary summarise(const SSimOptions& options, double bet, const SSimLevelSha
         const uint64_t count = total.*rate.count;
         summary.rates.push_back({rate.key, rate.label, count, percentOf(static_cast<double>(count), spins)});
     }
-    summary.freeSpinsShown = SimRows::fourRowRuns(shape);
+    summary.freeSpinsShown = SimRows::freeSpins(shape);
     summary.freeSpinsPlayed = total.freeSpins;
 
     for (int bin = 0; bin < kWinBins; ++bin) {
@@ -122,5 +123,6 @@ SSimSummary summarise(const SSimOptions& options, double bet, const SSimLevelSha
                                              percentOf(static_cast<double>(total.cascadeDepths[depth]), spins)});
         }
     }
+    summariseParSheet(options, bet, shape, run, summary);
     return summary;
 }

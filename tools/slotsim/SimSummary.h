@@ -42,6 +42,25 @@ struct SSimRate {
     double percent = 0.0; ///< of paid spins
 };
 
+/// One combination of the PAR sheet: a symbol kind and how many in a line.
+struct SSimComboRow {
+    std::string key;   ///< "symbol4x3", for csv and json
+    std::string label; ///< "symbol 4 x 3"
+    uint64_t lines = 0;               ///< winning lines shown
+    double oneInSpins = 0.0;          ///< paid spins per such line
+    double contributionPercent = 0.0; ///< its line pays, of the coins staked
+};
+
+/// New players over their first `length` spins.
+struct SSimSessionRow {
+    uint64_t length = 0;
+    uint64_t sessions = 0;
+    double returnPercent = 0.0;   ///< mean of the sessions' returns
+    double returnSdPercent = 0.0; ///< their spread (standard deviation)
+    double coins = 0.0;           ///< mean coins held at the end (from the starting pack)
+    double coinsSd = 0.0;
+};
+
 struct SSimSummary {
     // What was played.
     int level = 0;
@@ -95,6 +114,13 @@ struct SSimSummary {
     uint64_t freeSpinsPlayed = 0;
     std::vector<SSimCountRow> winBuckets;
     std::vector<SSimCountRow> cascadeDepths; ///< falling levels only
+
+    // The PAR sheet's own parts.
+    std::vector<SSimComboRow> combinations; ///< every combination that paid, by kind and count
+    /// The most one grid can pay in bets: the best cell of the pay table on every line, times
+    /// the boost (cascades, free spins and features can add to a spin beyond it).
+    double theoreticalMaxBets = 0.0;
+    std::vector<SSimSessionRow> sessions; ///< the lengths a block of the run holds
 };
 
 /// The figures of `run`, played with `options` at `bet` coins per spin on a level of `shape`.

@@ -8,6 +8,7 @@
 #include "SimBallGame.h"
 #include "SimBlocks.h"
 #include "SimCharts.h"
+#include "SimFit.h"
 #include "SimFormats.h"
 #include "SimHtml.h"
 #include "SimLevelShape.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv)
     case ESimParse::Run: break;
     }
     if (options.ballOddsBalls > 0) return measureBallOdds(options);
+    if (options.fitTarget > 0.0 || options.sweepSteps > 0) return tablesAreClean(options) ? runFitOrSweep(options) : 1;
     SOutputs outputs;
     if (!openOutputs(options, outputs)) return 1;
     if (!tablesAreClean(options)) return 1;
@@ -100,7 +102,7 @@ int main(int argc, char** argv)
     const SimPlayer probe(options, options.seed);
     const LevelData* level = DataCenter::getInst()->getLevelData();
     const double bet = level->getBet();
-    const SSimLevelShape shape = SSimLevelShape::ofLoadedLevel();
+    const SSimLevelShape shape = SSimLevelShape::ofLoadedLevel(options);
 
     const auto start = std::chrono::steady_clock::now();
     const double cpuBefore = cpuSecondsUsed();
