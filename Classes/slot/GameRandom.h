@@ -19,6 +19,14 @@ public:
     long next() { return static_cast<long>(step() >> 17); }
     /// The next draw in [0, 1), as drand48 gives it from the same state (all 48 bits).
     double nextUnit() { return static_cast<double>(step()) * 0x1p-48; }
+    /// The draw after the next one, as two calls of next() give it, the first one's value
+    /// unused: both are taken (and counted), in one multiplication instead of two in a row.
+    long nextButOne()
+    {
+        draws_ += 2;
+        state_ = (kTwoStepMultiplier * state_ + kTwoStepIncrement) & kMask;
+        return static_cast<long>(state_ >> 17);
+    }
     /// Draws taken since this generator was made.
     uint64_t draws() const { return draws_; }
 
@@ -26,6 +34,10 @@ private:
     static constexpr uint64_t kMultiplier = 0x5DEECE66DULL;
     static constexpr uint64_t kIncrement = 0xB;
     static constexpr uint64_t kMask = (1ULL << 48) - 1;
+    // Two steps as one: x'' = a(ax + c) + c = a²x + (a + 1)c, mod 2^48 (which divides the
+    // 2^64 the products wrap at).
+    static constexpr uint64_t kTwoStepMultiplier = (kMultiplier * kMultiplier) & kMask;
+    static constexpr uint64_t kTwoStepIncrement = ((kMultiplier + 1) * kIncrement) & kMask;
 
     uint64_t step()
     {
@@ -48,6 +60,8 @@ public:
     static long draw() { return generator_.next(); }
     /// One draw in [0, 1), the value drand48 gives at this point of the sequence.
     static double drawUnit() { return generator_.nextUnit(); }
+    /// Two draws whose first value nobody reads: the second one's value.
+    static long drawButOne() { return generator_.nextButOne(); }
     /// Draws taken since the process started, of every kind: the simulator's speed bound
     /// counts them.
     static uint64_t drawCount() { return generator_.draws(); }

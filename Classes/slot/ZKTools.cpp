@@ -41,16 +41,14 @@ void fillCells(uint8_t* grid, int cells, ByteList setA, int weightA, ByteList se
     const int weightOfA = weightA * sizeA;
     const int weightTotal = weightB * sizeB + weightOfA;
     // Set A without weight (how the generator always asks): every draw passes it, so every
-    // cell takes set B; the weight draw is still taken, its value matters to no one. The
-    // cells go to an array of this function's own first: a store through `grid` might
-    // alias the generator's state, which would then pass through memory on every draw.
+    // cell takes set B; the weight draw is still taken, its value matters to no one, so the
+    // generator steps over it and the pick in one multiplication. The cells go to an array
+    // of this function's own first: a store through `grid` might alias the generator's
+    // state, which would then pass through memory on every draw.
     if (weightOfA == 0 && sizeB > 0) {
         const ZKRandomRange pickB(0, sizeB - 1);
         uint8_t filled[kGridCells];
-        for (int i = 0; i < cells; ++i) {
-            GameRandom::draw();
-            filled[i] = setB[static_cast<size_t>(pickB.draw())];
-        }
+        for (int i = 0; i < cells; ++i) filled[i] = setB[static_cast<size_t>(pickB.drawButOne())];
         std::memcpy(grid, filled, static_cast<size_t>(cells));
         return;
     }

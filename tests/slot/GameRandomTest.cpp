@@ -1,7 +1,7 @@
 // The game's generator against the C library's: from the same seed (srand48 there,
 // GameRandom::seed here) the two give the same draws for as long as they run, through
-// reseeding, in both the integer (lrand48) and the unit (drand48) forms; the game's draw
-// counter counts every draw.
+// reseeding, in both the integer (lrand48) and the unit (drand48) forms and the two-step
+// draw; the game's draw counter counts every draw.
 #include "slot/GameRandom.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +65,25 @@ TEST(GameRandomTest, UnitDrawsAreDrand48sStepsOfTheSameSequence)
     }
 }
 
+TEST(GameRandomTest, TheDrawButOneIsLrand48sSecondDraw)
+{
+    // Interleaved with single draws, from every seed, across a long run: each is two steps of
+    // the one sequence, the first step's value dropped.
+    for (const long seed : kSeeds) {
+        srand48(seed);
+        GameRandom::seed(seed);
+        for (int i = 0; i < kLongRun / 10; ++i) {
+            if (i % 4 == 3) {
+                ASSERT_EQ(GameRandom::draw(), lrand48()) << "seed " << seed << ", draw " << i;
+                continue;
+            }
+            lrand48();
+            const long expected = lrand48();
+            ASSERT_EQ(GameRandom::drawButOne(), expected) << "seed " << seed << ", draw " << i;
+        }
+    }
+}
+
 TEST(GameRandomTest, ANewGeneratorStandsWhereLrand48StandsBeforeAnySeed)
 {
     // The C library's state before any srand48 is zero; seed48 puts it there again.
@@ -81,12 +100,14 @@ TEST(GameRandomTest, TheCounterCountsEveryDrawOfEitherForm)
     for (int i = 0; i < 40; ++i) GameRandom::draw();
     for (int i = 0; i < 2; ++i) GameRandom::drawUnit();
     EXPECT_EQ(GameRandom::drawCount() - before, 42u);
+    GameRandom::drawButOne();
+    EXPECT_EQ(GameRandom::drawCount() - before, 44u) << "the draw but one is two draws";
     GameRandom::seed(12);
-    EXPECT_EQ(GameRandom::drawCount() - before, 42u) << "seeding is not a draw";
+    EXPECT_EQ(GameRandom::drawCount() - before, 44u) << "seeding is not a draw";
 
     Rand48 own;
     own.seed(11);
     own.next();
     EXPECT_EQ(own.draws(), 1u);
-    EXPECT_EQ(GameRandom::drawCount() - before, 42u) << "a generator of its own leaves the game's alone";
+    EXPECT_EQ(GameRandom::drawCount() - before, 44u) << "a generator of its own leaves the game's alone";
 }
