@@ -42,14 +42,14 @@ void fillCells(uint8_t* grid, int cells, ByteList setA, int weightA, ByteList se
     const int weightTotal = weightB * sizeB + weightOfA;
     // Set A without weight (how the generator always asks): every draw passes it, so every
     // cell takes set B; the weight draw is still taken, its value matters to no one, so the
-    // generator steps over it and the pick in one multiplication. The cells go to an array
-    // of this function's own first: a store through `grid` might alias the generator's
-    // state, which would then pass through memory on every draw.
+    // generator steps over it and the pick at once, every cell's draw from the state before
+    // the grid by a jump of its own.
     if (weightOfA == 0 && sizeB > 0) {
         const ZKRandomRange pickB(0, sizeB - 1);
-        uint8_t filled[kGridCells];
-        for (int i = 0; i < cells; ++i) filled[i] = setB[static_cast<size_t>(pickB.drawButOne())];
-        std::memcpy(grid, filled, static_cast<size_t>(cells));
+        long draws[kGridCells];
+        const int filled = cells < kGridCells ? cells : kGridCells;
+        GameRandom::drawButOnes(draws, filled);
+        for (int i = 0; i < filled; ++i) grid[i] = setB[static_cast<size_t>(pickB.valueOf(draws[i]))];
         return;
     }
     const ZKRandomRange weightDraw(1, weightTotal);

@@ -52,13 +52,10 @@ public:
     ZKRandomRange(int lo, int hi);
     /// One draw in [lo, hi]; lo for an empty range.
     int draw() const;
-    /// As a draw of the generator whose value is unused, then draw(): two draws taken.
-    int drawButOne() const;
+    /// The value of the range that the generator's draw `value` stands for.
+    int valueOf(long value) const;
 
 private:
-    /// The value of the range a draw of the generator stands for.
-    int pick(uint32_t value) const;
-
     int64_t lo;
     uint64_t span;       ///< hi − lo + 1, up to 2^32; 1 for an empty range
     uint64_t reciprocal; ///< 2^64 / span rounded up (mod 2^64), for the remainder by multiplication
@@ -127,16 +124,12 @@ public:
 
 inline int ZKRandomRange::draw() const
 {
-    return pick(static_cast<uint32_t>(GameRandom::draw()));
+    return valueOf(GameRandom::draw());
 }
 
-inline int ZKRandomRange::drawButOne() const
+inline int ZKRandomRange::valueOf(long draw) const
 {
-    return pick(static_cast<uint32_t>(GameRandom::drawButOne()));
-}
-
-inline int ZKRandomRange::pick(uint32_t value) const
-{
+    const auto value = static_cast<uint32_t>(draw);
     // value mod span = high 64 bits of (reciprocal × value mod 2^64) × span, exact for every
     // 32-bit value and span up to 2^32; the product is taken in 32-bit halves. A span of 1
     // (reciprocal 0) gives 0, the whole 32-bit span the value itself.

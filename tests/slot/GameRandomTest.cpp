@@ -1,7 +1,7 @@
 // The game's generator against the C library's: from the same seed (srand48 there,
 // GameRandom::seed here) the two give the same draws for as long as they run, through
-// reseeding, in both the integer (lrand48) and the unit (drand48) forms and the two-step
-// draw; the game's draw counter counts every draw.
+// reseeding, in both the integer (lrand48) and the unit (drand48) forms and the paired
+// draws; the game's draw counter counts every draw.
 #include "slot/GameRandom.h"
 
 #include <gtest/gtest.h>
@@ -65,21 +65,21 @@ TEST(GameRandomTest, UnitDrawsAreDrand48sStepsOfTheSameSequence)
     }
 }
 
-TEST(GameRandomTest, TheDrawButOneIsLrand48sSecondDraw)
+TEST(GameRandomTest, PairedDrawsAreLrand48sSecondDraws)
 {
-    // Interleaved with single draws, from every seed, across a long run: each is two steps of
-    // the one sequence, the first step's value dropped.
+    // Runs of every length up to past two of the longest jump, between single draws, from
+    // every seed: each value is the second of two steps of the one sequence.
     for (const long seed : kSeeds) {
         srand48(seed);
         GameRandom::seed(seed);
-        for (int i = 0; i < kLongRun / 10; ++i) {
-            if (i % 4 == 3) {
-                ASSERT_EQ(GameRandom::draw(), lrand48()) << "seed " << seed << ", draw " << i;
-                continue;
+        for (int count = 0; count <= 45; ++count) {
+            long values[45] = {};
+            GameRandom::drawButOnes(values, count);
+            for (int i = 0; i < count; ++i) {
+                lrand48();
+                ASSERT_EQ(values[i], lrand48()) << "seed " << seed << ", run " << count << ", pair " << i;
             }
-            lrand48();
-            const long expected = lrand48();
-            ASSERT_EQ(GameRandom::drawButOne(), expected) << "seed " << seed << ", draw " << i;
+            ASSERT_EQ(GameRandom::draw(), lrand48()) << "seed " << seed << ", after the run of " << count;
         }
     }
 }
@@ -100,14 +100,15 @@ TEST(GameRandomTest, TheCounterCountsEveryDrawOfEitherForm)
     for (int i = 0; i < 40; ++i) GameRandom::draw();
     for (int i = 0; i < 2; ++i) GameRandom::drawUnit();
     EXPECT_EQ(GameRandom::drawCount() - before, 42u);
-    GameRandom::drawButOne();
-    EXPECT_EQ(GameRandom::drawCount() - before, 44u) << "the draw but one is two draws";
+    long paired[3];
+    GameRandom::drawButOnes(paired, 3);
+    EXPECT_EQ(GameRandom::drawCount() - before, 48u) << "a pair is two draws";
     GameRandom::seed(12);
-    EXPECT_EQ(GameRandom::drawCount() - before, 44u) << "seeding is not a draw";
+    EXPECT_EQ(GameRandom::drawCount() - before, 48u) << "seeding is not a draw";
 
     Rand48 own;
     own.seed(11);
     own.next();
     EXPECT_EQ(own.draws(), 1u);
-    EXPECT_EQ(GameRandom::drawCount() - before, 44u) << "a generator of its own leaves the game's alone";
+    EXPECT_EQ(GameRandom::drawCount() - before, 48u) << "a generator of its own leaves the game's alone";
 }
