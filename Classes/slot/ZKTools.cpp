@@ -6,7 +6,6 @@
 #include <bit>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
