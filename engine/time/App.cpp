@@ -3,6 +3,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/render/PictureMemory.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Scheduler.h"
@@ -19,6 +20,7 @@ App::App()
 {
     if (current) logMessage(LogLevel::Error, "a second App replaces the first");
     current = this;
+    keepPictureBlocksMapped();
 }
 
 App::~App()
