@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/PictureMemory.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Scheduler.h"
 
@@ -148,6 +149,7 @@ void App::tick(double dt)
         if (runningScene_) runningScene_->visit(*renderer_, AffineTransform::identity());
         renderer_->endFrame();
     }
+    Texture::letGoUnclaimedPixels();
     AutoreleasePool::instance().drain();
 }
 

@@ -2,7 +2,8 @@
 // frame interval, the design resolution and the surface size, the running scene, and the
 // frame loop switch; App::tick(dt) is one frame:
 //   swap in a pending scene → scheduler (updates, timers, actions; dt × time scale)
-//   → render the running scene (when a renderer is set) → drain the autorelease pool.
+//   → render the running scene (when a renderer is set) → let go of picture pixels no
+//   renderer took (Texture::letGoUnclaimedPixels) → drain the autorelease pool.
 // Hosts call launch() once, then tick() (or advance() headless) until isEnding().
 #pragma once
 
