@@ -3,7 +3,8 @@
 // frame loop switch; App::tick(dt) is one frame:
 //   swap in a pending scene → scheduler (updates, timers, actions; dt × time scale)
 //   → render the running scene (when a renderer is set) → let go of picture pixels no
-//   renderer took (Texture::letGoUnclaimedPixels) → drain the autorelease pool.
+//   renderer took (Texture::letGoUnclaimedPixels) → drain the autorelease pool → after a
+//   scene swap, drop the cached pictures nothing holds any more.
 // Hosts call launch() once, then tick() (or advance() headless) until isEnding().
 #pragma once
 
@@ -92,7 +93,8 @@ public:
     int64_t getFrameCount() const { return frameCount_; }
 
 private:
-    void swapInPendingScene();
+    /// True when another scene runs now.
+    bool swapInPendingScene();
 
     double animationInterval_ = kHeadlessFrame;
     Size frameSize_;
