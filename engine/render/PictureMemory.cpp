@@ -1,4 +1,5 @@
-// The allocator setting behind keepPictureBlocksMapped (glibc's mallopt).
+// glibc's mallopt and malloc_trim behind the picture memory settings, and the count of
+// freed picture bytes.
 #include "engine/render/PictureMemory.h"
 
 #include <cstdlib> // defines __GLIBC__ on glibc
@@ -8,14 +9,32 @@
 #endif
 
 namespace eng {
+namespace {
 
-void keepPictureBlocksMapped()
+size_t freedSinceTrim = 0; // textures let go of pixels on the rendering thread only
+
+} // namespace
+
+void keepLargePicturesMapped()
 {
 #if defined(__GLIBC__)
-    // glibc's own starting threshold; setting it turns the raising off. Nothing the frame
-    // loop allocates every frame is this large, so no frame pays for a mapping.
-    constexpr int kPictureBlock = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kPictureBlock);
+    // Setting the threshold also turns its raising off. Nothing the frame loop allocates
+    // every frame is this large, so no frame pays for a mapping.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMappedPictureBytes));
+#endif
+}
+
+void notePicturePixelsFreed(size_t bytes)
+{
+    freedSinceTrim += bytes;
+}
+
+void giveBackFreedPictureMemory()
+{
+    if (freedSinceTrim < kPictureTrimBytes) return;
+    freedSinceTrim = 0;
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 

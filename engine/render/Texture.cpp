@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/DecodeQueue.h"
+#include "engine/render/PictureMemory.h"
 
 #include <algorithm>
 #include <vector>
@@ -78,6 +79,7 @@ void Texture::releasePixels() const
 void Texture::dropPixels() const
 {
     if (!source_ || pending_ || image_.empty()) return;
+    notePicturePixelsFreed(image_.rgba.size());
     image_ = Image();
     released_ = true;
 }
@@ -153,6 +155,8 @@ void Texture::settle() const
 Texture::~Texture()
 {
     stopAwaitingClaim();
+    // Its pixels or the device copies that go with it below.
+    notePicturePixelsFreed(size_t(width_) * size_t(height_) * 4);
     for (TextureObserver* observer : observers()) observer->onTextureDestroyed(*this);
 }
 

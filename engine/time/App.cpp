@@ -22,7 +22,7 @@ App::App()
 {
     if (current) logMessage(LogLevel::Error, "a second App replaces the first");
     current = this;
-    keepPictureBlocksMapped();
+    keepLargePicturesMapped();
 }
 
 App::~App()
@@ -156,6 +156,7 @@ void App::tick(double dt)
     // The pictures that only the scene swapped out showed go with it (the loading screen's
     // whole-screen picture, 2.8 MB); one shown again is loaded again.
     if (swapped) TextureCache::instance().removeUnusedTextures();
+    giveBackFreedPictureMemory();
 }
 
 int64_t App::advance(double seconds)
