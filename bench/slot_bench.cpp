@@ -2,6 +2,7 @@
 // shipped levels (four-row 4 × 5, three-row 3 × 5, the 3 × 3 fight grid). The capital
 // statistics stay as a fresh profile leaves them, so the generator takes its usual paths.
 #include "data/DataCenter.h"
+#include "slot/GameRandom.h"
 #include "slot/SlotPayout.h"
 
 #include "engine/base/Log.h"
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -33,7 +33,7 @@ void BM_GenResultAndPayout(benchmark::State& state)
     DataCenter* data = DataCenter::getInst();
     SlotMachineData* machine = data->getSlotMachineData();
     const LevelData* level = data->getLevelData();
-    srand48(1);
+    GameRandom::seed(1);
     for (auto _ : state) {
         machine->genResult();
         const SSpinPayout payout = SlotPayout::compute(data->getSlotLevel(), machine->getResult(), level->getBet(), level->getLineNumber(), 1);

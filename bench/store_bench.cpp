@@ -46,6 +46,14 @@ public:
     }
     long calls() const { return calls_; }
 
+    // The gets and sets by a SettingKey reach the ones below by the key's text.
+    using eng::SettingsStore::getDouble;
+    using eng::SettingsStore::getFloat;
+    using eng::SettingsStore::getInt;
+    using eng::SettingsStore::setDouble;
+    using eng::SettingsStore::setFloat;
+    using eng::SettingsStore::setInt;
+
     int getInt(const std::string& key, int fallback) const override { return inner_->getInt(key, fallback); }
     float getFloat(const std::string& key, float fallback) const override { return inner_->getFloat(key, fallback); }
     double getDouble(const std::string& key, double fallback) const override { return inner_->getDouble(key, fallback); }

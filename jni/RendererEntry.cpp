@@ -1,12 +1,12 @@
 // The surface side of the Android host: the entries of the project's renderer class
 // com.lumenforge.OrvaneRenderer. The host first tells the game where its asset folder and
-// profile file are (nativeSetPaths), then calls nativeInit whenever its surface is created,
-// nativeRender once per frame, the pause / resume pair with the activity, the touch entries
-// with surface pixels (origin top left) and nativeKeyBack for the back button. A start
-// draws its seed from the device's entropy unless the host gave one first (nativeSetSeed,
-// to replay a launch from the "seed N" it logged). Each entry
-// runs the game under the game lock, since the host's message entry may come in on another
-// thread.
+// profile file are (nativeSetPaths, again by each activity recreated in the same process),
+// then calls nativeInit whenever its surface is created, nativeRender once per frame, the
+// pause / resume pair with the activity, the touch entries with surface pixels (origin top
+// left) and nativeKeyBack for the back button. A start draws its seed from the device's
+// entropy unless the host gave one first (nativeSetSeed, to replay a launch from the
+// "seed N" it logged). Each entry runs the game under the game lock, since the host's
+// message entry may come in on another thread.
 //
 // The game draws with OpenGL ES 2 into the surface whose context the host made current
 // before nativeInit, and plays its sounds through the host's com.lumenforge.OrvaneAudio.
@@ -39,7 +39,9 @@ using FrameClock = std::chrono::steady_clock;
 
 FrameClock::time_point lastFrame;
 bool hadFrame = false;
-// The profile file nativeSetPaths opened; empty while the profile lives in memory only.
+// The asset folder and the profile file nativeSetPaths opened; empty while the profile
+// lives in memory only.
+std::string assetFolder;
 std::string profileFile;
 // The seed nativeSetSeed gave for the start; none: the start draws one.
 std::optional<long> givenSeed;
@@ -75,15 +77,36 @@ std::string javaText(JNIEnv* env, jstring text)
     return copy;
 }
 
+// Whether `given` names the file or folder `kept` names (another spelling or a link
+// included); a path that does not exist is compared as it is written.
+bool samePath(const std::string& given, const std::string& kept)
+{
+    std::error_code unknown;
+    const bool same = std::filesystem::equivalent(given, kept, unknown);
+    return unknown ? given == kept : same;
+}
+
+// The game already runs (an activity recreated in its process sets its paths again): the
+// paths it runs on are accepted as they are; others cannot replace them until the process
+// ends.
+bool setPathsWhileRunning(const std::string& assets, const std::string& profile)
+{
+    if (!profileFile.empty() && samePath(assets, assetFolder) && samePath(profile, profileFile)) {
+        ENG_LOG("nativeSetPaths: the game already runs on \"%s\"; kept", profileFile.c_str());
+        return true;
+    }
+    const std::string running = profileFile.empty() ? "a profile in memory" : "\"" + profileFile + "\"";
+    eng::logMessage(eng::LogLevel::Error, "nativeSetPaths: the game already runs on %s; other paths need a new process",
+                    running.c_str());
+    return false;
+}
+
 // Checks the host's two paths once, here, and points the game at them. Each refusal is
 // logged as an error.
 bool setPaths(const std::string& assets, const std::string& profile)
 {
     using eng::LogLevel;
-    if (runningApp()) {
-        eng::logMessage(LogLevel::Error, "nativeSetPaths: the game is already running; paths are set before nativeInit");
-        return false;
-    }
+    if (runningApp()) return setPathsWhileRunning(assets, profile);
     std::error_code ignored;
     if (assets.empty() || !std::filesystem::is_directory(assets, ignored)) {
         eng::logMessage(LogLevel::Error, "nativeSetPaths: no asset folder at \"%s\"", assets.c_str());
@@ -99,6 +122,7 @@ bool setPaths(const std::string& assets, const std::string& profile)
                         profile.c_str(), whyNot.c_str());
         return false;
     }
+    assetFolder = assets;
     profileFile = profile;
     return true;
 }
@@ -151,7 +175,9 @@ extern "C" {
 
 /// Where the game reads its package files and keeps the player's profile; called before
 /// nativeInit. False (logged as an error) when a path is missing or the profile cannot be
-/// opened, so that the host can tell the player.
+/// opened, so that the host can tell the player. Once the game runs, the paths it runs on
+/// are accepted again (true: an activity recreated in the same process) and any others
+/// refused.
 JNIEXPORT jboolean JNICALL Java_com_lumenforge_OrvaneRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring assetsDir,
                                                                              jstring profilePath)
 {

@@ -48,8 +48,8 @@ void tellProfileDamaged(const eng::DamagedFile& file)
 }
 
 // The tables are checked as the designer's tools check them before the game reads them: a
-// damaged one is logged finding by finding and the player is told once, naming the first
-// (the game then plays on the reader's defaults).
+// damaged one is logged finding by finding and the player is told once, naming the first.
+// A level that reads a damaged table refuses to open (GameMainView::levelRefusal).
 void tellDamagedTables()
 {
     const std::vector<std::string>& folders = eng::FileUtils::instance().searchPaths();
@@ -63,7 +63,7 @@ void tellDamagedTables()
     }
     std::string message = "A table of the game is damaged: " + describeFinding(findings.front());
     if (findings.size() > 1) message += " (and " + std::to_string(findings.size() - 1) + " more)";
-    message += ". The game may pay and play wrongly until it is installed again.";
+    message += ". The levels that read it do not open until the game is installed again.";
     eng::showMessageBox(message.c_str(), "Damaged game file");
 }
 

@@ -6,7 +6,8 @@
 // Hosts (the Android renderer entry, the desktop player, tests) point the game at its files
 // with useGameFiles() and start it through startGame(), so no host needs JNI to run it. A
 // start seeds the game's generator first (GameSeed.h): from the seed given, else from a
-// fresh draw of the device's entropy.
+// fresh draw of the device's entropy. A host that plays more than one game in a process
+// (the desktop session, the test suites) calls resetProcessState() before each.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -32,6 +33,15 @@ public:
     /// box, and so is a damaged profile set aside (on the first screen when it was found at
     /// the start).
     static bool useGameFiles(const std::string& assetDir, const std::string& profilePath, std::string* whyNot = nullptr);
+
+    /// Puts the game's process-wide state back as a new process has it, so that a game
+    /// started next plays as the first of its process: the feature games' state, the effects
+    /// queue, the spin under way and its round, the random draws' event counters, queued
+    /// sounds and delayed events, the rate prompts shown, the flows' load reports, the play
+    /// counters, the loading screen's start level and the time scale. The listeners of the
+    /// spin journal and the files in use stay: they are the host's; the generator is seeded
+    /// by the start. False, with nothing changed, while an application runs.
+    static bool resetProcessState();
 
     /// Creates the process's GameApp for a surface of `frameSize` pixels and runs its launch,
     /// the game's generator seeded from a fresh draw of the device's entropy (a phone's

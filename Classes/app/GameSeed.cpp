@@ -1,12 +1,13 @@
 // Drawing and planting the game generator's seed.
 #include "app/GameSeed.h"
 
+#include "slot/GameRandom.h"
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
 #include <random>
 
@@ -48,7 +49,7 @@ long draw()
 
 void plant(long seed, bool drawn)
 {
-    srand48(seed);
+    GameRandom::seed(seed);
     if (drawn) ENG_LOG("seed %ld (drawn at start: --seed %ld replays this run)", seed, seed);
     else ENG_LOG("seed %ld (given)", seed);
 }

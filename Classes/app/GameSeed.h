@@ -1,4 +1,4 @@
-// The seed of the game's generator, the process-wide 48-bit lrand48 that the reels, the
+// The seed of the game's generator, the process-wide 48-bit GameRandom that the reels, the
 // events and the feature games draw from. A start given a seed (a replay, a test, a tool)
 // plays from it; every other start draws one from the device's entropy source and the
 // clock, so no two launches deal the same spins. Either way the start logs "seed N", and
@@ -15,7 +15,7 @@ inline constexpr long kLargestDrawn = 0x7fffffffL;
 /// the steady clock (the clocks alone when the device has no entropy source).
 long draw();
 
-/// Seeds lrand48 with `seed` and logs it ("seed N", with whether it was `drawn`).
+/// Seeds the game's generator with `seed` and logs it ("seed N", with whether it was `drawn`).
 void plant(long seed, bool drawn);
 
 } // namespace GameSeed

@@ -71,6 +71,8 @@ public:
 
     /// Events waiting in the delayed queue.
     size_t pendingCount() const { return delayed.size(); }
+    /// Forgets the events waiting for their delay (a game that ends takes them with it).
+    void dropPending() { delayed.clear(); }
 
 private:
     friend class SingletonTemplate<CEventsManager>;

@@ -4,26 +4,38 @@
 
 #include "engine/store/SettingsStore.h"
 
-void ZKSceneTools::saveInt(const char* key, int value)
+void ZKSceneTools::saveInt(const eng::SettingKey& key, int value)
 {
     eng::SettingsStore& store = eng::SettingsStore::current();
     store.setInt(key, value);
     store.flush();
 }
 
-void ZKSceneTools::saveFloat(const char* key, float value)
+void ZKSceneTools::saveFloat(const eng::SettingKey& key, float value)
 {
     eng::SettingsStore& store = eng::SettingsStore::current();
     store.setFloat(key, value);
     store.flush();
 }
 
-int ZKSceneTools::loadInt(const char* key)
+void ZKSceneTools::saveDouble(const eng::SettingKey& key, double value)
+{
+    eng::SettingsStore& store = eng::SettingsStore::current();
+    store.setDouble(key, value);
+    store.flush();
+}
+
+int ZKSceneTools::loadInt(const eng::SettingKey& key)
 {
     return eng::SettingsStore::current().getInt(key);
 }
 
-float ZKSceneTools::loadFloat(const char* key)
+float ZKSceneTools::loadFloat(const eng::SettingKey& key)
 {
     return eng::SettingsStore::current().getFloat(key);
+}
+
+double ZKSceneTools::loadDouble(const eng::SettingKey& key)
+{
+    return eng::SettingsStore::current().getDouble(key);
 }

@@ -1,11 +1,12 @@
 // The ball game's board on Box2D: walls, pegs, balls, fixed steps and landings.
 #include "bonus/BallBoard.h"
 
+#include "slot/GameRandom.h"
+
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -107,7 +108,7 @@ b2Body* BallBoard::addPeg(const eng::Vec2& at, float radius, void* owner)
 
 float BallBoard::drawRestitution()
 {
-    return static_cast<float>(lrand48() % 31 + 40) / 100.f;
+    return static_cast<float>(GameRandom::draw() % 31 + 40) / 100.f;
 }
 
 b2Body* BallBoard::dropBall(float x, float radius, float restitution, void* owner)

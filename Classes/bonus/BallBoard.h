@@ -56,7 +56,7 @@ public:
     /// A static round peg of `radius` points at `at`; `owner` travels with it.
     b2Body* addPeg(const eng::Vec2& at, float radius, void* owner);
     /// The bounciness of the next ball the player drops: 0.40 to 0.70 in hundredths, equally
-    /// likely, from one lrand48 draw.
+    /// likely, from one draw of the game's generator.
     static float drawRestitution();
     /// A ball of `radius` points dropped at `x` below the ceiling, with `restitution`.
     b2Body* dropBall(float x, float radius, float restitution, void* owner);

@@ -21,17 +21,23 @@ constexpr float kCoinStagger = 0.2f;
 constexpr float kCoinFlight = 1.f;
 constexpr float kCoinFade = 0.3f;
 constexpr float kBeforeRefresh = 1.f;
-constexpr float kBeforeHiding = 3.f;
+// The banner goes as its amount reaches 0: it never stands at "0 coins".
+constexpr float kBeforeHiding = kRollSeconds - kBeforeRefresh;
+// The amount's box on the plate ("common/dlg.png").
+constexpr float kAmountWidth = 460.f;
 const eng::Vec2 kTitlePos{335.f, 200.f};
 const eng::Vec2 kAmountPos{335.f, 120.f};
 const eng::Vec2 kCoinStart{160.f, 120.f};
 
 } // namespace
 
-CoinFlyLabel* CoinFlyLabel::showOnGameScreen(GameScreenServices& screen, float prize)
+CoinFlyLabel* CoinFlyLabel::showOnGameScreen(GameScreenServices& screen, double prize, std::function<void()> whenGone)
 {
     eng::Node* layer = screen.getPopLayer();
-    if (!layer) return nullptr;
+    if (!layer) {
+        if (whenGone) whenGone();
+        return nullptr;
+    }
     auto* banner = dynamic_cast<CoinFlyLabel*>(layer->getChildByTag(kTag));
     if (!banner) {
         banner = new CoinFlyLabel();
@@ -39,7 +45,7 @@ CoinFlyLabel* CoinFlyLabel::showOnGameScreen(GameScreenServices& screen, float p
         layer->addChild(banner, 0, kTag);
         banner->placeAt(eng::Vec2(kX, kY));
     }
-    banner->showEffect(prize);
+    banner->showEffect(prize, std::move(whenGone));
     return banner;
 }
 
@@ -53,8 +59,9 @@ void CoinFlyLabel::initView(GameScreenServices& holder)
     title->createView("You win", kFont, kFontSize);
     addChild(title);
     title->setPosition(kTitlePos);
-    amount = new MoneyLabelComma();
+    amount = new MoneyLabel();
     amount->createView(0.f, kFont, kFontSize);
+    amount->setFitWidth(kAmountWidth);
     addChild(amount);
     amount->setPosition(kAmountPos);
     for (ZKImage*& coin : coins) {
@@ -69,8 +76,10 @@ void CoinFlyLabel::placeAt(const eng::Vec2& place)
     setPosition(place);
 }
 
-void CoinFlyLabel::showEffect(float prize)
+void CoinFlyLabel::showEffect(double prize, std::function<void()> next)
 {
+    releaseWaiter();
+    whenGone = std::move(next);
     setVisible(true);
     // From its own place, not from wherever an earlier rise left it: shown twice in a row it
     // would otherwise end 800 points too low.
@@ -111,4 +120,13 @@ void CoinFlyLabel::coinFly()
 void CoinFlyLabel::onCoinFlyOver()
 {
     setVisible(false);
+    releaseWaiter();
+}
+
+void CoinFlyLabel::releaseWaiter()
+{
+    // Moved out first: the waiter may show the banner again.
+    std::function<void()> waiting = std::move(whenGone);
+    whenGone = nullptr;
+    if (waiting) waiting();
 }

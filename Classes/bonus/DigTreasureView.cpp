@@ -23,7 +23,8 @@ constexpr const char* kResetKey = "reset_game";
 const eng::Vec2 kFactorPos{394.f, 60.f};
 const eng::Vec2 kPointsPos{624.f, 60.f};
 const eng::Vec2 kPrizePos{838.f, 55.f};
-const eng::Vec2 kResultPrizePos{188.f, 190.f};
+// In the middle of the result's prize box.
+const eng::Vec2 kResultPrizePos{188.f, 110.f};
 
 constexpr std::array<eng::Vec2, DigTreasureView::kChestCount> kChestPositions = {{
     {155.f, 470.f}, {474.f, 479.f}, {648.f, 445.f}, {819.f, 476.f}, {953.f, 496.f}, {364.f, 376.f},
@@ -31,9 +32,10 @@ constexpr std::array<eng::Vec2, DigTreasureView::kChestCount> kChestPositions = 
     {190.f, 174.f}, {511.f, 171.f}, {826.f, 159.f}, {933.f, 168.f},
 }};
 
-ZKLabelNumber* addNumber(eng::Node* parent, const eng::Vec2& position)
+template <class Label = ZKLabelNumber>
+Label* addNumber(eng::Node* parent, const eng::Vec2& position)
 {
-    auto* label = new ZKLabelNumber();
+    auto* label = new Label();
     label->createView(0.f, kFont, kFontSize);
     parent->addChild(label);
     label->setPosition(position);
@@ -45,7 +47,7 @@ ZKLabelNumber* addNumber(eng::Node* parent, const eng::Vec2& position)
 void TreasureResult::setupRequestView()
 {
     setBgAndCloseBtn(kResultBackground, false);
-    prizeLabel = new MoneyLabel1f();
+    prizeLabel = new MoneyLabel();
     prizeLabel->createView(0.f, kFont, kResultFontSize);
     addChild(prizeLabel);
     prizeLabel->setPosition(kResultPrizePos);
@@ -56,18 +58,14 @@ void TreasureResult::setValue(float prize)
     if (prizeLabel) prizeLabel->setValue(prize);
 }
 
-DigTreasureView::~DigTreasureView()
-{
-    TreasureGame::getInst()->forgetDig(this);
-}
-
 void DigTreasureView::setupRequestView()
 {
     setBgAndCloseBtn(kBackground, false);
     for (int i = 0; i < kChestCount; ++i) addChest(i, kChestPositions[static_cast<size_t>(i)]);
     factorLabel = addNumber(this, kFactorPos);
     pointsLabel = addNumber(this, kPointsPos);
-    prizeLabel = addNumber(this, kPrizePos);
+    // Its caption says PRIZE: the coins are the grouped number.
+    prizeLabel = addNumber<MoneyLabelComma>(this, kPrizePos);
 }
 
 void DigTreasureView::addChest(int index, const eng::Vec2& position)

@@ -16,7 +16,7 @@
 class GameScreenServices;
 class TreasureChest;
 class ZKLabelNumber;
-class MoneyLabel1f;
+class MoneyLabel;
 
 /// The prize pop-up over the finished dig.
 class TreasureResult : public BasePopView {
@@ -24,10 +24,10 @@ public:
     void setupRequestView() override;
     /// Shows `prize` (once built).
     void setValue(float prize);
-    MoneyLabel1f* getPrizeLabel() const { return prizeLabel; }
+    MoneyLabel* getPrizeLabel() const { return prizeLabel; }
 
 private:
-    MoneyLabel1f* prizeLabel = nullptr; // child
+    MoneyLabel* prizeLabel = nullptr; // child
 };
 
 class DigTreasureView : public BasePopView {
@@ -67,10 +67,6 @@ public:
     ZKLabelNumber* getFactorLabel() const { return factorLabel; }
     ZKLabelNumber* getPointsLabel() const { return pointsLabel; }
     ZKLabelNumber* getPrizeLabel() const { return prizeLabel; }
-
-protected:
-    /// Makes TreasureGame forget the dig, so nothing reaches it after its screen is gone.
-    ~DigTreasureView() override;
 
 private:
     /// The ten chests are open: the result, the slide-out and the banner follow.

@@ -14,26 +14,12 @@
 #include "engine/store/SettingsStore.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <limits>
 
 namespace {
 
-constexpr const char* kStake = "stake";
-constexpr const char* kMulti = "multi";
-constexpr const char* kSaves = "saves";
-// The most a single success multiplies by (a card of the row of four).
-constexpr double kBestFactor = 4.0;
 constexpr int kNoticeFontSize = 26;
 
 } // namespace
-
-int DoubleGame::groupOf(int index)
-{
-    if (index < 2) return 0;
-    if (index > 4) return 2;
-    return 1;
-}
 
 void DoubleGame::createView(GameScreenServices* holder)
 {
@@ -46,13 +32,11 @@ void DoubleGame::createView(GameScreenServices* holder)
         table->setTag(kViewTag);
         table->setVisible(false);
         table->setPosition(0.f, kHiddenY);
-        view = table;
-        screen = holder;
+        link.attach(table, holder);
     } else if (parent) {
-        view = dynamic_cast<DoubleGameView*>(parent->getChildByTag(kViewTag));
-        screen = view ? holder : nullptr;
+        link.attach(dynamic_cast<DoubleGameView*>(parent->getChildByTag(kViewTag)), holder);
     }
-    cards.reset();
+    rules.clearDeal();
 }
 
 void DoubleGame::leftWithScreen()
@@ -64,17 +48,18 @@ void DoubleGame::leftWithScreen()
         hold = SFeatureHold{};
         return;
     }
-    const float paid = settle();
+    const double paid = settle();
     PlayCounters::getInst()->note(EPlayedFeature::DoubleUps);
-    ENG_LOG("double-up: left with its screen, paid %.0f", static_cast<double>(paid));
+    ENG_LOG("double-up: left with its screen, paid %.0f", paid);
 }
 
 bool DoubleGame::enter()
 {
+    GameScreenServices* screen = link.screen();
     if (!screen || isPlaying()) return false;
     LevelData* level = DataCenter::getInst()->getLevelData();
-    const float lastWin = level->getLastWin();
-    if (lastWin <= 0.f) return false;
+    const double lastWin = level->getLastWin();
+    if (lastWin <= 0.0) return false;
     UserInfo* user = DataCenter::getInst()->getUserInfo();
     // A balance short of the win is told so before anything is asked of the profile: a
     // refused coin change would also reset the capital statistics as for a broke player.
@@ -83,10 +68,8 @@ bool DoubleGame::enter()
         eng::SettingsStore::Transaction together;
         taken = user->addCoins(-lastWin, ECoinSource::GameWin, ECoinMeter::Features);
         if (taken) {
-            stake = lastWin;
-            multi = 1;
-            saveCount = 0;
-            hold = FeatureHold::open(FeatureHold::kDoubleUp, level->getCurLevel(), stake, counters());
+            rules.start(lastWin);
+            hold = FeatureHold::open(FeatureHold::kDoubleUp, level->getCurLevel(), rules.owed(), rules.counters());
         }
     }
     if (!taken) {
@@ -94,20 +77,21 @@ bool DoubleGame::enter()
         refuseStake(lastWin);
         return false;
     }
-    ENG_LOG("double-up: stake %.0f", static_cast<double>(stake));
+    ENG_LOG("double-up: stake %.0f", rules.getStake());
     screen->refreshCoin();
     show();
     eng::AudioEngine::instance().playBackgroundMusic(kMusic, true);
     return true;
 }
 
-void DoubleGame::refuseStake(float lastWin) const
+void DoubleGame::refuseStake(double lastWin) const
 {
     char message[200];
     std::snprintf(message, sizeof message,
                   "Your coins no longer hold the last win of %.0f, so it cannot be doubled. Win again to play.",
-                  static_cast<double>(lastWin));
-    eng::logMessage(eng::LogLevel::Warning, "double-up: the stake of %.0f was refused", static_cast<double>(lastWin));
+                  lastWin);
+    eng::logMessage(eng::LogLevel::Warning, "double-up: the stake of %.0f was refused", lastWin);
+    GameScreenServices* screen = link.screen();
     if (!screen) return;
     auto* box = new MessageBoxPopView();
     box->createView("Double up", message, "common/ok.png", nullptr, nullptr, nullptr, nullptr, nullptr, false,
@@ -118,9 +102,9 @@ void DoubleGame::refuseStake(float lastWin) const
 
 void DoubleGame::show()
 {
+    DoubleGameView* view = link.view();
     if (!view) return;
     view->setVisible(true);
-    multi = 1;
     genData();
     view->stopActionByTag(kSlideActionTag);
     eng::Action* slide = eng::MoveTo::create(kShowSeconds, eng::Vec2(0.f, 0.f));
@@ -128,13 +112,12 @@ void DoubleGame::show()
     view->runAction(slide);
     view->resetView();
     view->showData();
-    saveCount = 0;
 }
 
 void DoubleGame::hide()
 {
     if (!isPlaying()) return;
-    if (view) {
+    if (DoubleGameView* view = link.view()) {
         view->stopActionByTag(kSlideActionTag);
         eng::Action* slide = eng::Sequence::create({
             eng::MoveTo::create(kHideSeconds, eng::Vec2(0.f, kHiddenY)),
@@ -143,20 +126,20 @@ void DoubleGame::hide()
         slide->setTag(kSlideActionTag);
         view->runAction(slide);
     }
-    const int32_t result = multi;
-    const float paid = settle();
+    const int32_t result = rules.getMulti();
+    const double paid = settle();
     PlayCounters::getInst()->note(EPlayedFeature::DoubleUps);
-    ENG_LOG("double-up: over at multiplier %d, paid %.0f", static_cast<int>(result), static_cast<double>(paid));
-    if (screen) {
-        screen->onDoubleGameOver(result, stake);
+    ENG_LOG("double-up: over at multiplier %d, paid %.0f", static_cast<int>(result), paid);
+    if (GameScreenServices* screen = link.screen()) {
+        screen->onDoubleGameOver(result, rules.getStake());
         screen->refreshGem();
     }
 }
 
-float DoubleGame::settle()
+double DoubleGame::settle()
 {
     if (!isPlaying()) return 0.f;
-    const float owed = hold.held;
+    const double owed = hold.held;
     if (owed <= 0.f) {
         FeatureHold::close(hold);
         return 0.f;
@@ -164,7 +147,7 @@ float DoubleGame::settle()
     if (!FeatureHold::payOut(hold)) {
         // The record stays open in the profile; the next start pays it.
         eng::logMessage(eng::LogLevel::Error, "double-up: the prize of %.0f was refused; it is paid at the next start",
-                        static_cast<double>(owed));
+                        owed);
         hold = SFeatureHold{};
         return 0.f;
     }
@@ -173,30 +156,23 @@ float DoubleGame::settle()
 
 void DoubleGame::genData()
 {
-    cards.reset();
-    const long r1 = lrand48();
-    const long r2 = lrand48();
-    const long r3 = lrand48();
-    cards.set(static_cast<size_t>(r1 % 2));
-    cards.set(static_cast<size_t>(r2 % 3 + 2));
-    cards.set(static_cast<size_t>(r3 % 4 + 5));
+    rules.deal();
 }
 
 void DoubleGame::onPick(int index)
 {
     if (index < 0 || index >= kCardCount) return;
-    lastPick = index;
-    const bool marked = cards.test(static_cast<size_t>(index));
-    if (marked) multi *= groupOf(index) + 2;
-    if (isPlaying()) saveHold(marked ? stake * static_cast<float>(multi) : 0.f);
-    ENG_LOG("double-up: card %d %s, multiplier %d", index, marked ? "marked" : "missed", static_cast<int>(multi));
+    const bool marked = rules.pick(index);
+    if (isPlaying()) saveHold();
+    ENG_LOG("double-up: card %d %s, multiplier %d", index, marked ? "marked" : "missed",
+            static_cast<int>(rules.getMulti()));
 }
 
 void DoubleGame::onSaved()
 {
-    saveCount += 1;
-    if (isPlaying()) saveHold(stake * static_cast<float>(multi));
-    genData();
+    rules.retry();
+    if (isPlaying()) saveHold();
+    DoubleGameView* view = link.view();
     if (!view) return;
     view->resetView();
     view->showData();
@@ -204,51 +180,28 @@ void DoubleGame::onSaved()
 
 void DoubleGame::onGiveUp()
 {
-    multi = 1;
-    if (isPlaying()) saveHold(0.f);
+    rules.giveUp();
+    if (isPlaying()) saveHold();
 }
 
 bool DoubleGame::buyRetry()
 {
     const int price = retryPrice();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
-    if (!canSave() || user->getGems() < static_cast<float>(price)) return false;
+    if (!canSave() || user->getGems() < price) return false;
     {
         // The gems and the prize they bring back land together.
         eng::SettingsStore::Transaction together;
-        if (!user->addGems(-static_cast<float>(price))) return false;
+        if (!user->addGems(-price)) return false;
         onSaved();
     }
     ENG_LOG("double-up: retry bought for %d gems", price);
     return true;
 }
 
-bool DoubleGame::canDealAgain() const
+void DoubleGame::saveHold()
 {
-    const double nextMulti = static_cast<double>(multi) * kBestFactor;
-    return nextMulti <= std::numeric_limits<int32_t>::max() &&
-           static_cast<double>(stake) * nextMulti <= static_cast<double>(UserInfo::kBalanceLimit);
-}
-
-FeatureState DoubleGame::counters() const
-{
-    FeatureState state;
-    state.setNumber(kStake, static_cast<double>(stake));
-    state.setInt(kMulti, multi);
-    state.setInt(kSaves, saveCount);
-    return state;
-}
-
-void DoubleGame::saveHold(float held)
-{
-    hold.held = held;
-    hold.state = counters();
+    hold.held = rules.owed();
+    hold.state = rules.counters();
     FeatureHold::save(hold);
-}
-
-void DoubleGame::forgetView(const DoubleGameView* gone)
-{
-    if (view != gone) return;
-    view = nullptr;
-    screen = nullptr;
 }

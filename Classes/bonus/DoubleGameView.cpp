@@ -46,11 +46,6 @@ void queueSound(const char* name)
 
 } // namespace
 
-DoubleGameView::~DoubleGameView()
-{
-    DoubleGame::getInst()->forgetView(this);
-}
-
 void DoubleGameView::setupRequestView()
 {
     setBgAndCloseBtn(kBackground, false);

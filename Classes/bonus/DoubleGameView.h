@@ -51,8 +51,9 @@ public:
     CommaAtlasNumber* getPrizeNumber() const { return prizeNumber; }
 
 protected:
-    /// Makes DoubleGame forget the table, so nothing reaches it after its screen is gone.
-    ~DoubleGameView() override;
+    /// The back key takes the prize while take-in is offered; before a success there is
+    /// nothing to close the table with.
+    ZKSimpleButton* backKeyButton() const override { return takeInButton; }
 
 private:
     void pick(PokerView* card);

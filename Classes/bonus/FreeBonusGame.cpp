@@ -29,6 +29,16 @@ LevelData* level()
 
 } // namespace
 
+int FreeBonusGame::slotDivisor(int slot)
+{
+    return DataCenter::getInst()->getFeatures().ballSlotDivisors[static_cast<size_t>(slot)];
+}
+
+double FreeBonusGame::slotPrize(int slot, double bet)
+{
+    return bet / slotDivisor(slot);
+}
+
 void FreeBonusGame::createView(GameScreenServices* holder)
 {
     eng::Node* parent = holder ? holder->getPopLayer() : nullptr;
@@ -38,17 +48,16 @@ void FreeBonusGame::createView(GameScreenServices* holder)
         parent->addChild(ballGame, 0, kTag);
         ballGame->setPosition(0.f, kHiddenY);
         ballGame->setVisible(false);
-        view = ballGame;
-        screen = holder;
+        link.attach(ballGame, holder);
     } else if (parent) {
-        view = dynamic_cast<FreeBonusGameView*>(parent->getChildByTag(kTag));
-        screen = view ? holder : nullptr;
+        link.attach(dynamic_cast<FreeBonusGameView*>(parent->getChildByTag(kTag)), holder);
     }
     retryCount = 0;
 }
 
 void FreeBonusGame::slideIn()
 {
+    FreeBonusGameView* view = link.view();
     if (!view) return;
     view->setVisible(true);
     view->stopAllActions();
@@ -67,12 +76,14 @@ void FreeBonusGame::show()
     state.setNumber(kBet, static_cast<double>(bet));
     game = FeatureHold::open(FeatureHold::kBall, level()->getCurLevel(), 0.f, state);
     slideIn();
-    if (view) view->resetView(bet);
+    if (FreeBonusGameView* view = link.view()) view->resetView(bet);
 }
 
 void FreeBonusGame::takeUpKeptGame()
 {
     std::optional<SFeatureHold> kept = FeatureHold::findOpen(FeatureHold::kBall, level()->getCurLevel());
+    FreeBonusGameView* view = link.view();
+    GameScreenServices* screen = link.screen();
     if (!kept || !view || !screen) return;
     game = *kept;
     retryCount = game.state.getInt(kRetries, 0, 0, 1);
@@ -87,10 +98,10 @@ void FreeBonusGame::takeUpKeptGame()
 
 void FreeBonusGame::reset()
 {
-    if (view) view->reset();
+    if (FreeBonusGameView* view = link.view()) view->reset();
 }
 
-void FreeBonusGame::saveProgress(int32_t ballsOwed, float prize)
+void FreeBonusGame::saveProgress(int32_t ballsOwed, double prize)
 {
     if (game.id == 0) return;
     game.held = prize;
@@ -101,19 +112,20 @@ void FreeBonusGame::saveProgress(int32_t ballsOwed, float prize)
 
 void FreeBonusGame::hide()
 {
-    if (!view) return;
-    FreeBonusGameView* shown = view;
+    FreeBonusGameView* shown = link.view();
+    if (!shown) return;
     shown->runAction(eng::Sequence::create({
         eng::MoveTo::create(kSlideOut, eng::Vec2(0.f, kHiddenY)),
         eng::CallFunc::create([shown] { ZKSceneTools::hide(shown); }),
     }));
     shown->onHide();
-    const float prize = shown->getScore();
+    const double prize = shown->getScore();
     if (game.id != 0) {
         game.held = prize;
         FeatureHold::payOut(game);
     }
     PlayCounters::getInst()->note(EPlayedFeature::BallGames);
+    GameScreenServices* screen = link.screen();
     if (!screen) return;
     screen->refreshCoin();
     if (resumed) {
@@ -125,14 +137,7 @@ void FreeBonusGame::hide()
         return;
     }
     if (level()->getSlotType() != LevelData::kSlotNormal) return;
-    screen->sendTrigger(FlowTrigger::kBonusOver);
     screen->playBGM();
-    CoinFlyLabel::showOnGameScreen(*screen, prize);
-}
-
-void FreeBonusGame::forgetView(const FreeBonusGameView* gone)
-{
-    if (view != gone) return;
-    view = nullptr;
-    screen = nullptr;
+    // The flow goes on once the prize banner has gone: no spin runs under it.
+    CoinFlyLabel::showOnGameScreen(*screen, prize, [screen] { screen->sendTrigger(FlowTrigger::kBonusOver); });
 }

@@ -10,16 +10,19 @@
 // what it had, and pays once.
 //
 // Process-wide; the view is built once per game screen into its pop layer, and the game acts
-// on that screen (its services are forgotten with the view).
+// on that screen while the view lives (ScreenLink).
 #pragma once
 
 #include "base/SingletonTemplate.h"
+#include "data/FeatureConfig.h"
+#include "bonus/BallBoard.h"
+#include "bonus/ScreenLink.h"
 #include "data/FeatureHold.h"
 
+#include <array>
 #include <cstdint>
 
 class FreeBonusGameView;
-class GameScreenServices;
 
 class FreeBonusGame : public SingletonTemplate<FreeBonusGame> {
 public:
@@ -27,6 +30,13 @@ public:
     static constexpr int kTag = 105;
     static constexpr int kBallsPerGame = 10;
     static constexpr float kRetryGems = 10.f;
+    static_assert(BallBoard::kSlotCount == SFeatureConfig::kBallSlots, "one divisor per slot");
+    /// What `slot`'s prize divides the bet by (FeatureConfig.csv; as shipped a fifth, a tenth,
+    /// all of it, a tenth, a fifth).
+    static int slotDivisor(int slot);
+
+    /// The prize a ball landing in `slot` adds at `bet`: the exact share.
+    static double slotPrize(int slot, double bet);
 
     /// Builds the hidden view into the pop layer of `screen` unless it holds one already.
     /// Null: no screen, no view.
@@ -43,14 +53,12 @@ public:
     /// the flow goes on (or, for a kept game, the bars come back).
     void hide();
     /// The view's balls left (with those still falling) and prize: saved in the game's record.
-    void saveProgress(int32_t ballsOwed, float prize);
+    void saveProgress(int32_t ballsOwed, double prize);
 
     int32_t getRetryCount() const { return retryCount; }
     /// The bet the game pays its slots with.
     float getBet() const { return bet; }
-    FreeBonusGameView* getView() const { return view; }
-    /// The view is being destroyed with its screen.
-    void forgetView(const FreeBonusGameView* gone);
+    FreeBonusGameView* getView() const { return link.view(); }
 
 private:
     friend class SingletonTemplate<FreeBonusGame>;
@@ -59,8 +67,7 @@ private:
     /// Slides the view in and starts the music.
     void slideIn();
 
-    FreeBonusGameView* view = nullptr;    // owned by the pop layer of the current game screen
-    GameScreenServices* screen = nullptr; // the screen holding the view
+    ScreenLink<FreeBonusGameView> link; // the view, owned by the pop layer of its game screen
     int32_t retryCount = 0;
     float bet = 0.f;
     SFeatureHold game;

@@ -37,10 +37,12 @@ constexpr std::array<Placed, 4> kCaptions = {{
 constexpr std::array<float, BallBoard::kSlotCount> kSlotPictureX = {114.f, 340.f, 568.f, 796.f, 1023.f};
 constexpr std::array<float, BallBoard::kSlotCount> kSlotLabelX = {107.f, 336.f, 564.f, 793.f, 1021.f};
 constexpr float kSlotPictureY = 26.f;
-constexpr float kSlotLabelY = 40.f;
-// Each slot's share of the bet: a fifth, a tenth, all of it, a tenth, a fifth.
-constexpr std::array<int, BallBoard::kSlotCount> kSlotDivisor = {5, 10, 1, 10, 5};
-const eng::Vec2 kScorePos{216.f, 610.f};
+// On the middle of its plate, small enough for "2,000 coins" to fit the plate.
+constexpr float kSlotLabelY = 28.f;
+constexpr int kSlotFontSize = 30;
+constexpr float kSlotLabelWidth = 200.f;
+// The winnings grow rightwards from just past their caption (which ends at x 206).
+const eng::Vec2 kScorePos{214.f, 610.f};
 const eng::Vec2 kLivesPos{556.f, 610.f};
 
 eng::Size windowSize()
@@ -51,12 +53,7 @@ eng::Size windowSize()
 
 } // namespace
 
-float FreeBonusGameView::slotPrize(int slot, float bet)
-{
-    return bet / static_cast<float>(kSlotDivisor[static_cast<size_t>(slot)]);
-}
-
-float FreeBonusGameView::slotLabelValue(int slot) const
+double FreeBonusGameView::slotLabelValue(int slot) const
 {
     return slotLabels[static_cast<size_t>(slot)]->getValue();
 }
@@ -64,7 +61,6 @@ float FreeBonusGameView::slotLabelValue(int slot) const
 FreeBonusGameView::~FreeBonusGameView()
 {
     eng::TouchDispatcher::instance().removeHandler(this);
-    FreeBonusGame::getInst()->forgetView(this);
 }
 
 void FreeBonusGameView::setupRequestView()
@@ -77,13 +73,15 @@ void FreeBonusGameView::setupRequestView()
         std::snprintf(picture, sizeof picture, "freebonus/bonus%d.png", slot + 1);
         factory->createImage(picture, this, eng::Vec2(kSlotPictureX[static_cast<size_t>(slot)], kSlotPictureY));
         auto* label = new MoneyLabel();
-        label->createView(0.f, kFont, kFontSize);
+        label->createView(0.f, kFont, kSlotFontSize);
+        label->setFitWidth(kSlotLabelWidth);
         addChild(label);
         label->setPosition(kSlotLabelX[static_cast<size_t>(slot)], kSlotLabelY);
         slotLabels[static_cast<size_t>(slot)] = label;
     }
-    scoreLabel = new ZKLabelNumber();
+    scoreLabel = new MoneyLabelComma();
     scoreLabel->createView(0.f, kFont, kFontSize);
+    scoreLabel->setAnchorPoint(eng::Vec2(0.f, 0.5f));
     addChild(scoreLabel);
     scoreLabel->setPosition(kScorePos);
     livesLabel = new ZKLabelNumber();
@@ -102,7 +100,7 @@ void FreeBonusGameView::showSlotPrizes(float bet)
     // exact share (a bet of 25 reads 2 on the second slot and pays 2.5).
     const int wholeBet = static_cast<int>(bet);
     for (int slot = 0; slot < BallBoard::kSlotCount; ++slot) {
-        slotLabels[static_cast<size_t>(slot)]->setValue(static_cast<float>(wholeBet / kSlotDivisor[static_cast<size_t>(slot)]));
+        slotLabels[static_cast<size_t>(slot)]->setValue(static_cast<float>(wholeBet / FreeBonusGame::slotDivisor(slot)));
     }
 }
 
@@ -118,12 +116,19 @@ void FreeBonusGameView::addPegs()
 
 void FreeBonusGameView::takeTouches(bool take)
 {
+    takingTouches = take;
     eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
     if (take) {
-        touches.addTargetedHandler(this, kTouchPriority, true);
+        // Within the view's own band: a dialog drawn above it still comes first.
+        touches.addTargetedHandler(this, inTouchBand(kTouchPriority), true);
     } else {
         touches.removeHandler(this);
     }
+}
+
+void FreeBonusGameView::onTouchLevelChanged()
+{
+    if (takingTouches) takeTouches(true);
 }
 
 void FreeBonusGameView::resetView(float bet)
@@ -131,7 +136,7 @@ void FreeBonusGameView::resetView(float bet)
     resume(FreeBonusGame::kBallsPerGame, 0.f, bet);
 }
 
-void FreeBonusGameView::resume(int balls, float prize, float bet)
+void FreeBonusGameView::resume(int balls, double prize, float bet)
 {
     // The bet of this game, not the one when the screen was built: the labels tell the truth.
     showSlotPrizes(bet);
@@ -211,7 +216,7 @@ void FreeBonusGameView::scoreLanding(const BallBoard::Landing& landing)
         eng::FadeOut::create(kLabelFadeSeconds),
         eng::RemoveSelf::create(),
     }));
-    score += slotPrize(slot, FreeBonusGame::getInst()->getBet());
+    score += FreeBonusGame::slotPrize(slot, FreeBonusGame::getInst()->getBet());
     refreshScore();
     if (auto* ball = static_cast<RigidSprite*>(landing.owner)) {
         ball->removeRigidBody();

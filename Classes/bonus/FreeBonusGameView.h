@@ -22,6 +22,7 @@ class FreeBonusGameView : public BasePopView, public eng::TouchHandler {
 public:
     /// Tag of the retry question on the view.
     static constexpr int kQuestionTag = 154;
+    /// The board's touches, before the view's own menus (in the view's touch band).
     static constexpr int kTouchPriority = -400;
 
     /// Background, captions, slots and their prizes, counters, the board and its pegs.
@@ -34,10 +35,10 @@ public:
     /// Ten more balls; the prize stays.
     void reset();
     /// A game at `bet` goes on with `balls` and `prize` (a new one, or one the profile kept).
-    void resume(int balls, float prize, float bet);
+    void resume(int balls, double prize, float bet);
     void refreshScore();
     void refreshLife();
-    float getScore() const { return score; }
+    double getScore() const { return score; }
     int getLives() const { return lives; }
     /// True once, when the balls are used up and every one has landed.
     bool isEnd();
@@ -55,12 +56,12 @@ public:
 
     BallBoard& getBoard() { return *board; }
     /// The prize of slot `slot` for the view's bet, as its label shows it.
-    float slotLabelValue(int slot) const;
-    /// The prize a ball landing in `slot` adds, for `bet` (float division).
-    static float slotPrize(int slot, float bet);
+    double slotLabelValue(int slot) const;
 
 protected:
     ~FreeBonusGameView() override;
+    /// The board's handler follows the view's band.
+    void onTouchLevelChanged() override;
 
 private:
     void addPegs();
@@ -78,6 +79,7 @@ private:
     ZKLabelNumber* livesLabel = nullptr;             // child
     std::array<MoneyLabel*, BallBoard::kSlotCount> slotLabels{}; // children
     int lives = 0;
-    float score = 0.f;
+    double score = 0.0;
     bool running = false;
+    bool takingTouches = false;
 };

@@ -49,7 +49,3 @@ void FreeSpinGameView::onHide()
     setVisible(false);
 }
 
-FreeSpinGameView::~FreeSpinGameView()
-{
-    FreeSpinGame::getInst()->forgetView(this);
-}

@@ -28,10 +28,6 @@ public:
     const ZKAtlasNumber* getTimesNumber() const { return timesNumber; }
     const ZKAtlasNumber* getTotalNumber() const { return totalNumber; }
 
-protected:
-    /// Makes FreeSpinGame forget the bar, so nothing reaches it after its screen is gone.
-    ~FreeSpinGameView() override;
-
 private:
     ZKAtlasNumber* timesNumber = nullptr; // child
     ZKAtlasNumber* totalNumber = nullptr; // child

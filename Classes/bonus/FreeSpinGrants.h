@@ -1,13 +1,16 @@
-// How many free spins a run grants. The flow grants these, the free-spin banners show them
-// and the lamps question promises them; assetgen draws the banners from this header too,
-// so a picture can never read another number than the game gives.
+// How many free spins a run grants, as FeatureConfig.csv sets them. The flow grants these,
+// the free-spin banners show them and the lamps question promises them; assetgen draws the
+// banners from the same two cells, so a picture never reads another number than the game
+// gives.
 #pragma once
+
+#include <cstdint>
 
 namespace FreeSpinGrants {
 
-/// Spins a scatter win grants, and four lamps on a falling level.
-inline constexpr int kGranted = 11;
-/// Spins granted on a falling level with all five lamps lit.
-inline constexpr int kAllLamps = 16;
+/// Spins a scatter win grants, and four lamps on a falling level (11 as shipped).
+int32_t granted();
+/// Spins granted on a falling level with all five lamps lit (16 as shipped).
+int32_t allLamps();
 
 } // namespace FreeSpinGrants

@@ -77,7 +77,7 @@ void LightAskPop::setupRequestView()
 void LightAskPop::setGemNeed(int gems)
 {
     char text[192];
-    std::snprintf(text, sizeof text, kMessageFormat, gems, FreeSpinGrants::kGranted, FreeSpinGrants::kAllLamps);
+    std::snprintf(text, sizeof text, kMessageFormat, gems, FreeSpinGrants::granted(), FreeSpinGrants::allLamps());
     message->setString(text);
 }
 

@@ -23,15 +23,14 @@ void LightGame::show(eng::Node* reels, GameScreenServices* holder)
     auto* lamps = new LightGameView();
     lamps->initView();
     if (reels) reels->addChild(lamps);
-    view = reels ? lamps : nullptr;
-    screen = reels ? holder : nullptr;
+    link.attach(reels ? lamps : nullptr, holder);
     lightNum = 0;
 }
 
 void LightGame::light()
 {
     if (lightNum >= kMaxLights) return;
-    if (view) view->light(lightNum);
+    if (LightGameView* lamps = link.view()) lamps->light(lightNum);
     lightNum += 1;
     char sound[32];
     std::snprintf(sound, sizeof sound, kLightSound, static_cast<int>(lightNum));
@@ -40,9 +39,10 @@ void LightGame::light()
 
 void LightGame::clearLight()
 {
-    if (!view) return;
-    const bool wasLit = view->hasOneLight();
-    view->clearLight();
+    LightGameView* lamps = link.view();
+    if (!lamps) return;
+    const bool wasLit = lamps->hasOneLight();
+    lamps->clearLight();
     if (wasLit) eng::AudioEngine::instance().playEffect(kLightOffSound, false);
 }
 
@@ -65,6 +65,7 @@ void LightGame::update(float dt)
 
 void LightGame::popAskMenu()
 {
+    GameScreenServices* screen = link.screen();
     if (!screen) return; // no screen to ask on and no flow waiting for the answer
     auto* pop = new LightAskPop(*screen);
     pop->createView(EPopEffect::PopIn, true);
@@ -72,11 +73,4 @@ void LightGame::popAskMenu()
     screen->getPopLayer()->addChild(pop);
     pop->setGemNeed(getRetryNeedGem());
     PlayCounters::getInst()->note(EPlayedFeature::Lamps);
-}
-
-void LightGame::forgetView(const LightGameView* gone)
-{
-    if (view != gone) return;
-    view = nullptr;
-    screen = nullptr;
 }

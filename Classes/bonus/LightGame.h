@@ -5,15 +5,14 @@
 // for 15 minutes of game-screen time.
 //
 // Process-wide; nothing here is saved. The lamps belong to the reels of the current game
-// screen; this object only points at them and at that screen's services, and forgets both
-// when they go.
+// screen; this object only watches them and that screen's services (ScreenLink).
 #pragma once
 
 #include "base/SingletonTemplate.h"
+#include "bonus/ScreenLink.h"
 
 #include <cstdint>
 
-class GameScreenServices;
 class LightGameView;
 
 namespace eng {
@@ -64,16 +63,13 @@ public:
     void popAskMenu();
 
     /// The lamps of the current game screen, or null.
-    LightGameView* getView() const { return view; }
-    /// The lamps are being destroyed with their reels.
-    void forgetView(const LightGameView* gone);
+    LightGameView* getView() const { return link.view(); }
 
 private:
     friend class SingletonTemplate<LightGame>;
     LightGame() = default;
 
-    LightGameView* view = nullptr;        // owned by the reels of the current game screen
-    GameScreenServices* screen = nullptr; // the screen holding the reels
+    ScreenLink<LightGameView> link; // the lamps, owned by the reels of the current game screen
     int32_t lightNum = 0;
     float dontAskElapsed = 0.f;
     bool dontAsk = false;

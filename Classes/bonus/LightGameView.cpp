@@ -1,7 +1,6 @@
 // The row of lamps: placement and lighting.
 #include "bonus/LightGameView.h"
 
-#include "bonus/LightGame.h"
 #include "bonus/LightView.h"
 
 namespace {
@@ -44,9 +43,4 @@ void LightGameView::clearLight()
 bool LightGameView::hasOneLight() const
 {
     return lamps[0]->isLight();
-}
-
-LightGameView::~LightGameView()
-{
-    LightGame::getInst()->forgetView(this);
 }

@@ -25,10 +25,6 @@ public:
     /// The five lamps, in lighting order.
     const std::array<LightView*, kLampCount>& getLamps() const { return lamps; }
 
-protected:
-    /// Makes LightGame forget the lamps, so nothing reaches them after their screen is gone.
-    ~LightGameView() override;
-
 private:
     std::array<LightView*, kLampCount> lamps{}; // children
 };

@@ -23,6 +23,10 @@ public:
     ZKSimpleButton* getBackButton() const { return backButton; }
     ZKSimpleButton* getRetryButton() const { return retryButton; }
 
+protected:
+    /// The back key is the back button.
+    ZKSimpleButton* backKeyButton() const override { return backButton; }
+
 private:
     /// Closes the offer and ends the game as lost.
     void giveUp();

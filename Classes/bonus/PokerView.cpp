@@ -7,6 +7,7 @@
 
 #include "engine/actions/Actions.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -18,7 +19,10 @@ constexpr const char* kMarkFont = "main/hot_font.fnt";
 constexpr int kMarkFontSize = 30;
 constexpr float kMarkSpinSeconds = 0.5f;
 constexpr float kMarkPauseSeconds = 1.f;
-constexpr float kMarkScale = 1.5f;
+// The mark rests at most this share of the face wide and grows by kMarkScale as it spins:
+// turned any way at its largest it stays on the card.
+constexpr float kMarkRestWidth = 0.8f;
+constexpr float kMarkScale = 1.15f;
 constexpr float kMarkTurns = 720.f;
 
 ZKImage* addPicture(eng::Node* parent, const char* path)
@@ -44,6 +48,9 @@ void PokerView::createView(bool marked, eng::Ref* target, eng::MenuHandler selec
     mark->createView(kMarkText, kMarkFont, kMarkFontSize);
     const eng::Size faceSize = face->getContentSize();
     mark->setPosition(faceSize.width / 2.f, faceSize.height / 2.f);
+    const float markWidth = mark->getContentSize().width;
+    markRestScale = markWidth > 0.f ? std::min(1.f, kMarkRestWidth * faceSize.width / markWidth) : 1.f;
+    mark->setScale(markRestScale);
     face->addChild(mark);
     setContentSize(back->getContentSize());
     setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -95,9 +102,11 @@ void PokerView::onTurnOver()
 {
     if (!mark->isVisible()) return;
     eng::Action* spin = eng::Sequence::create({
-        eng::Spawn::create({eng::ScaleTo::create(kMarkSpinSeconds, kMarkScale), eng::RotateBy::create(kMarkSpinSeconds, kMarkTurns)}),
+        eng::Spawn::create({eng::ScaleTo::create(kMarkSpinSeconds, markRestScale * kMarkScale),
+                            eng::RotateBy::create(kMarkSpinSeconds, kMarkTurns)}),
         eng::DelayTime::create(kMarkPauseSeconds),
-        eng::Spawn::create({eng::ScaleTo::create(kMarkSpinSeconds, 1.f), eng::RotateBy::create(kMarkSpinSeconds, -kMarkTurns)}),
+        eng::Spawn::create({eng::ScaleTo::create(kMarkSpinSeconds, markRestScale),
+                            eng::RotateBy::create(kMarkSpinSeconds, -kMarkTurns)}),
     });
     spin->setTag(kMarkActionTag);
     mark->runAction(spin);
@@ -110,7 +119,7 @@ void PokerView::resetFaceDown()
     stopActionByTag(kTurnActionTag);
     mark->stopActionByTag(kMarkActionTag);
     setScale(1.f);
-    mark->setScale(1.f);
+    mark->setScale(markRestScale);
     mark->setRotation(0.f);
     setFront(false);
 }

@@ -51,6 +51,7 @@ private:
     ZKImage* back = nullptr; // child
     ZKImage* face = nullptr; // child
     ZKLabel* mark = nullptr; // child of the face
+    float markRestScale = 1.f; // the mark's scale at rest, fitted to the face
     bool faceUp = false;
     int pos = 0;
 };

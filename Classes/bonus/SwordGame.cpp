@@ -34,8 +34,7 @@ void SwordGame::show(GameScreenServices* holder)
 {
     loadPieces();
     if (!holder) {
-        view = nullptr;
-        screen = nullptr;
+        link.clear();
         return;
     }
     auto* outline = new SwordGameView();
@@ -43,8 +42,7 @@ void SwordGame::show(GameScreenServices* holder)
     outline->showCollected(pieceNum);
     holder->getScreenNode()->addChild(outline);
     outline->setPosition(kOutlinePos);
-    view = outline;
-    screen = holder;
+    link.attach(outline, holder);
 }
 
 void SwordGame::loadPieces()
@@ -68,8 +66,9 @@ bool SwordGame::addPiece()
 
 bool SwordGame::gainSwordPiece()
 {
-    if (!view || !addPiece()) return false;
-    view->gainSwordPiece(pieceNum - 1);
+    SwordGameView* outline = link.view();
+    if (!outline || !addPiece()) return false;
+    outline->gainSwordPiece(pieceNum - 1);
     return true;
 }
 
@@ -77,19 +76,12 @@ void SwordGame::clearSword()
 {
     pieceNum = 0;
     ZKSceneTools::saveInt(SettingsKeys::kSwordPieces, 0);
-    if (view) view->clearSword();
+    if (SwordGameView* outline = link.view()) outline->clearSword();
 }
 
 void SwordGame::takeUpCompleteSword()
 {
     if (!isCollectAll()) return;
-    if (view) view->clearSword();
-    if (screen) WheelGame::getInst()->startGame(*screen, true);
-}
-
-void SwordGame::forgetView(const SwordGameView* gone)
-{
-    if (view != gone) return;
-    view = nullptr;
-    screen = nullptr;
+    if (SwordGameView* outline = link.view()) outline->clearSword();
+    if (GameScreenServices* screen = link.screen()) WheelGame::getInst()->startGame(*screen, true);
 }

@@ -6,15 +6,15 @@
 //
 // The collected pieces are part of the player's profile, saved the moment a piece is won,
 // so leaving the level or a restart keeps them. Process-wide; the outline belongs to the
-// game screen's node tree, this object only points at it and at that screen's services,
-// and forgets both when it goes.
+// game screen's node tree, this object only watches it and that screen's services
+// (ScreenLink).
 #pragma once
 
 #include "base/SingletonTemplate.h"
+#include "bonus/ScreenLink.h"
 
 #include <cstdint>
 
-class GameScreenServices;
 class SwordGameView;
 
 class SwordGame : public SingletonTemplate<SwordGame> {
@@ -44,9 +44,7 @@ public:
     /// A complete sword the player left before its wheel was spun: the wheel opens now.
     void takeUpCompleteSword();
 
-    SwordGameView* getView() const { return view; }
-    /// The outline is being destroyed with its screen.
-    void forgetView(const SwordGameView* gone);
+    SwordGameView* getView() const { return link.view(); }
 
 private:
     friend class SingletonTemplate<SwordGame>;
@@ -55,7 +53,6 @@ private:
     /// The pieces the profile holds, a bad value read as the nearest valid one.
     static int32_t storedPieces();
 
-    SwordGameView* view = nullptr;        // owned by the game screen
-    GameScreenServices* screen = nullptr; // the screen holding the outline
+    ScreenLink<SwordGameView> link; // the outline, owned by the game screen
     int32_t pieceNum = 0;
 };

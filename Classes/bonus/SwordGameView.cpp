@@ -40,11 +40,6 @@ eng::Vec2 SwordGameView::slotOf(int index)
     return index >= 0 && index < kPieceCount ? kSlots[static_cast<size_t>(index)] : eng::Vec2();
 }
 
-SwordGameView::~SwordGameView()
-{
-    SwordGame::getInst()->forgetView(this);
-}
-
 void SwordGameView::initView(GameScreenServices& holder)
 {
     autorelease();

@@ -39,10 +39,6 @@ public:
     /// Where piece `index` rests, in the view's coordinates.
     static eng::Vec2 slotOf(int index);
 
-protected:
-    /// Makes SwordGame forget the outline, so nothing reaches it after its screen is gone.
-    ~SwordGameView() override;
-
 private:
     GameScreenServices* screen = nullptr;       // the screen holding the outline
     std::array<ZKImage*, kPieceCount> pieces{}; // children

@@ -1,10 +1,12 @@
 // The chest dig's deal, openings, prize and their saved form.
 #include "bonus/TreasureDig.h"
 
+#include "data/DataCenter.h"
 #include "data/FeatureState.h"
+#include "slot/GameRandom.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -14,8 +16,10 @@ constexpr const char* kScores = "scores";
 constexpr const char* kOpen = "open";
 constexpr const char* kPoints = "points";
 constexpr const char* kFactor = "factor";
+// The most points the features table lets a chest hide.
+constexpr int32_t kMostChestPoints = 1000;
 // Past this a factor times the most points a dig can find would not fit an int.
-constexpr int32_t kMostFactor = std::numeric_limits<int32_t>::max() / (TreasureDig::kHighestPoints * TreasureDig::kOpenings);
+constexpr int32_t kMostFactor = std::numeric_limits<int32_t>::max() / (kMostChestPoints * TreasureDig::kOpenings);
 
 bool validChest(int chest)
 {
@@ -23,6 +27,16 @@ bool validChest(int chest)
 }
 
 } // namespace
+
+int32_t TreasureDig::lowestPoints()
+{
+    return DataCenter::getInst()->getFeatures().chestLowestPoints;
+}
+
+int32_t TreasureDig::highestPoints()
+{
+    return std::min(DataCenter::getInst()->getFeatures().chestHighestPoints, kMostChestPoints);
+}
 
 int32_t TreasureDig::factorOf(float bet)
 {
@@ -34,8 +48,9 @@ int32_t TreasureDig::factorOf(float bet)
 void TreasureDig::deal(int32_t newFactor)
 {
     factor = newFactor < 0 ? 0 : (newFactor > kMostFactor ? kMostFactor : newFactor);
-    constexpr long kSpread = kHighestPoints - kLowestPoints + 1;
-    for (int32_t& score : scores) score = static_cast<int32_t>(lrand48() % kSpread) + kLowestPoints;
+    const int32_t lowest = lowestPoints();
+    const long spread = highestPoints() - lowest + 1;
+    for (int32_t& score : scores) score = static_cast<int32_t>(GameRandom::draw() % spread) + lowest;
     openFlags.fill(false);
     points = 0;
     opened = 0;
@@ -78,7 +93,7 @@ bool TreasureDig::load(const FeatureState& state)
         return false;
     if (!(savedFactor >= 0.0 && savedFactor <= kMostFactor)) return false;
     for (int score : savedScores) {
-        if (score < kLowestPoints || score > kHighestPoints) return false;
+        if (score < lowestPoints() || score > highestPoints()) return false;
     }
     TreasureDig loaded;
     loaded.factor = static_cast<int32_t>(savedFactor);

@@ -1,5 +1,5 @@
 // TreasureDig: the rules of level 3's chest dig, apart from its pictures. Sixteen chests
-// each hide 10 to 40 points, dealt once when the dig starts; the player opens ten of them,
+// each hide the points of FeatureConfig.csv (10 to 40 as shipped), dealt once when the dig starts; the player opens ten of them,
 // one at a time, each at most once; the prize is the points found times the bet factor
 // (the bet when the dig started, divided by 30 and truncated).
 //
@@ -17,16 +17,17 @@ class TreasureDig {
 public:
     static constexpr int kChestCount = 16;
     static constexpr int kOpenings = 10;
-    static constexpr int32_t kLowestPoints = 10;
-    static constexpr int32_t kHighestPoints = 40;
+    /// The points a chest may hide: lowest to highest of FeatureConfig.csv (10 to 40 as shipped).
+    static int32_t lowestPoints();
+    static int32_t highestPoints();
     /// Coins of bet per point of factor.
     static constexpr int32_t kBetPerFactor = 30;
 
     /// The factor of a dig played at `bet`: bet ÷ 30, truncated; 0 below 30.
     static int32_t factorOf(float bet);
 
-    /// A new dig at `factor`: every chest closed, its points drawn with lrand48 in chest
-    /// order (10 to 40, equally likely).
+    /// A new dig at `factor`: every chest closed, its points drawn from the game's generator
+    /// in chest order (lowest to highest points, equally likely).
     void deal(int32_t factor);
     /// Opens `chest`: false (nothing changes) for a chest out of range, one already open,
     /// or when the ten openings are used up.

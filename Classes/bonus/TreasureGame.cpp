@@ -44,29 +44,28 @@ void TreasureGame::show(GameScreenServices* holder)
     // the profile for takeUpKeptDig.
     hold = SFeatureHold{};
     resumed = false;
-    digView = nullptr;
+    digLink.clear();
     mapCount = loadFragments();
-    screen = holder;
     if (!holder) {
-        mapView = nullptr;
+        mapLink.clear();
         return;
     }
     auto* map = new TreasureMapView();
     map->initView(*holder);
     holder->getScreenNode()->addChild(map);
     map->setPosition(kMapPos);
-    mapView = map;
+    mapLink.attach(map, holder);
     map->showCollected(mapCount);
 }
 
 void TreasureGame::onStartSpin()
 {
-    if (mapView) mapView->onStartSpin();
+    if (TreasureMapView* map = mapLink.view()) map->onStartSpin();
 }
 
 void TreasureGame::onOverSpin()
 {
-    if (mapView) mapView->onOverSpin();
+    if (TreasureMapView* map = mapLink.view()) map->onOverSpin();
 }
 
 bool TreasureGame::drawsFragment()
@@ -85,8 +84,9 @@ bool TreasureGame::addFragment()
 
 bool TreasureGame::collected()
 {
-    if (!mapView || !addFragment()) return false;
-    mapView->gainSwordPiece(mapCount - 1);
+    TreasureMapView* map = mapLink.view();
+    if (!map || !addFragment()) return false;
+    map->gainSwordPiece(mapCount - 1);
     return true;
 }
 
@@ -104,19 +104,20 @@ void TreasureGame::showDig(GameScreenServices* holder)
         ZKSceneTools::saveInt(SettingsKeys::kTreasureFragments, 0);
     }
     ENG_LOG("treasure: dig dealt at factor %d", static_cast<int>(dig.getFactor()));
-    if (mapView) mapView->clearPiece();
+    if (TreasureMapView* map = mapLink.view()) map->clearPiece();
     openDigView(holder);
 }
 
 void TreasureGame::openDigView(GameScreenServices* holder)
 {
     eng::Node* parent = holder ? holder->getPopLayer() : nullptr;
-    if (!digView && parent) {
+    if (!digLink.view() && parent) {
         auto* view = new DigTreasureView(*holder);
         view->createView(EPopEffect::PopIn, true);
         parent->addChild(view, BasePopView::kZOrder, DigTreasureView::kTag);
-        digView = view;
+        digLink.attach(view, holder);
     }
+    DigTreasureView* digView = digLink.view();
     if (!digView) return;
     digView->displayShow();
     digView->setVisible(true);
@@ -125,7 +126,7 @@ void TreasureGame::openDigView(GameScreenServices* holder)
 bool TreasureGame::openChest(int chest)
 {
     if (hold.id == 0 || !dig.open(chest)) return false;
-    hold.held = static_cast<float>(dig.getPrize());
+    hold.held = dig.getPrize();
     dig.save(hold.state);
     if (dig.isOver()) {
         payDig();
@@ -151,7 +152,8 @@ void TreasureGame::payDig()
 
 void TreasureGame::onDigOver()
 {
-    if (!digView || !screen) return;
+    GameScreenServices* screen = digLink.screen();
+    if (!screen) return;
     if (!resumed) {
         screen->sendTrigger(FlowTrigger::kReleaseWait);
         return;
@@ -164,7 +166,7 @@ void TreasureGame::onDigOver()
 
 bool TreasureGame::takeUpKeptDig(GameScreenServices& holder)
 {
-    if (!mapView || screen != &holder) return false;
+    if (!mapLink.view() || mapLink.screen() != &holder) return false;
     const int level = currentLevel();
     bool kept = false;
     if (std::optional<SFeatureHold> record = FeatureHold::findOpen(FeatureHold::kDig, level)) {
@@ -193,16 +195,4 @@ bool TreasureGame::takeUpKeptDig(GameScreenServices& holder)
         showDig(&holder);
     }
     return true;
-}
-
-void TreasureGame::forgetMap(const TreasureMapView* gone)
-{
-    if (mapView != gone) return;
-    mapView = nullptr;
-    screen = nullptr;
-}
-
-void TreasureGame::forgetDig(const DigTreasureView* gone)
-{
-    if (digView == gone) digView = nullptr;
 }

@@ -13,17 +13,17 @@
 // twice.
 //
 // Process-wide. The map and the dig belong to the game screen's node tree; this object only
-// points at them and at that screen's services, and forgets them when they go.
+// watches them and that screen's services (ScreenLink).
 #pragma once
 
 #include "base/SingletonTemplate.h"
+#include "bonus/ScreenLink.h"
 #include "bonus/TreasureDig.h"
 #include "data/FeatureHold.h"
 
 #include <cstdint>
 
 class DigTreasureView;
-class GameScreenServices;
 class TreasureMapView;
 
 class TreasureGame : public SingletonTemplate<TreasureGame> {
@@ -73,11 +73,8 @@ public:
     /// kept games then wait for its end).
     bool takeUpKeptDig(GameScreenServices& screen);
 
-    TreasureMapView* getMapView() const { return mapView; }
-    DigTreasureView* getDigView() const { return digView; }
-    /// The map or the dig is being destroyed with its screen.
-    void forgetMap(const TreasureMapView* gone);
-    void forgetDig(const DigTreasureView* gone);
+    TreasureMapView* getMapView() const { return mapLink.view(); }
+    DigTreasureView* getDigView() const { return digLink.view(); }
 
 private:
     friend class SingletonTemplate<TreasureGame>;
@@ -90,9 +87,8 @@ private:
     /// Pays the finished dig's prize into the balance and closes its record; once.
     void payDig();
 
-    TreasureMapView* mapView = nullptr; // owned by the game screen
-    DigTreasureView* digView = nullptr; // owned by the game screen's pop layer
-    GameScreenServices* screen = nullptr; // the screen holding the map (and the dig)
+    ScreenLink<TreasureMapView> mapLink; // the map, owned by the game screen
+    ScreenLink<DigTreasureView> digLink; // the dig, owned by the game screen's pop layer
     int32_t mapCount = 0;
     TreasureDig dig;
     SFeatureHold hold;

@@ -16,10 +16,11 @@
 
 namespace {
 
-constexpr eng::Vec2 kStart{-520.f, 200.f};
-constexpr eng::Vec2 kCounterPos{145.f, 100.f};
-constexpr eng::Vec2 kTabPos{27.f, 222.f};
-constexpr eng::Size kTabSize{50.f, 60.f};
+// A won fragment appears near the screen's middle, (565, 320), as seen from the tucked map.
+constexpr eng::Vec2 kStart{565.f - TreasureMapView::kTuckedX, 200.f};
+constexpr eng::Vec2 kCounterPos{TreasureMapLayout::kCounterX, TreasureMapLayout::kCounterY};
+constexpr eng::Vec2 kTabPos{TreasureMapLayout::kTabWidth / 2.f, TreasureMapLayout::kTabCentreY};
+constexpr eng::Size kTabSize{TreasureMapLayout::kTabWidth, TreasureMapLayout::kTabHeight};
 constexpr const char* kCounterFont = "Aria";
 constexpr int kCounterFontSize = 27;
 constexpr float kShadowScale = 0.5f;
@@ -32,26 +33,18 @@ constexpr float kBeforeGoingIn = 1.f;
 constexpr float kShadowTurn = 7200.f;
 constexpr float kShadowTurnSeconds = 20.f;
 
-constexpr std::array<eng::Vec2, TreasureMapView::kFragmentCount> kSlots = {{
-    {107.f, 343.f}, {147.f, 342.f}, {186.f, 334.f}, {184.f, 244.f}, {160.f, 163.f},
-    {111.f, 150.f}, {103.f, 207.f}, {103.f, 277.f}, {141.f, 213.f}, {151.f, 287.f},
-}};
-
 } // namespace
 
-void TreasureNumber::formatValue(char* buffer, float value)
+void TreasureNumber::formatValue(char* buffer, double value)
 {
     std::snprintf(buffer, kNumberTextSize, "%d/10", static_cast<int>(value));
 }
 
 eng::Vec2 TreasureMapView::slotOf(int index)
 {
-    return index >= 0 && index < kFragmentCount ? kSlots[static_cast<size_t>(index)] : eng::Vec2();
-}
-
-TreasureMapView::~TreasureMapView()
-{
-    TreasureGame::getInst()->forgetMap(this);
+    if (index < 0 || index >= kFragmentCount) return eng::Vec2();
+    const TreasureMapLayout::SSlot& slot = TreasureMapLayout::kSlots[static_cast<size_t>(index)];
+    return eng::Vec2(slot.x, slot.y);
 }
 
 void TreasureMapView::initView(GameScreenServices& holder)
@@ -59,6 +52,8 @@ void TreasureMapView::initView(GameScreenServices& holder)
     autorelease();
     screen = &holder;
     effect = EPopEffect::None;
+    // No shield: it blocks nothing, and the back key does not take it for a dialog.
+    modal = false;
     UIFactory* factory = UIFactory::getInst();
     ZKImage* board = factory->createImage("treasure/tresure_map_bg.png", this, eng::Vec2(0.f, 0.f));
     board->setAnchorPoint(eng::Vec2(0.f, 0.f));

@@ -8,6 +8,7 @@
 // Ownership: a child of the game screen; its pictures are its children.
 #pragma once
 
+#include "bonus/TreasureMapLayout.h"
 #include "core/BasePopView.h"
 #include "widgets/ZKLabelNumber.h"
 
@@ -19,7 +20,7 @@ class ZKImage;
 /// The map's counter: "3/10".
 class TreasureNumber : public ZKLabelNumber {
 public:
-    void formatValue(char* buffer, float value) override;
+    void formatValue(char* buffer, double value) override;
 };
 
 /// Where the map rests.
@@ -32,8 +33,8 @@ enum class EMapSlide : int {
 class TreasureMapView : public BasePopView {
 public:
     static constexpr int kFragmentCount = 10;
-    static constexpr float kTuckedX = 1085.f;
-    static constexpr float kPulledOutX = 925.f;
+    static constexpr float kTuckedX = TreasureMapLayout::tuckedX(1136.f);
+    static constexpr float kPulledOutX = TreasureMapLayout::pulledOutX(1136.f);
     static constexpr float kMapY = 120.f;
     static constexpr float kSlideSeconds = 0.3f;
 
@@ -73,10 +74,6 @@ public:
     eng::MenuItem* getTab() const { return tab; }
     /// Where fragment `index` rests, in the map's coordinates.
     static eng::Vec2 slotOf(int index);
-
-protected:
-    /// Makes TreasureGame forget the map, so nothing reaches it after its screen is gone.
-    ~TreasureMapView() override;
 
 private:
     /// The fragment has settled: the map slides back, or, when it is not out (it was pushed

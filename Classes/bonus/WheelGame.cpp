@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -30,16 +29,15 @@ void WheelGame::startGame(GameScreenServices& holder, bool fromKeptSword)
     wheelView->initView(holder);
     holder.getScreenNode()->addChild(wheelView, 0, kTag);
     wheelView->setPosition(kWheelPos);
-    view = wheelView;
-    screen = &holder;
+    link.attach(wheelView, &holder);
     wheelView->showEffect();
 }
 
 void WheelGame::startWheel()
 {
-    resultIndex = static_cast<int32_t>(lrand48() % kSegmentCount);
+    resultIndex = WheelRules::drawSegment();
     DataCenter* data = DataCenter::getInst();
-    const float coins = static_cast<float>(getResult()) * data->getLevelData()->getBet();
+    const double coins = WheelRules::prizeOf(resultIndex, data->getLevelData()->getBet());
     {
         // The decided prize replaces the complete sword in the profile, in one step.
         eng::SettingsStore::Transaction together;
@@ -48,21 +46,22 @@ void WheelGame::startWheel()
         prize = FeatureHold::open(FeatureHold::kWheel, data->getLevelData()->getCurLevel(), coins, state);
         SwordGame::getInst()->clearSword();
     }
-    ENG_LOG("wheel: segment %d, prize %.0f", static_cast<int>(resultIndex), static_cast<double>(coins));
-    if (view) view->wheel(resultIndex);
+    ENG_LOG("wheel: segment %d, prize %.0f", static_cast<int>(resultIndex), coins);
+    if (WheelGameView* view = link.view()) view->wheel(resultIndex);
 }
 
-float WheelGame::payPrize()
+double WheelGame::payPrize()
 {
     if (prize.id == 0) return 0.f;
-    const float coins = prize.held;
+    const double coins = prize.held;
     if (!FeatureHold::payOut(prize)) return 0.f;
     return coins;
 }
 
 void WheelGame::endGame()
 {
-    if (view) view->disappearEffect();
+    GameScreenServices* screen = link.screen();
+    if (WheelGameView* view = link.view()) view->disappearEffect();
     PlayCounters::getInst()->note(EPlayedFeature::Wheels);
     if (!screen) return;
     if (resumed) {
@@ -72,11 +71,4 @@ void WheelGame::endGame()
         return;
     }
     screen->sendTrigger(FlowTrigger::kReleaseWait);
-}
-
-void WheelGame::forgetView(const WheelGameView* gone)
-{
-    if (view != gone) return;
-    view = nullptr;
-    screen = nullptr;
 }

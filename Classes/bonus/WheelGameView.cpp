@@ -47,15 +47,12 @@ void WheelGameLabel::onCoinFlyOver()
     WheelGame::getInst()->endGame();
 }
 
-WheelGameView::~WheelGameView()
-{
-    WheelGame::getInst()->forgetView(this);
-}
-
 void WheelGameView::initView(GameScreenServices& screen)
 {
     autorelease();
     effect = EPopEffect::None;
+    // No shield: it blocks nothing, and the back key does not take it for a dialog.
+    modal = false;
     UIFactory* factory = UIFactory::getInst();
     frame = factory->createImage("wheel/wheel.png", this, eng::Vec2(0.f, 0.f));
     frame->setAnchorPoint(eng::Vec2(0.f, 0.f));

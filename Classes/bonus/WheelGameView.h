@@ -43,9 +43,6 @@ public:
     ZKImage* getDisc() const { return disc; }
     WheelGameLabel* getBanner() const { return banner; }
 
-protected:
-    ~WheelGameView() override;
-
 private:
     ZKImage* frame = nullptr;             // child
     ZKImage* ring = nullptr;              // child

@@ -57,10 +57,10 @@ void BasePopView::createView(EPopEffect popEffect, bool isModal)
 
     BaseView::createView();
 
-    eng::Menu* shield = eng::Menu::create({shieldItem});
-    shield->setHandlerPriority(kShieldPriority);
-    shield->setPosition(0.f, 0.f);
-    addChild(shield);
+    shieldMenu = eng::Menu::create({shieldItem});
+    shieldMenu->setHandlerPriority(kShieldPriority);
+    shieldMenu->setPosition(0.f, 0.f);
+    addChild(shieldMenu);
 
     modal = isModal;
 }
@@ -107,9 +107,37 @@ void BasePopView::onClick(eng::Ref* sender)
     removeFromParent();
 }
 
+BasePopView::~BasePopView()
+{
+    PopUpStack::forget(this);
+}
+
+void BasePopView::setTouchLevel(int level)
+{
+    touchLevel = level;
+    if (popMenu) popMenu->setHandlerPriority(inTouchBand(kButtonsPriority));
+    if (shieldMenu) shieldMenu->setHandlerPriority(inTouchBand(kShieldPriority));
+    onTouchLevelChanged();
+}
+
+bool BasePopView::onBackKey()
+{
+    ZKSimpleButton* button = backKeyButton();
+    if (!button || !button->isVisibleInHierarchy() || !button->isEnabled()) return false;
+    onClick(button);
+    return true;
+}
+
+void BasePopView::onExit()
+{
+    PopUpStack::remove(this);
+    BaseView::onExit();
+}
+
 void BasePopView::onEnter()
 {
     BaseView::onEnter();
+    PopUpStack::add(this);
     if (effect != EPopEffect::PopIn) return;
     setScale(0.5f);
     runAction(ScaleAboutCentre::create(eng::Sequence::create({

@@ -2,7 +2,6 @@
 // key only between entering and leaving the running scene).
 #include "core/BaseView.h"
 
-#include "core/ViewMgr.h"
 
 void BaseView::createView()
 {
@@ -42,5 +41,4 @@ void BaseMainView::onExit()
 BaseMainView::~BaseMainView()
 {
     eng::KeypadDispatcher::instance().removeHandler(this);
-    ViewMgr::getInst()->forgetMainView(this);
 }

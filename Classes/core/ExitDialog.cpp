@@ -2,6 +2,7 @@
 #include "core/ExitDialog.h"
 
 #include "base/ZKSceneTools.h"
+#include "core/PopUpStack.h"
 
 #include "engine/time/App.h"
 
@@ -25,6 +26,12 @@ ExitDialog* ExitDialog::toggleOn(eng::Node* screen)
         return nullptr;
     }
     return showOn(screen);
+}
+
+void ExitDialog::backKeyOn(eng::Node* screen)
+{
+    if (PopUpStack::answerBackKey()) return;
+    toggleOn(screen);
 }
 
 void ExitDialog::onLeaveYes()

@@ -34,13 +34,15 @@ public:
     virtual void refreshCoin() = 0;
     /// The bottom bar's gem label from the profile.
     virtual void refreshGem() = 0;
+    /// The bottom bar's total bet from the profile (the bet was chosen elsewhere).
+    virtual void refreshTotalBet() = 0;
     /// Flies coins from the reels to the coin counter for a win of `coins`.
-    virtual void addCoinEffect(float coins) = 0;
+    virtual void addCoinEffect(double coins) = 0;
 
     /// Whether the last win may go into the double-up game.
     virtual void setCanDouble(bool canDouble) = 0;
     /// The double-up game closed with `multiplier` on `stake` and has paid its prize.
-    virtual void onDoubleGameOver(int multiplier, float stake) = 0;
+    virtual void onDoubleGameOver(int multiplier, double stake) = 0;
     /// The kept games that wait while a kept dig is played: the free-spin run, the sword.
     virtual void takeUpKeptRuns() = 0;
     /// The level's music, looping.

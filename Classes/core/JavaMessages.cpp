@@ -48,7 +48,7 @@ UserInfo* user()
 
 // The whole positive amount in `member` that keeps `balance` within the profile's limit, or
 // none (logged) when the member is missing, not a JSON integer, not positive or too large.
-std::optional<int> creditAmount(const rapidjson::Value& message, const char* member, float balance)
+std::optional<int> creditAmount(const rapidjson::Value& message, const char* member, double balance)
 {
     const rapidjson::Value* found = RQJson::memberOf(message, member);
     if (!found || !found->IsInt()) {
@@ -60,10 +60,11 @@ std::optional<int> creditAmount(const rapidjson::Value& message, const char* mem
         eng::logMessage(eng::LogLevel::Warning, "refused a credit of %d %s: not positive", amount, member);
         return std::nullopt;
     }
-    // The sum the profile itself will form, rounding included.
-    if (balance + static_cast<float>(amount) > UserInfo::kBalanceLimit) {
+    // A purchase the limit cannot hold whole is refused: the profile would cap it, and the
+    // player would pay for coins never credited.
+    if (!UserInfo::fitsUnderLimit(balance, amount)) {
         eng::logMessage(eng::LogLevel::Warning, "refused a credit of %d %s: the balance would pass %.0f", amount, member,
-                        static_cast<double>(UserInfo::kBalanceLimit));
+                        UserInfo::kBalanceLimit);
         return std::nullopt;
     }
     return amount;
@@ -100,15 +101,15 @@ SPurchase purchaseOf(const rapidjson::Value& message)
 // One kind of purchase the host credits: coins or gems.
 struct SCredit {
     const char* member;                 ///< the amount's member, "coins" or "gems"
-    float (UserInfo::*balance)() const; ///< the balance it adds to
-    bool (*apply)(float amount);        ///< credits the profile; false when refused
+    double (UserInfo::*balance)() const; ///< the balance it adds to
+    bool (*apply)(double amount);        ///< credits the profile; false when refused
     const char* succeeded;              ///< the event of a credited purchase
 };
 
 const SCredit kCoinCredit{"coins", &UserInfo::getCoins,
-                          [](float amount) { return user()->addCoins(amount, ECoinSource::Reward, ECoinMeter::Purchases); },
+                          [](double amount) { return user()->addCoins(amount, ECoinSource::Reward, ECoinMeter::Purchases); },
                           "buy_coins_successed"};
-const SCredit kGemCredit{"gems", &UserInfo::getGems, [](float amount) { return user()->addGems(amount); },
+const SCredit kGemCredit{"gems", &UserInfo::getGems, [](double amount) { return user()->addGems(amount); },
                          "buy_gems_successed"};
 
 // Credits the amount of `message`. A purchase credited before (by its id) is answered as
@@ -129,7 +130,7 @@ void credit(const SCredit& kind, const rapidjson::Value& message)
         // The credit, its purchase id and the ads flag that the purchase turns off land
         // together.
         eng::SettingsStore::Transaction together;
-        if (!kind.apply(static_cast<float>(*amount))) return;
+        if (!kind.apply(*amount)) return;
         if (!id.empty()) CreditedPurchases::remember(id, kind.member, *amount);
         PlayCounters::getInst()->note(EPlayedFeature::Purchases);
         CEventsManager::getInst()->dispatchEvent(kind.succeeded);

@@ -44,8 +44,11 @@ void MessageBoxPopView::createView(const char* title, const char* message, const
     // Only the small box centres its lines.
     if (!big) messageLabel->setAlignment(eng::TextAlignment::Center);
 
-    if (okImage) okButton = addButton(okImage, layout.okButton);
-    if (cancelImage) cancelButton = addButton(cancelImage, layout.cancelButton);
+    // A lone button stands in the middle, under the centred text.
+    const eng::Vec2 middle((layout.okButton.x + layout.cancelButton.x) / 2.f, layout.okButton.y);
+    const bool both = okImage && cancelImage;
+    if (okImage) okButton = addButton(okImage, both ? layout.okButton : middle);
+    if (cancelImage) cancelButton = addButton(cancelImage, both ? layout.cancelButton : middle);
 
     okTarget = okOwner;
     okCallback = onOk;

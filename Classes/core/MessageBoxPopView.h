@@ -36,6 +36,9 @@ public:
     ZKLabel* getMessageLabel() const { return messageLabel; }
 
 protected:
+    /// The back key answers as cancel does; a box with only OK takes it as OK.
+    ZKSimpleButton* backKeyButton() const override { return cancelButton ? cancelButton : okButton; }
+
     bool big = false;
     ZKSimpleButton* okButton = nullptr;     // in popMenu, or null
     ZKSimpleButton* cancelButton = nullptr; // in popMenu, or null

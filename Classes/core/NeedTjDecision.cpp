@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr uint64_t kMultiplier = 0x5DEECE66DULL;
-constexpr uint64_t kIncrement = 0xB;
-constexpr uint64_t kMask = (1ULL << 48) - 1;
 constexpr double kDrawScale = 1.0 / 2147483648.0; // 2^-31
 constexpr int kWarmUpDraws = 5;
 constexpr double kYesAbove = 0.7;
@@ -19,17 +16,6 @@ constexpr int kDecidedYes = 1;
 constexpr int kDecidedNo = -1;
 
 } // namespace
-
-void Rand48::seed(long value)
-{
-    state_ = ((static_cast<uint64_t>(value) & 0xFFFFFFFFULL) << 16 | 0x330EULL) & kMask;
-}
-
-long Rand48::next()
-{
-    state_ = (kMultiplier * state_ + kIncrement) & kMask;
-    return static_cast<long>(state_ >> 17);
-}
 
 void NeedTjDecision::seedOnce()
 {

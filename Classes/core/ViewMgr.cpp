@@ -59,11 +59,6 @@ void ViewMgr::replaceMainView(BaseMainView* view, const str_replaceView_param& p
     CEventsManager::getInst()->dispatchEvent("main_view_changed", nullptr, -1.0f);
 }
 
-void ViewMgr::forgetMainView(BaseMainView* view)
-{
-    if (currentMainView == view) currentMainView = nullptr;
-}
-
 void ViewMgr::openLevelMap()
 {
     if (!levelMapOpener) {

@@ -1,6 +1,8 @@
 // Coin meters in the settings store.
 #include "data/CoinMeters.h"
 
+#include "widgets/ZKNumberFormat.h"
+
 #include "engine/store/SettingsStore.h"
 
 #include <cmath>
@@ -10,18 +12,20 @@ namespace {
 
 struct MeterName {
     const char* name;
-    const char* key;
+    eng::SettingKey key; ///< a literal's text, so it ends in a zero byte
 };
 
+// Every coin change reads and writes its meter: the keys' hashes are worked out here, once.
 constexpr std::array<MeterName, CoinMeters::kMeterCount> kMeters = {{
-    {"staked", "meter_staked"},
-    {"won", "meter_won"},
-    {"features", "meter_features"},
-    {"rewards", "meter_rewards"},
-    {"purchases", "meter_purchases"},
-    {"promotions", "meter_promotions"},
-    {"gifts", "meter_gifts"},
-    {"refunds", "meter_refunds"},
+    {"staked", eng::SettingKey("meter_staked")},
+    {"won", eng::SettingKey("meter_won")},
+    {"features", eng::SettingKey("meter_features")},
+    {"rewards", eng::SettingKey("meter_rewards")},
+    {"purchases", eng::SettingKey("meter_purchases")},
+    {"promotions", eng::SettingKey("meter_promotions")},
+    {"gifts", eng::SettingKey("meter_gifts")},
+    {"refunds", eng::SettingKey("meter_refunds")},
+    {"capped", eng::SettingKey("meter_capped")},
 }};
 
 size_t indexOf(ECoinMeter meter)
@@ -38,14 +42,14 @@ const char* CoinMeters::nameOf(ECoinMeter meter)
 
 const char* CoinMeters::keyOf(ECoinMeter meter)
 {
-    return indexOf(meter) < kMeters.size() ? kMeters[indexOf(meter)].key : "";
+    return indexOf(meter) < kMeters.size() ? kMeters[indexOf(meter)].key.text().data() : "";
 }
 
 void CoinMeters::record(ECoinMeter meter, double delta)
 {
     if (indexOf(meter) >= kMeters.size()) return;
     eng::SettingsStore& store = eng::SettingsStore::current();
-    const char* key = keyOf(meter);
+    const eng::SettingKey& key = kMeters[indexOf(meter)].key;
     // Doubles: a float meter would stop counting single coins after some 16 million.
     const double counted = isOutgoing(meter) ? -delta : delta;
     store.setDouble(key, store.getDouble(key) + counted);
@@ -80,27 +84,33 @@ SCoinLedger SCoinLedger::since(double startBalance, const CoinMeters::Totals& op
 
 bool SCoinLedger::closes() const
 {
-    double movedCoins = 0.0;
-    for (double meter : moved) movedCoins += std::fabs(meter);
-    // A float sum rounds each change to about 6e-8 of the balance.
-    const double margin = 1.0 + 1e-7 * movedCoins;
-    return std::fabs(end - expectedEnd()) < margin;
+    double involved = std::fabs(start) + std::fabs(end);
+    for (double meter : moved) involved += std::fabs(meter);
+    return std::fabs(end - expectedEnd()) < 1e-3 + 1e-10 * involved;
 }
 
 std::string SCoinLedger::describe() const
 {
-    auto whole = [](double coins) { return static_cast<long long>(std::trunc(coins)); };
-    std::string text = "start " + std::to_string(whole(start));
-    for (size_t i = 0; i < moved.size(); ++i) {
+    // The running sum in the order printed, and what each step moves its shown value by.
+    double running = start;
+    long long shown = wholeCoins(running);
+    std::string text = "start " + std::to_string(shown);
+    auto step = [&](size_t i, const char* sign) {
         const auto meter = static_cast<ECoinMeter>(i);
-        if (CoinMeters::isOutgoing(meter)) continue;
-        text += std::string(" + ") + CoinMeters::nameOf(meter) + " " + std::to_string(whole(moved[i]));
+        running += CoinMeters::isOutgoing(meter) ? -moved[i] : moved[i];
+        const long long next = wholeCoins(running);
+        const long long figure = CoinMeters::isOutgoing(meter) ? shown - next : next - shown;
+        shown = next;
+        if (meter == ECoinMeter::Capped && moved[i] == 0.0) return;
+        text += std::string(sign) + CoinMeters::nameOf(meter) + " " + std::to_string(figure);
+    };
+    for (size_t i = 0; i < moved.size(); ++i) {
+        if (!CoinMeters::isOutgoing(static_cast<ECoinMeter>(i))) step(i, " + ");
     }
     for (size_t i = 0; i < moved.size(); ++i) {
-        const auto meter = static_cast<ECoinMeter>(i);
-        if (CoinMeters::isOutgoing(meter))
-            text += std::string(" - ") + CoinMeters::nameOf(meter) + " " + std::to_string(whole(moved[i]));
+        if (CoinMeters::isOutgoing(static_cast<ECoinMeter>(i))) step(i, " - ");
     }
-    text += " = end " + std::to_string(whole(end));
+    // The books close, so the end shown is where the figures lead.
+    text += " = end " + std::to_string(closes() ? shown : wholeCoins(end));
     return text;
 }

@@ -17,6 +17,7 @@ enum class ECoinMeter : int {
     Promotions,   ///< cross-promotion rewards
     Gifts,        ///< hour bonus, rating thank-you
     Refunds,      ///< stakes given back for spins that were never decided
+    Capped,       ///< credits past the balance limit, not paid (kept as a positive total)
     Count
 };
 
@@ -29,8 +30,8 @@ public:
     static const char* nameOf(ECoinMeter meter);
     /// The settings key of `meter` ("meter_staked").
     static const char* keyOf(ECoinMeter meter);
-    /// Whether the meter counts coins that left the balance.
-    static bool isOutgoing(ECoinMeter meter) { return meter == ECoinMeter::Staked; }
+    /// Whether the meter counts coins that left the balance (or never reached it).
+    static bool isOutgoing(ECoinMeter meter) { return meter == ECoinMeter::Staked || meter == ECoinMeter::Capped; }
 
     /// Adds an accepted change of the balance to its meter and saves it (inside the
     /// caller's transaction).
@@ -43,6 +44,7 @@ public:
 
 /// The balance and meters at one moment, and the books of what happened since.
 struct SCoinLedger {
+
     double start = 0.0;       ///< balance at the opening
     double end = 0.0;         ///< balance now
     CoinMeters::Totals moved{}; ///< each meter's change since the opening
@@ -51,10 +53,13 @@ struct SCoinLedger {
     static SCoinLedger since(double startBalance, const CoinMeters::Totals& opening, double endBalance);
     /// start + the net of the meters, what the balance should read.
     double expectedEnd() const { return start + CoinMeters::net(moved); }
-    /// The balance agrees with the meters to within a coin (the balance is a float; its
-    /// rounding grows with the coins moved, which the margin allows for).
+    /// The balance agrees with the meters: to within a thousandth of a coin, plus a
+    /// ten-billionth of the coins involved for the rounding of long sums of doubles (a
+    /// hundredth of a coin after 10^8 coins) — never near a whole coin.
     bool closes() const;
-    /// "start 200000 + won 1700 + ... - staked 500 = end 201200", whole coins as the labels
-    /// show them (truncated).
+    /// "start 200000 + won 1700 + ... - staked 500 = end 201200" in whole coins as the
+    /// labels show them (wholeCoins). Each meter's figure is what it moved the shown balance
+    /// by, taken in the order printed, so the figures add up to the end whenever the books
+    /// close, fractions of coins included. The capped meter is listed only when it moved.
     std::string describe() const;
 };

@@ -2,8 +2,8 @@
 #include "data/CommonData.h"
 
 #include "base/ExcelReader.h"
-#include "base/ZKSceneTools.h"
 #include "data/DataCenter.h"
+#include "data/ProfileValues.h"
 #include "data/SettingsKeys.h"
 
 #include <algorithm>
@@ -42,7 +42,8 @@ void CommonData::loadData()
     // The stored states up to the first open level; a missing key ends the list too.
     levelStates.clear();
     for (int level = 1;; ++level) {
-        int state = ZKSceneTools::loadInt(SettingsKeys::levelStateKey(level).c_str());
+        const int state = ProfileValues::readInt(SettingsKeys::levelStateKey(level).c_str(), static_cast<int>(ELevelState::Locked),
+                                                 static_cast<int>(ELevelState::Open), 0, ProfileValues::EMissing::Expected);
         if (state == 0 || state == static_cast<int>(ELevelState::Open)) break;
         levelStates.push_back(static_cast<ELevelState>(state));
     }
@@ -63,6 +64,14 @@ void CommonData::getLevelUpReward(int level, float& coins, int& maxBetNumber) co
     const SLevelUpRecord& record = levelUpRow(level > kMaxPlayerLevel - 1 ? kLevelUpRows - 1 : level == 1 ? 0 : level - 2);
     coins = record.coinsPerLevel;
     maxBetNumber = record.maxBetNumber;
+}
+
+double CommonData::getLevelUpCoins(int level) const
+{
+    float coinsPerLevel = 0.0f;
+    int openBets = 0;
+    getLevelUpReward(level, coinsPerLevel, openBets);
+    return level * static_cast<double>(coinsPerLevel);
 }
 
 int CommonData::getMaxBetNumber() const

@@ -33,6 +33,8 @@ public:
     float getLevelUpNeedExp(int level) const;
     /// Coin reward per level and open bet steps at `level` (level 1 shares level 2's row).
     void getLevelUpReward(int level, float& coins, int& maxBetNumber) const;
+    /// The coins reaching `level` pays: the level times its row's coins per level.
+    double getLevelUpCoins(int level) const;
     /// Open bet steps at the player's current level.
     int getMaxBetNumber() const;
     /// Bet amount of index 0 to 10 (0 outside).

@@ -3,6 +3,7 @@
 // pays into it.
 #include "data/DataCenter.h"
 
+#include "base/ExcelReader.h"
 #include "data/OriginData.h"
 
 void DataCenter::initData()
@@ -11,6 +12,9 @@ void DataCenter::initData()
     slotMachineData.initData();
     lineData.initData();
     commonData.initData();
+    ExcelReader featureTable(",", "\r\n");
+    featureTable.openFile(kFeatureConfigFile);
+    features = readFeatureConfig(featureTable);
     levelData.initData();
     statisticsData.initData();
     userInfo.initData();

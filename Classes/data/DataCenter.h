@@ -6,6 +6,7 @@
 #include "base/SingletonTemplate.h"
 #include "data/CommonData.h"
 #include "data/DataSlotLevel.h"
+#include "data/FeatureConfig.h"
 #include "data/JournalRecovery.h"
 #include "data/LevelData.h"
 #include "data/LineData.h"
@@ -24,7 +25,7 @@ public:
     void clearRecoveryNotice() { recoveryReport = SRecoveryReport{}; }
     /// The balance and coin meters this process opened its books with: after the profile
     /// loaded, before the journal settled anything.
-    float getOpeningCoins() const { return openingCoins; }
+    double getOpeningCoins() const { return openingCoins; }
     const CoinMeters::Totals& getOpeningMeters() const { return openingMeters; }
 
     StatisticsData* getStatisticsData() { return &statisticsData; }
@@ -33,6 +34,8 @@ public:
     UserInfo* getUserInfo() { return &userInfo; }
     SlotMachineData* getSlotMachineData() { return &slotMachineData; }
     LineData* getLineData() { return &lineData; }
+    /// The feature prizes and counts of FeatureConfig.csv (the built-in ones until initData).
+    const SFeatureConfig& getFeatures() const { return features; }
     /// The level as the slot logic reads it (the reel model's, the payout rule's).
     const SlotLevel& getSlotLevel() const { return slotLevel; }
 
@@ -47,7 +50,8 @@ private:
     LineData lineData;
     DataSlotLevel slotLevel{levelData, lineData, commonData, statisticsData};
     SlotMachineData slotMachineData{slotLevel};
+    SFeatureConfig features;
     SRecoveryReport recoveryReport;
-    float openingCoins = 0.0f;
+    double openingCoins = 0.0;
     CoinMeters::Totals openingMeters{};
 };

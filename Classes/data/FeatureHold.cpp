@@ -4,6 +4,8 @@
 #include "base/RQJson.h"
 #include "data/DataCenter.h"
 #include "data/LevelData.h"
+#include "data/ProfileValues.h"
+#include "data/SpinSettlement.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -62,7 +64,7 @@ std::string FeatureHold::encode(const SFeatureHold& hold)
     writer.Key("level");
     writer.Int(hold.level);
     writer.Key("held");
-    writer.Double(static_cast<double>(hold.held));
+    writer.Double(hold.held);
     writer.Key("state");
     const std::string state = hold.state.toJson();
     writer.RawValue(state.c_str(), state.size(), rapidjson::kObjectType);
@@ -85,11 +87,11 @@ bool FeatureHold::decode(const eng::StoredRecord& record, SFeatureHold& hold)
     hold.id = record.id;
     hold.kind = record.kind;
     hold.level = level->GetInt();
-    hold.held = static_cast<float>(held->GetDouble());
+    hold.held = ProfileValues::recordCoins(record.kind, record.id, "its held coins", held->GetDouble());
     return hold.state.fromJson(RQJson::write(*state));
 }
 
-SFeatureHold FeatureHold::open(const char* kind, int level, float held, const FeatureState& state)
+SFeatureHold FeatureHold::open(const char* kind, int level, double held, const FeatureState& state)
 {
     SFeatureHold hold;
     hold.kind = kind;
@@ -116,10 +118,8 @@ void FeatureHold::close(SFeatureHold& hold)
 bool FeatureHold::payOut(SFeatureHold& hold)
 {
     eng::SettingsStore::Transaction together;
-    const float coins = hold.held;
-    if (coins > 0.0f &&
-        !DataCenter::getInst()->getUserInfo()->addCoins(coins, ECoinSource::GameWin, ECoinMeter::Features))
-        return false;
+    const double coins = hold.held;
+    if (coins > 0.0 && !SpinSettlement::payFeature(coins)) return false;
     close(hold);
     return true;
 }
@@ -140,7 +140,7 @@ std::optional<SFeatureHold> FeatureHold::findOpen(const char* kind, int level)
     return std::nullopt;
 }
 
-bool FeatureHold::addHeld(long long id, float coins)
+bool FeatureHold::addHeld(long long id, double coins)
 {
     for (const eng::StoredRecord& record : store().openRecords()) {
         if (record.id != id) continue;

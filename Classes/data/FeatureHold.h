@@ -31,7 +31,7 @@ struct SFeatureHold {
     long long id = 0; ///< 0: no record
     std::string kind;
     int level = 0;
-    float held = 0.0f; ///< coins the game holds for the player
+    double held = 0.0; ///< coins the game holds for the player
     FeatureState state;
 };
 
@@ -52,7 +52,7 @@ public:
 
     /// Opens a record and returns it with its id. Call inside the transaction that moved
     /// the value in, when there is one.
-    static SFeatureHold open(const char* kind, int level, float held, const FeatureState& state);
+    static SFeatureHold open(const char* kind, int level, double held, const FeatureState& state);
     /// Rewrites an open record with the hold's current value and state.
     static void save(const SFeatureHold& hold);
     /// Closes the record without paying (a fight lost, a game that held nothing).
@@ -65,7 +65,7 @@ public:
     /// The open record of `kind` on `level` (any level when 0), the newest if several.
     static std::optional<SFeatureHold> findOpen(const char* kind, int level = 0);
     /// Adds `coins` to the held value of the open record `id`; false when there is none.
-    static bool addHeld(long long id, float coins);
+    static bool addHeld(long long id, double coins);
 
     /// Reads a stored record; false for a record that is not a feature record or is damaged.
     static bool decode(const eng::StoredRecord& record, SFeatureHold& hold);

@@ -4,12 +4,13 @@
 #include "base/PlayCounters.h"
 #include "data/DataCenter.h"
 #include "data/FeatureHold.h"
+#include "data/FreeSpinRun.h"
 #include "data/SpinJournal.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 
-#include <cmath>
 
 namespace {
 
@@ -18,20 +19,25 @@ UserInfo* user()
     return DataCenter::getInst()->getUserInfo();
 }
 
+// Credits the balance and books what it took (a credit past the limit takes less).
+void credit(double coins, ECoinSource source, ECoinMeter meter, SRecoveryReport& report)
+{
+    const double before = user()->getCoins();
+    user()->addCoins(coins, source, meter);
+    report.coinsToBalance += user()->getCoins() - before;
+}
+
 // Gives back what an undecided spin took: the stake, or the free spin of its run.
 void refund(SSpinEntry& spin, SRecoveryReport& report)
 {
     if (spin.freeSpin) {
-        if (std::optional<SFeatureHold> run = FeatureHold::findOpen(FeatureHold::kFreeSpins);
-            run && run->id == spin.holder) {
-            run->state.setInt("left", run->state.getInt("left", 0, 0, 1 << 20) + 1);
-            FeatureHold::save(*run);
-        }
+        FreeSpinRun run;
+        run.takeUp(spin.level);
+        if (run.hasRecord() && run.getRecordId() == spin.holder) run.returnSpin();
     } else {
-        user()->addCoins(spin.bet, ECoinSource::Stake, ECoinMeter::Refunds);
-        report.coinsToBalance += spin.bet;
+        credit(spin.bet, ECoinSource::Stake, ECoinMeter::Refunds, report);
     }
-    if (spin.gems > 0 && user()->addGems(static_cast<float>(spin.gems))) report.gemsToBalance += spin.gems;
+    if (spin.gems > 0 && user()->addGems(spin.gems)) report.gemsToBalance += spin.gems;
     spin.refunded = true;
     report.spinsRefunded += 1;
 }
@@ -40,14 +46,12 @@ void refund(SSpinEntry& spin, SRecoveryReport& report)
 // the spin's winnings when it is still open, else to the balance.
 void complete(SSpinEntry& spin, SRecoveryReport& report)
 {
-    const float owed = spin.unpaidWin();
-    if (owed > 0.0f) {
+    const double owed = spin.unpaidWin();
+    if (owed > 0.0) {
         if (spin.holder != 0 && FeatureHold::addHeld(spin.holder, owed)) {
             report.coinsToFeatures += owed;
         } else {
-            const ECoinMeter meter = spin.holder != 0 ? ECoinMeter::Features : ECoinMeter::Won;
-            user()->addCoins(owed, ECoinSource::GameWin, meter);
-            report.coinsToBalance += owed;
+            credit(owed, ECoinSource::GameWin, spin.holder != 0 ? ECoinMeter::Features : ECoinMeter::Won, report);
         }
     }
     spin.paidSteps = static_cast<int>(spin.steps.size());
@@ -73,7 +77,7 @@ void settleSpin(const eng::StoredRecord& record, SRecoveryReport& report)
     PlayCounters::getInst()->note(EPlayedFeature::RecoveredSpins);
     eng::logMessage(eng::LogLevel::Warning, "journal: spin %lld of level %d completed at start: %s %.0f", spin.id,
                     spin.level, spin.refunded ? "refunded" : "paid",
-                    static_cast<double>(spin.refunded ? spin.bet : spin.decidedWin()));
+                    spin.refunded ? spin.bet : spin.decidedWin());
 }
 
 void settleFeature(const eng::StoredRecord& record, SRecoveryReport& report)
@@ -86,12 +90,13 @@ void settleFeature(const eng::StoredRecord& record, SRecoveryReport& report)
         return;
     }
     if (FeatureHold::recoveryOf(hold.kind) != EHoldRecovery::PayAtStart) return;
-    const float coins = hold.held;
+    const double coins = hold.held;
+    const double before = user()->getCoins();
     if (!FeatureHold::payOut(hold)) return;
     report.featuresPaid += 1;
-    report.coinsToBalance += coins;
+    report.coinsToBalance += user()->getCoins() - before;
     eng::logMessage(eng::LogLevel::Warning, "journal: %s of level %d paid at start: %.0f", record.kind.c_str(),
-                    hold.level, static_cast<double>(coins));
+                    hold.level, coins);
 }
 
 } // namespace
@@ -99,7 +104,7 @@ void settleFeature(const eng::StoredRecord& record, SRecoveryReport& report)
 std::string SRecoveryReport::notice() const
 {
     if (spinsCompleted + spinsRefunded + featuresPaid == 0) return {};
-    const long long coins = static_cast<long long>(std::floor(coinsToBalance + coinsToFeatures));
+    const long long coins = wholeCoins(coinsToBalance + coinsToFeatures);
     std::string text = "Your last game was interrupted and has been completed for you: ";
     if (coins > 0) {
         text += std::to_string(coins) + " coins paid";

@@ -3,6 +3,7 @@
 
 #include "base/ExcelReader.h"
 #include "data/DataCenter.h"
+#include "data/ProfileValues.h"
 #include "data/SettingsKeys.h"
 #include "slot/SlotPayout.h"
 
@@ -39,8 +40,7 @@ enum LevelConfigRow : int {
 void LevelData::initData()
 {
     // A chosen boost lasts until it is cleared or the gems run out, restarts included.
-    const int kept = eng::SettingsStore::current().getInt(SettingsKeys::kBoost);
-    boost = SlotPayout::isActiveBoost(kept) ? kept : 1;
+    boost = ProfileValues::readInt(SettingsKeys::kBoost, 1, 5, 1, ProfileValues::EMissing::Expected);
     slotType = kSlotNormal;
 }
 
@@ -129,7 +129,7 @@ float LevelData::getReward(unsigned char kind, int count) const
     return reward[kind - 1][count - 2];
 }
 
-float LevelData::addLastWin(float amount)
+double LevelData::addLastWin(double amount)
 {
     lastWin += amount;
     return lastWin;

@@ -68,10 +68,10 @@ public:
     /// Nothing in the level changes with the player's level.
     void onLevelUp() {}
 
-    void setLastWin(float value) { lastWin = value; }
+    void setLastWin(double value) { lastWin = value; }
     /// Adds to the running win and returns the new total.
-    float addLastWin(float amount);
-    float getLastWin() const { return lastWin; }
+    double addLastWin(double amount);
+    double getLastWin() const { return lastWin; }
 
     /// The chosen bet index, kept in the profile.
     int getBetIndex() const;
@@ -110,6 +110,6 @@ private:
     uint8_t scatterIndex = 11;
     float reward[kRewardKinds][kRewardCounts] = {};
     int boost = 1;
-    float lastWin = 0.0f;
+    double lastWin = 0.0;
     int slotType = kSlotNormal;
 };

@@ -2,6 +2,7 @@
 #include "data/OriginData.h"
 
 #include "data/CommonData.h"
+#include "data/ProfileValues.h"
 #include "data/SettingsKeys.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -18,22 +19,22 @@ void OriginData::initData()
         store.flush();
     }
     eng::AudioEngine& audio = eng::AudioEngine::instance();
-    audio.setEffectsVolume(store.getFloat(SettingsKeys::kEffectVolume));
-    audio.setBackgroundMusicVolume(store.getFloat(SettingsKeys::kBgmVolume));
+    audio.setEffectsVolume(static_cast<float>(ProfileValues::readNumber(SettingsKeys::kEffectVolume, 0.0, 1.0, 1.0)));
+    audio.setBackgroundMusicVolume(static_cast<float>(ProfileValues::readNumber(SettingsKeys::kBgmVolume, 0.0, 1.0, 1.0)));
 }
 
 void OriginData::installOriginData()
 {
     eng::SettingsStore& store = eng::SettingsStore::current();
     eng::SettingsStore::Transaction install(store);
-    store.setFloat(SettingsKeys::kCoin, 200000.0f);
-    store.setFloat(SettingsKeys::kGem, 20.0f);
+    store.setFloat(SettingsKeys::kCoin, kStartingCoins);
+    store.setFloat(SettingsKeys::kGem, kStartingGems);
     store.setFloat(SettingsKeys::kExp, 0.0f);
     store.setFloat(SettingsKeys::kLastBet, 0.0f);
     store.setInt(SettingsKeys::kLevel, 1);
     store.setInt(SettingsKeys::kAds, 0);
     store.setInt(SettingsKeys::kRateState, 0);
-    store.setFloat(SettingsKeys::kOriginCapital, 200000.0f);
+    store.setFloat(SettingsKeys::kOriginCapital, kStartingCoins);
     store.setFloat(SettingsKeys::kWinCaptital, 0.0f);
     for (int level = 1; level <= 5; ++level) {
         ELevelState state = level == 1 ? ELevelState::Open : ELevelState::Locked;

@@ -3,6 +3,7 @@
 
 #include "base/RQJson.h"
 #include "data/DataCenter.h"
+#include "data/ProfileValues.h"
 #include "slot/SlotPayout.h"
 
 #include "engine/base/Clock.h"
@@ -12,6 +13,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -90,7 +92,7 @@ void writeStep(Writer& writer, const SSpinStep& step)
     }
     writer.EndArray();
     writer.Key("win");
-    writer.Double(static_cast<double>(step.win));
+    writer.Double(step.win);
     writer.EndObject();
 }
 
@@ -119,7 +121,7 @@ bool readStep(const rapidjson::Value& value, SSpinStep& step)
                                             static_cast<uint8_t>(count)});
     }
     if (!validCoins(win->GetDouble())) return false;
-    step.win = static_cast<float>(win->GetDouble());
+    step.win = win->GetDouble();
     return true;
 }
 
@@ -133,7 +135,7 @@ std::string encode(const SSpinEntry& spin)
     writer.Key("level");
     writer.Int(spin.level);
     writer.Key("bet");
-    writer.Double(static_cast<double>(spin.bet));
+    writer.Double(spin.bet);
     writer.Key("boost");
     writer.Int(spin.boost);
     writer.Key("gems");
@@ -172,16 +174,16 @@ bool readInt(const rapidjson::Value& body, const char* name, long long& out)
 
 } // namespace
 
-float SSpinEntry::decidedWin() const
+double SSpinEntry::decidedWin() const
 {
-    float sum = 0.0f;
+    double sum = 0.0;
     for (const SSpinStep& step : steps) sum += step.win;
     return sum;
 }
 
-float SSpinEntry::unpaidWin() const
+double SSpinEntry::unpaidWin() const
 {
-    float sum = 0.0f;
+    double sum = 0.0;
     for (size_t i = static_cast<size_t>(paidSteps); i < steps.size(); ++i) sum += steps[i].win;
     return sum;
 }
@@ -217,7 +219,7 @@ bool SpinJournal::decode(const eng::StoredRecord& record, SSpinEntry& spin)
     if (useText != "free" && useText != "coins") return false;
     spin.id = record.id;
     spin.level = static_cast<int>(level);
-    spin.bet = static_cast<float>(bet->GetDouble());
+    spin.bet = ProfileValues::recordCoins(record.kind, record.id, "its bet", bet->GetDouble());
     spin.boost = static_cast<int>(boost);
     spin.gems = static_cast<int>(gems);
     spin.lineCount = static_cast<int>(lines);
@@ -229,6 +231,7 @@ bool SpinJournal::decode(const eng::StoredRecord& record, SSpinEntry& spin)
     for (const auto& value : steps->GetArray()) {
         SSpinStep step;
         if (!readStep(value, step)) return false;
+        step.win = ProfileValues::recordCoins(record.kind, record.id, "a step's win", step.win);
         spin.steps.push_back(std::move(step));
     }
     if (paid < 0 || paid > static_cast<long long>(spin.steps.size())) return false;
@@ -241,9 +244,11 @@ void SpinJournal::save(const SSpinEntry& spin)
     if (spin.id != 0) store().updateRecord(spin.id, encode(spin), spin.isSettled());
 }
 
-void SpinJournal::open(float bet, bool freeSpin, long long holder)
+void SpinJournal::open(double bet, bool freeSpin, long long holder)
 {
     const LevelData* level = DataCenter::getInst()->getLevelData();
+    // A free spin of the round takes the paid spin's place here; the round keeps its record.
+    if (roundId != 0 && entry.id == roundId) roundStake = entry;
     entry = SSpinEntry{};
     entry.level = level->getCurLevel();
     entry.bet = bet;
@@ -257,18 +262,24 @@ void SpinJournal::open(float bet, bool freeSpin, long long holder)
     entry.id = store().appendRecord(kKind, encode(entry));
 }
 
-bool SpinJournal::stake(float bet, long long holder)
+bool SpinJournal::stake(double bet, long long holder)
 {
-    eng::SettingsStore::Transaction together;
-    if (!DataCenter::getInst()->getUserInfo()->addCoins(-bet, ECoinSource::Stake)) return false;
-    open(bet, false, holder);
+    {
+        eng::SettingsStore::Transaction together;
+        if (!DataCenter::getInst()->getUserInfo()->addCoins(-bet, ECoinSource::Stake)) return false;
+        open(bet, false, holder);
+    }
+    // A round left open (its screen went mid-spin) is dropped unheard.
+    roundId = entry.id;
+    roundStake = SSpinEntry{};
+    const std::vector<ISpinListener*> hearing = listeners;
+    for (ISpinListener* listener : hearing) listener->onSpinStaked(entry);
     return true;
 }
 
 void SpinJournal::takeFreeSpin(long long holder)
 {
-    const float bet = DataCenter::getInst()->getLevelData()->getBet();
-    open(bet, true, holder);
+    open(DataCenter::getInst()->getLevelData()->getBet(), true, holder);
 }
 
 void SpinJournal::noteBoost(int boost, int gems)
@@ -315,6 +326,33 @@ void SpinJournal::markPaid()
     if (entry.id == 0 || entry.paidSteps == static_cast<int>(entry.steps.size())) return;
     entry.paidSteps = static_cast<int>(entry.steps.size());
     save(entry);
+}
+
+void SpinJournal::closeRound()
+{
+    if (roundId == 0) return;
+    const SSpinEntry settled = roundSpin();
+    roundId = 0;
+    roundStake = SSpinEntry{};
+    const std::vector<ISpinListener*> hearing = listeners;
+    for (ISpinListener* listener : hearing) listener->onSpinSettled(settled);
+}
+
+void SpinJournal::addListener(ISpinListener* listener)
+{
+    if (listener && std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
+}
+
+void SpinJournal::removeListener(ISpinListener* listener)
+{
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
+
+void SpinJournal::reset()
+{
+    entry = SSpinEntry{};
+    roundId = 0;
+    roundStake = SSpinEntry{};
 }
 
 std::vector<SSpinEntry> SpinJournal::recent(int count)

@@ -8,6 +8,12 @@
 //
 // The newest kKeptSpins records stay for the game recall; older ones are trimmed as new
 // spins begin (bounded work per spin).
+//
+// A paid spin's round runs from its stake until the flow asks whether to go on: its win
+// lines, its cascades, and the free-spin run, bonus game or fight turn it brought on are
+// all played and credited by then. Listeners hear a round open and settle, with the paid
+// spin's record; that is how the hosts and the tests follow spins (the log's flow trace is
+// for the JVM host, which sees nothing else).
 #pragma once
 
 #include "base/SingletonTemplate.h"
@@ -28,14 +34,14 @@ struct SSpinStep {
     int cols = 0;
     std::array<uint8_t, kGridCells> grid{};
     std::vector<Str_SlotResult> lines;
-    float win = 0.0f;
+    double win = 0.0;
 };
 
 /// A spin as the journal keeps it.
 struct SSpinEntry {
     long long id = 0; ///< 0: no record
     int level = 0;
-    float bet = 0.0f;
+    double bet = 0.0;
     int boost = 1;
     int gems = 0;           ///< gems its boost cost (given back with an undecided spin's stake)
     int lineCount = 0;
@@ -49,10 +55,26 @@ struct SSpinEntry {
     bool recovered = false; ///< completed at a start after the spin was cut short
 
     /// Coins of every decided step.
-    float decidedWin() const;
+    double decidedWin() const;
     /// Coins of the decided steps not yet credited.
-    float unpaidWin() const;
+    double unpaidWin() const;
     bool isSettled() const { return refunded || (!steps.empty() && paidSteps == static_cast<int>(steps.size())); }
+};
+
+/// Hears the rounds of paid spins (see SpinJournal). Not owned by the journal: a listener
+/// removes itself before it goes.
+class ISpinListener {
+public:
+    /// A paid spin took its stake: `spin` is its open record, nothing decided yet.
+    virtual void onSpinStaked(const SSpinEntry& spin) = 0;
+    /// The round of the paid spin `spin` is over: everything it won has been credited.
+    virtual void onSpinSettled(const SSpinEntry& spin) = 0;
+
+protected:
+    ISpinListener() = default;
+    ~ISpinListener() = default;
+    ISpinListener(const ISpinListener&) = default;
+    ISpinListener& operator=(const ISpinListener&) = default;
 };
 
 class SpinJournal : public SingletonTemplate<SpinJournal> {
@@ -64,7 +86,7 @@ public:
     /// Takes `bet` from the balance and opens the spin's record, in one transaction; the
     /// winnings go to `holder` (a feature record) or, for 0, to the balance. False, and no
     /// record, when the balance refused the stake.
-    bool stake(float bet, long long holder);
+    bool stake(double bet, long long holder);
     /// Opens the record of a free spin of the run `holder`. Call inside the transaction
     /// that took the spin from the run.
     void takeFreeSpin(long long holder);
@@ -80,6 +102,15 @@ public:
     void decide();
     /// Every decided step has been credited (call inside the crediting transaction).
     void markPaid();
+    /// The flow asks whether to go on: the round of the last paid spin is over and its
+    /// listeners hear it settled. Nothing without an open round (a free-spin run taken up
+    /// without a stake, a second question in the same pause).
+    void closeRound();
+
+    /// Starts telling `listener` of the rounds; one already listening is not added again.
+    void addListener(ISpinListener* listener);
+    /// Stops telling `listener`; one not listening is ignored.
+    void removeListener(ISpinListener* listener);
 
     /// The spin under way (the last one opened), or null.
     const SSpinEntry* current() const { return entry.id != 0 ? &entry : nullptr; }
@@ -90,14 +121,20 @@ public:
     /// Rewrites a spin record (the start-up settlement uses it).
     static void save(const SSpinEntry& spin);
 
-    /// Forgets the spin under way (a new game in the same process).
-    void reset() { entry = SSpinEntry{}; }
+    /// Forgets the spin under way and its round (a new game in the same process); the
+    /// listeners stay.
+    void reset();
 
 private:
     friend class SingletonTemplate<SpinJournal>;
     SpinJournal() = default;
 
-    void open(float bet, bool freeSpin, long long holder);
+    void open(double bet, bool freeSpin, long long holder);
+    /// The open round's paid spin as it stands now.
+    const SSpinEntry& roundSpin() const { return entry.id == roundId ? entry : roundStake; }
 
     SSpinEntry entry;
+    long long roundId = 0;  // the record of the open round's paid spin; 0: no round open
+    SSpinEntry roundStake;  // that record once a free spin of its round replaced it in `entry`
+    std::vector<ISpinListener*> listeners;
 };

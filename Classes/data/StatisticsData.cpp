@@ -2,6 +2,7 @@
 #include "data/StatisticsData.h"
 
 #include "base/ZKSceneTools.h"
+#include "data/ProfileValues.h"
 #include "data/SettingsKeys.h"
 
 void StatisticsData::initData()
@@ -11,31 +12,31 @@ void StatisticsData::initData()
 
 void StatisticsData::loadData()
 {
-    originCapital = ZKSceneTools::loadFloat(SettingsKeys::kOriginCapital);
-    winCaptital = ZKSceneTools::loadFloat(SettingsKeys::kWinCaptital);
+    originCapital = ProfileValues::readNumber(SettingsKeys::kOriginCapital, 0.0, kMostCapital, 0.0);
+    winCaptital = ProfileValues::readNumber(SettingsKeys::kWinCaptital, -kMostCapital, kMostCapital, 0.0);
 }
 
-void StatisticsData::addOriginCapital(float amount)
+void StatisticsData::addOriginCapital(double amount)
 {
     originCapital += amount;
-    ZKSceneTools::saveFloat(SettingsKeys::kOriginCapital, originCapital);
+    ZKSceneTools::saveDouble(SettingsKeys::kOriginCapital, originCapital);
 }
 
-void StatisticsData::addCapital(float amount)
+void StatisticsData::addCapital(double amount)
 {
     winCaptital += amount;
-    ZKSceneTools::saveFloat(SettingsKeys::kWinCaptital, winCaptital);
+    ZKSceneTools::saveDouble(SettingsKeys::kWinCaptital, winCaptital);
 }
 
 void StatisticsData::onInsolvent()
 {
-    originCapital = 0.0f;
-    winCaptital = 0.0f;
-    ZKSceneTools::saveFloat(SettingsKeys::kOriginCapital, originCapital);
-    ZKSceneTools::saveFloat(SettingsKeys::kWinCaptital, winCaptital);
+    originCapital = 0.0;
+    winCaptital = 0.0;
+    ZKSceneTools::saveDouble(SettingsKeys::kOriginCapital, originCapital);
+    ZKSceneTools::saveDouble(SettingsKeys::kWinCaptital, winCaptital);
 }
 
 float StatisticsData::getWinMulti() const
 {
-    return winCaptital / originCapital;
+    return static_cast<float>(winCaptital / originCapital);
 }

@@ -6,6 +6,7 @@
 
 #include "base/ExcelReader.h"
 #include "data/CommonData.h"
+#include "data/FeatureConfig.h"
 #include "data/LevelData.h"
 #include "data/UserInfo.h"
 
@@ -110,6 +111,7 @@ public:
 
     bool present() const { return present_; }
     int rowCount() const { return reader_.getRowCount(); }
+    int fieldCount(int row) const { return reader_.getFieldCount(row); }
 
     void add(int row, int column, std::string message)
     {
@@ -318,6 +320,34 @@ SLevelShape lintLevelConfig(const std::filesystem::path& dir, int level, std::ve
     return shape;
 }
 
+// The feature prizes, when the folder has them (without the table the game plays its
+// built-in prizes): each row under its label, as wide as the game reads it, its values in
+// the ranges the game takes (a row outside them keeps the built-in values in play).
+void lintFeatures(const std::filesystem::path& dir, std::vector<STableFinding>& findings)
+{
+    if (!std::filesystem::exists(dir / kFeatureConfigFile)) return;
+    TableCheck table(dir, kFeatureConfigFile, findings);
+    if (!table.present()) return;
+    table.expectRows(kFeatureRowCount, true);
+    for (int row = 0; row < kFeatureRowCount && row < table.rowCount(); ++row) {
+        const char* label = kFeatureRowLabels[static_cast<size_t>(row)];
+        if (table.textAt(row, 0) != label) {
+            table.add(row, 0, "the row is labelled " + quoted(table.textAt(row, 0)) + "; the game reads it as " + label);
+        }
+        const int width = kFeatureRowWidths[static_cast<size_t>(row)];
+        if (table.fieldCount(row) != width + 1) {
+            table.add(row, -1, std::string(label) + " holds " + std::to_string(width) + " value" + (width == 1 ? "" : "s") +
+                                   " (the row has " + std::to_string(table.fieldCount(row) - 1) +
+                                   "; the game keeps the built-in ones)");
+            continue;
+        }
+        std::vector<double> values;
+        for (int column = 1; column <= width; ++column) values.push_back(table.floatAt(row, column));
+        const std::string problem = featureRowProblem(static_cast<EFeatureRow>(row), values);
+        if (!problem.empty()) table.add(row, -1, problem + "; the game keeps the built-in values");
+    }
+}
+
 // The pay table; `largestBet` (0: unknown) bounds each pay: a spin whose every line pays a
 // cell's multiple wins that multiple of the bet.
 void lintRewards(const std::filesystem::path& dir, int level, double largestBet, std::vector<STableFinding>& findings)
@@ -355,6 +385,7 @@ std::vector<STableFinding> lintTables(const std::filesystem::path& dir, std::spa
     std::vector<STableFinding> findings;
     lintLevelUp(dir, findings);
     const double largestBet = lintMaxBet(dir, findings);
+    lintFeatures(dir, findings);
     // Each line set is checked against the grid of the first listed level that plays it.
     int rowsOf30 = 0, rowsOf50 = 0, rowsOf25 = 0;
     int levelOf30 = 0, levelOf50 = 0, levelOf25 = 0;

@@ -1,13 +1,14 @@
 // The designer's net under the level tables: reads a folder laid out like the game's assets
-// (LevelUpConfig.csv, MaxBetConfig.csv, the three line tables, theme/N/LevelConfig.csv and
-// theme/N/RewardConfig.csv) and lists every cell the game would read in a way its author
+// (LevelUpConfig.csv, MaxBetConfig.csv, FeatureConfig.csv when it is there, the three line
+// tables, theme/N/LevelConfig.csv and theme/N/RewardConfig.csv) and lists every cell the game would read in a way its author
 // probably did not mean: a number cell that is not a number ("6O", which the reader takes
 // as 6), a row of the wrong width, rows missing or beyond those read, a level shape the
 // slot logic does not know, a pay line that leaves its level's grid, and a number outside
 // its sane range: a bet, a level's reward or a spin paying one cell on every line at the
 // largest bet past UserInfo::kBalanceLimit, a reel timing past a minute. The game itself keeps
 // reading such cells by the reader's rules; tools (slotsim, assetgen) run this first, and
-// the game at start logs every finding and tells the player of the first.
+// the game at start logs every finding and tells the player of the first; a level reading
+// a table with one refuses to open.
 // Reads the folder directly from disk, not through the engine's search paths.
 #pragma once
 

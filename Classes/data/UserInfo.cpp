@@ -5,11 +5,13 @@
 #include "base/EventsManager.h"
 #include "base/ZKSceneTools.h"
 #include "data/DataCenter.h"
+#include "data/ProfileValues.h"
 #include "data/SettingsKeys.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,7 +21,7 @@ void post(const char* eventName)
     CEventsManager::getInst()->dispatchEvent(eventName);
 }
 
-void feedStatistics(float delta, ECoinSource source)
+void feedStatistics(double delta, ECoinSource source)
 {
     StatisticsData* statistics = DataCenter::getInst()->getStatisticsData();
     switch (source) {
@@ -32,36 +34,32 @@ void feedStatistics(float delta, ECoinSource source)
     }
 }
 
-// A stored balance as the profile may hold it: never negative, always a number.
-float loadBalance(const char* key)
+// Changes that are not numbers are refused before they touch anything.
+bool acceptableChange(const char* what, double delta)
 {
-    const float stored = ZKSceneTools::loadFloat(key);
-    if (std::isfinite(stored) && stored >= 0.0f) return stored;
-    eng::logMessage(eng::LogLevel::Error, "profile: the stored \"%s\" (%g) is not a balance; it loads as 0", key,
-                    static_cast<double>(stored));
-    return 0.0f;
-}
-
-// Changes that are not numbers, or that would take a balance past what a float holds, are
-// refused before they touch anything.
-bool acceptableChange(const char* what, float balance, float delta)
-{
-    if (std::isfinite(delta) && std::isfinite(balance + delta)) return true;
-    eng::logMessage(eng::LogLevel::Error, "profile: a change of %g to the %s is refused", static_cast<double>(delta), what);
+    if (std::isfinite(delta)) return true;
+    eng::logMessage(eng::LogLevel::Error, "profile: a change of %g to the %s is refused", delta, what);
     return false;
 }
 
 } // namespace
 
+bool UserInfo::fitsUnderLimit(double balance, double amount)
+{
+    return balance + amount <= kBalanceLimit;
+}
+
 void UserInfo::initData()
 {
-    coins = loadBalance(SettingsKeys::kCoin);
-    curExp = loadBalance(SettingsKeys::kExp);
-    lv = ZKSceneTools::loadInt(SettingsKeys::kLevel);
-    gems = loadBalance(SettingsKeys::kGem);
-    rateState = ZKSceneTools::loadInt(SettingsKeys::kRateState);
-    currentBetIndex = ZKSceneTools::loadInt(SettingsKeys::kCurBetIndex);
-    needShowAds = ZKSceneTools::loadInt(SettingsKeys::kAds);
+    coins = ProfileValues::readNumber(SettingsKeys::kCoin, 0.0, kBalanceLimit, 0.0);
+    curExp = ProfileValues::readNumber(SettingsKeys::kExp, 0.0, kMostExperience, 0.0);
+    lv = ProfileValues::readInt(SettingsKeys::kLevel, 1, kHighestLevel, 1);
+    gems = ProfileValues::readNumber(SettingsKeys::kGem, 0.0, kBalanceLimit, 0.0);
+    rateState = ProfileValues::readInt(SettingsKeys::kRateState, ERateState::NotAsked, ERateState::Finished,
+                                       ERateState::NotAsked);
+    currentBetIndex = ProfileValues::readInt(SettingsKeys::kCurBetIndex, 0, CommonData::kBetSteps - 1, 0,
+                                             ProfileValues::EMissing::Expected);
+    needShowAds = ProfileValues::readInt(SettingsKeys::kAds, kAdsOff, 0, 0);
 }
 
 void UserInfo::setCurrentBetIndex(int index)
@@ -95,66 +93,73 @@ ECoinMeter UserInfo::defaultMeterOf(ECoinSource source)
     return ECoinMeter::Won;
 }
 
-bool UserInfo::addCoins(float delta, ECoinSource source)
+bool UserInfo::addCoins(double delta, ECoinSource source)
 {
     return addCoins(delta, source, defaultMeterOf(source));
 }
 
-bool UserInfo::addCoins(float delta, ECoinSource source, ECoinMeter meter)
+bool UserInfo::addCoins(double delta, ECoinSource source, ECoinMeter meter)
 {
-    if (!acceptableChange("coins", coins, delta)) return false;
-    const bool accepted = coins + delta >= 0.0f;
+    if (!acceptableChange("coins", delta)) return false;
+    const bool accepted = coins + delta >= 0.0;
     {
         eng::SettingsStore::Transaction together;
         // The statistics see every change, even one refused below: a refused win still counts.
         feedStatistics(delta, source);
         if (accepted) {
-            coins += delta;
+            // What the limit keeps back is booked, so the books still close.
+            const double capped = std::max(0.0, coins + delta - kBalanceLimit);
+            if (capped > 0.0) {
+                eng::logMessage(eng::LogLevel::Warning, "profile: %.2f coins over the balance limit are capped", capped);
+                CoinMeters::record(ECoinMeter::Capped, -capped);
+            }
+            coins += delta - capped;
             CoinMeters::record(meter, delta);
         } else {
             DataCenter::getInst()->getStatisticsData()->onInsolvent();
         }
-        ZKSceneTools::saveFloat(SettingsKeys::kCoin, coins);
+        ZKSceneTools::saveDouble(SettingsKeys::kCoin, coins);
     }
     post("coin_changed");
     return accepted;
 }
 
-bool UserInfo::addGems(float delta)
+bool UserInfo::addGems(double delta)
 {
-    if (!acceptableChange("gems", gems, delta) || gems + delta < 0.0f) return false;
-    gems += delta;
-    ZKSceneTools::saveFloat(SettingsKeys::kGem, gems);
+    if (!acceptableChange("gems", delta) || gems + delta < 0.0) return false;
+    gems = std::min(gems + delta, kBalanceLimit);
+    ZKSceneTools::saveDouble(SettingsKeys::kGem, gems);
     post("gems_changed");
     return true;
 }
 
-bool UserInfo::addExp(float amount)
+bool UserInfo::addExp(double amount)
 {
-    if (!acceptableChange("experience", curExp, amount)) return false;
+    if (!acceptableChange("experience", amount)) return false;
     const CommonData* common = DataCenter::getInst()->getCommonData();
     // The levels and the experience left over land together or not at all.
     eng::SettingsStore::Transaction group;
     bool levelGained = false;
-    while (amount > 0.0f) {
-        float levelNeed = common->getLevelUpNeedExp(lv + 1);
-        // A table without a positive need (missing or broken) would level up forever.
-        if (levelNeed <= 0.0f) {
-            curExp += amount;
+    while (amount > 0.0) {
+        const double levelNeed = common->getLevelUpNeedExp(lv + 1);
+        // A table without a positive need (missing or broken) would level up forever, and
+        // the highest level is the last.
+        if (levelNeed <= 0.0 || lv >= kHighestLevel) {
+            curExp = std::min(curExp + amount, kMostExperience);
             break;
         }
-        float need = levelNeed - curExp;
+        const double need = levelNeed - curExp;
         if (need > amount) {
             curExp += amount;
             break;
         }
         ++lv;
         amount -= need;
-        curExp = 0.0f;
+        curExp = 0.0;
         levelGained = true;
         ZKSceneTools::saveInt(SettingsKeys::kLevel, lv);
         post("lv++");
     }
-    ZKSceneTools::saveFloat(SettingsKeys::kExp, curExp);
+    ZKSceneTools::saveDouble(SettingsKeys::kExp, curExp);
     return levelGained;
 }

@@ -1,7 +1,9 @@
 // The player's profile: coins, gems, level and experience, the chosen bet, the rating and
 // advertising states. Every field mirrors a settings key and is written through on each
 // change (values that change together in one transaction); coin, gem and level changes are
-// announced as events. A stored balance that is negative or not a number loads as 0.
+// announced as events. Balances and experience are doubles (the store keeps REAL numbers),
+// so every whole coin up to the balance limit is held exactly. A stored value outside its
+// range loads clamped into it, with a log line.
 #pragma once
 
 #include "data/CoinMeters.h"
@@ -18,17 +20,22 @@ inline constexpr int Finished = 4;  ///< declined, or the thank-you was taken
 
 class UserInfo {
 public:
-    /// The highest coin or gem balance a credit from outside the game (the host's purchases)
-    /// may lead to: every whole-number view of a balance then still fits a 32-bit int.
-    static constexpr float kBalanceLimit = 2.0e9f;
+    /// The highest coin or gem balance: every whole-number view of a balance fits a 32-bit
+    /// int. A credit that would pass it is capped at it; the coins it could not take are
+    /// counted on the "capped" meter.
+    static constexpr double kBalanceLimit = 2.0e9;
+
+    /// Whether `amount` more fits whole on `balance` under the limit (a purchase must: the
+    /// host refuses one that does not rather than take money for coins the limit keeps).
+    static bool fitsUnderLimit(double balance, double amount);
 
     /// Loads every field from the store.
     void initData();
 
-    float getCoins() const { return coins; }
+    double getCoins() const { return coins; }
     int getLV() const { return lv; }
-    float getGems() const { return gems; }
-    float getCurEXP() const { return curExp; }
+    double getGems() const { return gems; }
+    double getCurEXP() const { return curExp; }
     int getCurrentBetIndex() const { return currentBetIndex; }
     int getNeedShowAds() const { return needShowAds; }
     int getRateState() const { return rateState; }
@@ -41,29 +48,41 @@ public:
     void setRateState(int state);
 
     /// Changes the balance by `delta`, feeding the statistic of `source` first. A change that
-    /// would go below zero is refused (false) and resets the capital statistics. Either way
-    /// the balance is saved and "coin_changed" posted. An accepted change is counted on the
-    /// meter that `source` stands for; the statistic, the balance and the meter land in
-    /// one transaction. A delta that is not a finite number (or a balance a float cannot
-    /// hold) is refused (false) and changes nothing.
-    bool addCoins(float delta, ECoinSource source);
+    /// would go below zero is refused (false) and resets the capital statistics. A credit
+    /// that would pass kBalanceLimit is capped at it: the balance reaches the limit, the
+    /// coins over it are counted on the "capped" meter (true). Either way the balance is
+    /// saved and "coin_changed" posted. An accepted change is counted on the meter that
+    /// `source` stands for; the statistic, the balance and the meters land in one
+    /// transaction. A delta that is not a finite number is refused (false) and changes
+    /// nothing.
+    bool addCoins(double delta, ECoinSource source);
     /// As above, counted on `meter` (a reward that is a purchase, a win of a feature game).
-    bool addCoins(float delta, ECoinSource source, ECoinMeter meter);
+    bool addCoins(double delta, ECoinSource source, ECoinMeter meter);
     /// The meter a change of `source` is counted on unless its caller names another.
     static ECoinMeter defaultMeterOf(ECoinSource source);
-    /// Changes the gems by `delta` unless that goes below zero or is not a finite number;
-    /// saves and posts "gems_changed" only on success.
-    bool addGems(float delta);
-    /// Adds experience, raising as many levels as it pays for ("lv++" once per level); the
-    /// levels and the experience are saved in one transaction. True when at least one level
-    /// was gained; false for an amount that is not a finite number, which changes nothing.
-    bool addExp(float amount);
+    /// Changes the gems by `delta` unless that goes below zero or is not a finite number
+    /// (a credit past kBalanceLimit stops at it); saves and posts "gems_changed" only on
+    /// success.
+    bool addGems(double delta);
+    /// Adds experience, raising as many levels as it pays for ("lv++" once per level, up
+    /// to kHighestLevel); the levels and the experience are saved in one transaction. True
+    /// when at least one level was gained; false for an amount that is not a finite number,
+    /// which changes nothing.
+    bool addExp(double amount);
+
+    /// The highest player level: far past what play reaches (the table's last level, 50,
+    /// needs 46 million experience a level); past it a profile is damaged or forged.
+    static constexpr int kHighestLevel = 100000;
+    /// The most experience kept towards the next level.
+    static constexpr double kMostExperience = 1.0e12;
+    /// The advertising flag once a purchase succeeded (0 before).
+    static constexpr int kAdsOff = -1;
 
 private:
-    float coins = 0.0f;
+    double coins = 0.0;
     int lv = 1;
-    float gems = 0.0f;
-    float curExp = 0.0f;
+    double gems = 0.0;
+    double curExp = 0.0;
     int rateState = 0;
     int currentBetIndex = 0;
     int needShowAds = 0;

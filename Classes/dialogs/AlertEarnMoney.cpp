@@ -2,7 +2,9 @@
 #include "dialogs/AlertEarnMoney.h"
 
 #include "data/DataCenter.h"
+#include "data/ProfileValues.h"
 #include "data/SettingsKeys.h"
+#include "dialogs/MoreGamesPopView.h"
 #include "dialogs/SiblingApps.h"
 #include "widgets/UIFactory.h"
 #include "widgets/ZKLabel.h"
@@ -23,7 +25,9 @@ const eng::Color3B kOrange{255, 150, 0};
 
 int earnedCoins()
 {
-    return eng::SettingsStore::current().getInt(SettingsKeys::kEarnCoins, SettingsKeys::kEarnCoinsDefault);
+    // The more-games panel stores its reward; a value past it is none the game wrote.
+    return ProfileValues::readInt(SettingsKeys::kEarnCoins, 0, MoreGamesPopView::kPromotionReward,
+                                  SettingsKeys::kEarnCoinsDefault, ProfileValues::EMissing::Expected);
 }
 
 void addLine(eng::Node* parent, const char* text, int size, const eng::Color3B& colour, float heightShare)
@@ -72,7 +76,7 @@ void AlertEarnMoney::onClick(eng::Ref* sender)
         // neither loses the reward nor pays it twice.
         eng::SettingsStore& store = eng::SettingsStore::current();
         eng::SettingsStore::Transaction together(store);
-        DataCenter::getInst()->getUserInfo()->addCoins(static_cast<float>(earnedCoins()), ECoinSource::Reward,
+        DataCenter::getInst()->getUserInfo()->addCoins(earnedCoins(), ECoinSource::Reward,
                                                        ECoinMeter::Promotions);
         if (const SSiblingApp* app = findSiblingApp(store.getString(SettingsKeys::kExtraBonus).c_str())) {
             store.setInt(app->package, static_cast<int>(eng::Clock::now()));

@@ -24,6 +24,10 @@ public:
     /// True while an alert is built and not yet destroyed.
     static bool m_IsShowing;
 
+protected:
+    /// Its one way out: the back key takes the reward.
+    ZKSimpleButton* backKeyButton() const override { return yesButton; }
+
 private:
     ZKSimpleButton* yesButton = nullptr; // in popMenu
 };

@@ -30,23 +30,23 @@ int HourBonus::remainingSeconds(std::time_t now)
     return left < 0 ? 0 : static_cast<int>(left);
 }
 
-float HourBonus::coinsFor(int playerLevel)
+double HourBonus::coinsFor(int playerLevel)
 {
-    return static_cast<float>(playerLevel) * kCoinsPerPlayerLevel + kBaseCoins;
+    return static_cast<double>(playerLevel) * kCoinsPerPlayerLevel + kBaseCoins;
 }
 
-float HourBonus::collect(std::time_t now)
+double HourBonus::collect(std::time_t now)
 {
-    if (remainingSeconds(now) > 0) return 0.f;
+    if (remainingSeconds(now) > 0) return 0.0;
     UserInfo* user = DataCenter::getInst()->getUserInfo();
-    const float coins = coinsFor(user->getLV());
+    const double coins = coinsFor(user->getLV());
     {
         // The new hour and its coins land together: a kill can neither pay twice nor lose it.
         eng::SettingsStore::Transaction together;
-        if (!user->addCoins(coins, ECoinSource::Gift)) return 0.f;
+        if (!user->addCoins(coins, ECoinSource::Gift)) return 0.0;
         storeStart(now);
     }
     PlayCounters::getInst()->note(EPlayedFeature::HourBonuses);
-    ENG_LOG("hour bonus: %.0f coins", static_cast<double>(coins));
+    ENG_LOG("hour bonus: %.0f coins", coins);
     return coins;
 }

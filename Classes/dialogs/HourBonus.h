@@ -21,9 +21,9 @@ public:
     /// (no hour started) or a start after `now` starts the hour at `now` and stores that.
     static int remainingSeconds(std::time_t now);
     /// The gift of a player at `playerLevel`: 1000 coins a level plus 10000.
-    static float coinsFor(int playerLevel);
+    static double coinsFor(int playerLevel);
     /// Collects the gift if it is due at `now`: stores `now` as the new start and credits
     /// the coins as a gift, in one transaction, and counts it. The coins paid, or 0 when the
     /// gift was not due (nothing changes then).
-    static float collect(std::time_t now);
+    static double collect(std::time_t now);
 };

@@ -42,7 +42,7 @@ void MainMenuHourBonus::createView()
     autorelease();
     UIFactory* factory = UIFactory::getInst();
     factory->createImage(kPlate, this, kOrigin);
-    eng::Menu* menu = eng::Menu::create();
+    menu = eng::Menu::create();
     menu->setPosition(kOrigin);
     addChild(menu);
 
@@ -101,10 +101,10 @@ void MainMenuHourBonus::onTimeOver(float /*interval*/)
 void MainMenuHourBonus::onClick(eng::Ref* sender)
 {
     if (sender != collectButton) return;
-    const float coins = HourBonus::collect(clockNow());
-    if (coins > 0.f) {
+    const double coins = HourBonus::collect(clockNow());
+    if (coins > 0.0) {
         SEventParameters params;
-        params.value = static_cast<int32_t>(coins);
+        params.value = wholeCoins32(coins);
         CEventsManager::getInst()->dispatchEvent("hour_bonus_coins", &params);
         refreshView();
     }
@@ -115,5 +115,10 @@ void MainMenuHourBonus::onClick(eng::Ref* sender)
 
 void MainMenuHourBonus::onEvent(const char* name, const SEventParameters* /*params*/)
 {
-    if (std::strcmp(name, "foreground") == 0) refreshTime();
+    if (std::strcmp(name, "foreground") == 0 || std::strcmp(name, "hour_bonus_coins") == 0) refreshTime();
+}
+
+void MainMenuHourBonus::setTouchPriority(int priority)
+{
+    menu->setHandlerPriority(priority);
 }

@@ -18,6 +18,10 @@
 class TimeLabelAtlas;
 class ZKSimpleButton;
 
+namespace eng {
+class Menu;
+} // namespace eng
+
 class MainMenuHourBonus : public eng::Layer, public IEventsHandler {
 public:
     /// Where the game screen and the level map place the widget.
@@ -42,8 +46,12 @@ public:
     void onTimeOver(float interval);
     /// The collect button: the gift is paid if it is due, and the next hour starts.
     void onClick(eng::Ref* sender);
-    /// "foreground" sets the countdown again from the clock.
+    /// "foreground" sets the countdown again from the clock, and so does "hour_bonus_coins"
+    /// (a bonus collected on another widget).
     void onEvent(const char* name, const SEventParameters* params) override;
+    /// Where the collect button is served: a dialog that holds the widget puts it in its own
+    /// touch band.
+    void setTouchPriority(int priority);
 
     ZKSimpleButton* getCollectButton() const { return collectButton; }
     TimeLabelAtlas* getTimeLabel() const { return timeLabel; }
@@ -52,6 +60,7 @@ protected:
     ~MainMenuHourBonus() override = default;
 
 private:
-    ZKSimpleButton* collectButton = nullptr; // in the widget's menu
+    eng::Menu* menu = nullptr;               // child
+    ZKSimpleButton* collectButton = nullptr; // in menu
     TimeLabelAtlas* timeLabel = nullptr;     // child
 };

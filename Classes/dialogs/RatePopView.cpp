@@ -82,12 +82,12 @@ void RateFinishPopView::onClick(eng::Ref* sender)
         // Paid and finished together: a process killed meanwhile neither loses the coins nor
         // offers the thank-you again.
         eng::SettingsStore::Transaction together;
-        user()->addCoins(static_cast<float>(kReward), ECoinSource::Gift);
+        user()->addCoins(kReward, ECoinSource::Gift);
         user()->setRateState(ERateState::Finished);
     }
     eng::Node* layer = getParent();
     if (GameScreenServices* screen = GameScreenServices::current()) {
-        screen->addCoinEffect(static_cast<float>(kReward));
+        screen->addCoinEffect(kReward);
         layer = screen->getPopLayer();
     }
     removeFromParent();

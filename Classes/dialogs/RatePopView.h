@@ -51,6 +51,10 @@ public:
     /// Whether the thank-you was opened in this process.
     static bool wasShown() { return m_shown; }
 
+protected:
+    /// Its one way out: the back key takes the reward.
+    ZKSimpleButton* backKeyButton() const override { return yesButton; }
+
 private:
     friend void offerRatePrompts(int secondsOnScreen);
     friend void forgetRatePromptsShown();

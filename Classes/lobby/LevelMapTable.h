@@ -1,8 +1,9 @@
-// The level map's tables and the rules that read them: which level each card opens, the
-// player level that unlocks it, the page backgrounds, where the 18 path links stand and how
-// many of them are lit. One table for the map, its checks and assetgen (which draws a card
-// for every entry and "coming soon" for the cards beyond it), so a card's lock, its picture
-// and the level it opens can never disagree. Plain constants: no engine types here.
+// The level map's tables and the rules that read them: which level each card opens and its
+// name, the player level that unlocks it, the page backgrounds, where the 18 path links
+// stand and how many of them are lit. One table for the map, its checks and assetgen (which
+// draws a card for every entry and "coming soon" for the cards beyond it), so a card's lock,
+// its picture, the level it opens and what its lock says can never disagree. Plain
+// constants: no engine types here.
 #pragma once
 
 #include <algorithm>
@@ -40,10 +41,20 @@ constexpr int unlockLevel(int page, int card)
     return cardIndex(page, card) * kLevelsPerCard;
 }
 
-/// Whether a player of `playerLevel` may choose `card` of `page`.
-constexpr bool isOpen(int playerLevel, int page, int card)
+/// Whether a player of `playerLevel` may choose `card` of `page`. The card of `startLevel`,
+/// the level the game opens on, is open whatever the player level: the player is already
+/// playing it.
+constexpr bool isOpen(int playerLevel, int page, int card, int startLevel)
 {
-    return playerLevel >= unlockLevel(page, card);
+    const int level = cardLevel(cardIndex(page, card));
+    return playerLevel >= unlockLevel(page, card) || (level != 0 && level == startLevel);
+}
+
+/// The name of level 1 … 5 on its card and in what the map says of it; "" for any other.
+constexpr const char* levelName(int level)
+{
+    constexpr const char* kNames[] = {"Lucky Fruits", "Sword Hall", "Treasure Cove", "Titan Clash", "Ocean Wilds"};
+    return level >= 1 && level <= 5 ? kNames[level - 1] : "";
 }
 
 /// The page the map shows for a stored page: one outside 0 … 3 shows the first.
@@ -68,10 +79,37 @@ constexpr const char* pageBackground(int page)
     return kBackgrounds[shownPage(page)];
 }
 
+/// The cards: their pictures' size and where their centres stand on every page.
+inline constexpr float kCardWidth = 300.f;
+inline constexpr float kCardHeight = 360.f;
+inline constexpr std::array<float, kCardsPerPage> kCardX = {274.f, 763.f};
+inline constexpr float kCardY = 340.f;
+/// A card's PLAY plate: its centre this far below the card's, this size. A locked card's
+/// lock stands on it and covers it.
+inline constexpr float kPlayPlateDrop = 139.f;
+inline constexpr float kPlayPlateWidth = 210.f;
+inline constexpr float kPlayPlateHeight = 46.f;
+/// Width of the map (the design screen).
+inline constexpr float kMapWidth = 1136.f;
+
 struct SLinkPosition {
     float x;
     float y;
 };
+
+struct SSpan {
+    float from;
+    float to;
+};
+
+/// The stretch of x that the you-are-here marker over link `i` may use without covering a
+/// card or leaving the screen: links 0-8 lie between the cards, 9-17 right of card B.
+constexpr SSpan markerSpan(int link)
+{
+    const float rightOfB = kCardX[1] + kCardWidth / 2.f;
+    if (link < 9) return {kCardX[0] + kCardWidth / 2.f, kCardX[1] - kCardWidth / 2.f};
+    return {rightOfB, kMapWidth};
+}
 
 /// Where link `i` (0 … 17) stands on every page.
 inline constexpr std::array<SLinkPosition, kLinks> kLinkPositions = {{

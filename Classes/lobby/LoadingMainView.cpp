@@ -1,10 +1,9 @@
 // The splash: picture, animated sign, and the timed move to the first game screen.
 #include "lobby/LoadingMainView.h"
 
-#include "base/ZKSceneTools.h"
-#include "core/MessageBoxPopView.h"
 #include "core/ViewMgr.h"
 #include "data/DataCenter.h"
+#include "lobby/LevelCannotOpenBox.h"
 #include "screen/GameMainView.h"
 #include "widgets/ZKImage.h"
 
@@ -20,7 +19,6 @@ namespace {
 
 constexpr const char* kSignFrames[] = {"loading/loading01.png", "loading/loading02.png", "loading/loading03.png"};
 constexpr float kSignFrameTime = 0.3f;
-constexpr int kCannotOpenFontSize = 22;
 
 // The loading sign's pictures as animation frames; a missing picture is left out.
 std::vector<eng::Ref*> signFrames()
@@ -93,15 +91,8 @@ void LoadingMainView::onTimeOut(float /*dt*/)
 
 void LoadingMainView::showCannotOpen(int level, const std::string& refusal)
 {
-    const std::string title = "Level " + std::to_string(level) + " cannot open";
-    // One paragraph: the box wraps it at its width.
-    const std::string message = "Its spin sequence is damaged, so it cannot be played and no coins were taken. " + refusal +
-                                " Reinstalling the game repairs it. Close the game now?";
-    auto* box = new MessageBoxPopView();
-    box->createView(title.c_str(), message.c_str(), "common/yes.png", nullptr, this,
-                    MESSAGE_BOX_CALLBACK(LoadingMainView::onCloseGame), nullptr, nullptr, true, kCannotOpenFontSize);
-    addChild(box);
-    box->setPosition(ZKSceneTools::getMidPos(box));
+    addChild(createLevelCannotOpenBox(level, refusal, "Close the game now?", "common/yes.png", this,
+                                      MESSAGE_BOX_CALLBACK(LoadingMainView::onCloseGame)));
 }
 
 void LoadingMainView::onCloseGame()

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr const char* kDigits = "main/number.png";
+// The widest the player level may be inside the 60-point star.
+constexpr float kLevelFitWidth = 30.f;
 constexpr float kDigitWidth = 20.f;
 constexpr float kDigitHeight = 25.f;
 constexpr float kRowY = 52.f;
@@ -63,6 +65,10 @@ void MainMenuBar::createView()
     factory->createImage("common/xp_star.png", this, eng::Vec2(1009.f, kRowY));
     levelLabel = factory->createAtlasNumber(kDigits, kDigitWidth, kDigitHeight, this, EAtlasPlain, eng::Vec2(1009.f, kRowY),
                                             kCentre);
+    // Two or three digits shrink to stay inside the star.
+    levelLabel->setFitWidth(kLevelFitWidth);
+    // The balance shows as it is; only later changes roll.
+    coinsLabel->setValue(user()->getCoins());
     refreshView();
 }
 

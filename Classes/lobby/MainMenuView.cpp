@@ -1,5 +1,6 @@
-// The level map: build order, the lit path and its marker, the buttons, the per-frame
-// "on_tick" and the back key. The extra-bonus check lives in MainMenuViewExtraBonus.cpp.
+// The level map: build order, the page on show and its slide, the buttons, the per-frame
+// "on_tick" and the back key. The pages are MainMenuPage; the extra-bonus check lives in
+// MainMenuViewExtraBonus.cpp.
 #include "lobby/MainMenuView.h"
 
 #include "base/ZKSceneTools.h"
@@ -9,12 +10,12 @@
 #include "data/DataCenter.h"
 #include "dialogs/MainMenuHourBonus.h"
 #include "dialogs/MoreGamesPopView.h"
+#include "lobby/LevelCannotOpenBox.h"
+#include "lobby/LoadingMainView.h"
 #include "lobby/MainMenuBar.h"
-#include "lobby/MainMenuPathNode.h"
 #include "screen/GameMainView.h"
 #include "widgets/UIFactory.h"
-#include "widgets/ZKAudioTools.h"
-#include "widgets/ZKImage.h"
+#include "widgets/ZKMarker.h"
 #include "widgets/ZKSimpleButton.h"
 
 #include "engine/actions/Actions.h"
@@ -25,14 +26,10 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr eng::Vec2 kCardPos[LevelMapTable::kCardsPerPage] = {{274.f, 340.f}, {763.f, 340.f}};
-constexpr eng::Vec2 kLockPos[LevelMapTable::kCardsPerPage] = {{274.f, 186.f}, {765.f, 186.f}};
 constexpr eng::Vec2 kFriendPos{905.f, 0.f};
 constexpr eng::Vec2 kEarnCoinsPos{44.f, 0.f};
 constexpr eng::Vec2 kPrevPagePos{45.f, 320.f};
@@ -40,16 +37,10 @@ constexpr eng::Vec2 kNextPagePos{1091.f, 320.f};
 constexpr float kNudge = 30.f;
 constexpr float kNudgeSeconds = 0.3f;
 constexpr eng::Vec2 kSparklesPos{578.f, 0.f};
-constexpr eng::Vec2 kMarkerAbove{0.f, 70.f};
-constexpr int kMarkerBounces = 4;
-constexpr float kBounceHeight = 30.f;
-constexpr float kBounceSeconds = 0.3f;
-constexpr float kMarkerDrop = 800.f;
-constexpr float kMarkerDropSeconds = 0.2f;
+// The pages lie under everything else of the map.
+constexpr int kPageZ = -1;
 constexpr float kSendEmailDelay = 0.02f;
-constexpr int kCannotOpenFontSize = 22;
-// A locked card is dimmed under its lock.
-constexpr eng::Color3B kLockedCardColour{140, 140, 140};
+constexpr int kLockedFontSize = 30;
 const eng::Vec2 kCentre{0.5f, 0.5f};
 const eng::Vec2 kBottomLeft{0.f, 0.f};
 
@@ -107,26 +98,21 @@ void MainMenuView::show()
 
 void MainMenuView::setupRequestView()
 {
-    page = LevelMapTable::shownPage(common()->getPage());
-    char background[32];
-    std::snprintf(background, sizeof background, "scene/%s", LevelMapTable::pageBackground(page));
-    UIFactory* factory = UIFactory::getInst();
-    factory->createImage(background, this, kBottomLeft)->setAnchorPoint(kBottomLeft);
+    currentPage = buildPage(common()->getPage());
 
     menuBar = new MainMenuBar();
     menuBar->createView();
     menuBar->setPositionY(MainMenuBar::kMapY);
     addChild(menuBar);
 
+    UIFactory* factory = UIFactory::getInst();
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0.f, 0.f);
     addChild(menu);
-    cardA = addCard(menu, 0);
-    cardB = addCard(menu, 1);
     friendButton = factory->createSimpleButton("main/friend.png", menu, kFriendPos, kBottomLeft);
     earnCoinsButton = factory->createSimpleButton("main/earncoins.png", menu, kEarnCoinsPos, kBottomLeft);
     addPageButtons(menu);
-    for (ZKSimpleButton* button : {cardA, cardB, friendButton, earnCoinsButton, prevPageButton, nextPageButton}) {
+    for (ZKSimpleButton* button : {friendButton, earnCoinsButton, prevPageButton, nextPageButton}) {
         button->setTarget(this, ENG_MENU_HANDLER(MainMenuView::onClick));
     }
 
@@ -135,7 +121,6 @@ void MainMenuView::setupRequestView()
     hourBonus->setPosition(MainMenuHourBonus::kMapX, MainMenuHourBonus::kMapY + halfHeightOfPictures(*hourBonus));
     addChild(hourBonus);
 
-    addPath();
     popLayer = eng::Layer::create();
     popLayer->setPosition(0.f, 0.f);
     addChild(popLayer, kPopLayerZ);
@@ -152,21 +137,13 @@ void MainMenuView::setupRequestView()
     elapsed = 0.0;
 }
 
-ZKSimpleButton* MainMenuView::addCard(eng::Menu* menu, int card)
+MainMenuPage* MainMenuView::buildPage(int number)
 {
-    const int index = LevelMapTable::cardIndex(page, card);
-    char picture[32];
-    std::snprintf(picture, sizeof picture, "main/cards/%d.png", index + 1);
-    UIFactory* factory = UIFactory::getInst();
-    ZKSimpleButton* button = factory->createSimpleButton(picture, menu, kCardPos[card], kCentre);
-    if (!LevelMapTable::isOpen(user()->getLV(), page, card)) {
-        char lock[32];
-        std::snprintf(lock, sizeof lock, "main/level%d.png", LevelMapTable::unlockLevel(page, card));
-        factory->createImage(lock, this, kLockPos[card]);
-        button->setDisabledColor(kLockedCardColour);
-        button->setEnabled(false);
-    }
-    return button;
+    auto* built = new MainMenuPage();
+    built->createView(number, user()->getLV(), LoadingMainView::getStartLevel(), this,
+                      ENG_MENU_HANDLER(MainMenuView::onClick));
+    addChild(built, kPageZ);
+    return built;
 }
 
 void MainMenuView::addPageButtons(eng::Menu* menu)
@@ -178,73 +155,61 @@ void MainMenuView::addPageButtons(eng::Menu* menu)
     nextPageButton->runAction(nudging(eng::Vec2(-kNudge, 0.f)));
 }
 
-void MainMenuView::addPath()
-{
-    for (int i = 0; i < LevelMapTable::kLinks; ++i) {
-        auto* link = new MainMenuPathNode();
-        link->createView();
-        const LevelMapTable::SLinkPosition& at = LevelMapTable::kLinkPositions[static_cast<size_t>(i)];
-        link->setPosition(at.x, at.y);
-        addChild(link);
-        pathNodes[static_cast<size_t>(i)] = link;
-    }
-}
-
 void MainMenuView::initView()
 {
-    setStepTo(LevelMapTable::pathStep(user()->getLV(), page));
-    // An arrow that cannot turn the page is not shown: it would point at nothing.
-    prevPageButton->setEnabled(common()->hasLastPage());
-    prevPageButton->setVisible(common()->hasLastPage());
-    nextPageButton->setEnabled(common()->hasNextPage());
-    nextPageButton->setVisible(common()->hasNextPage());
+    currentPage->lightPath();
+    refreshPageButtons();
     CEventsManager* events = CEventsManager::getInst();
     events->dispatchEvent("enter_main_menu");
     events->dispatchEvent("foreground");
 }
 
-void MainMenuView::setStepTo(int step)
+void MainMenuView::refreshPageButtons()
 {
-    if (step <= 0) return;
-    std::vector<eng::FiniteTimeAction*> steps;
-    for (int i = 0; i < step && i < LevelMapTable::kLinks; ++i) {
-        MainMenuPathNode* link = pathNodes[static_cast<size_t>(i)];
-        steps.push_back(eng::CallFunc::create([this, link] { onAddObject(link); }));
-        steps.push_back(eng::DelayTime::create(kLinkInterval));
-    }
-    if (step <= LevelMapTable::kLinks) steps.push_back(eng::CallFunc::create([this, step] { onPointToThis(step); }));
-    runAction(eng::Sequence::create(steps));
+    // An arrow that cannot turn the page is not shown: it would point at nothing.
+    prevPageButton->setEnabled(common()->hasLastPage());
+    prevPageButton->setVisible(common()->hasLastPage());
+    nextPageButton->setEnabled(common()->hasNextPage());
+    nextPageButton->setVisible(common()->hasNextPage());
 }
 
-void MainMenuView::onAddObject(MainMenuPathNode* link)
+int MainMenuView::getPage() const
 {
-    link->displayOpen();
-    ZKAudioTools::getInst()->addPlayEffect(kLinkSound);
+    return currentPage->getPage();
 }
 
-void MainMenuView::onPointToThis(int step)
+ZKSimpleButton* MainMenuView::getCardA() const
 {
-    if (step < 1 || step > LevelMapTable::kLinks) return;
-    const LevelMapTable::SLinkPosition& at = LevelMapTable::kLinkPositions[static_cast<size_t>(step - 1)];
-    ZKImage* pointer = UIFactory::getInst()->createImage(kMarkerPicture, this, eng::Vec2(at.x, at.y) + kMarkerAbove);
-    marker = pointer;
-    pointer->runAction(eng::Sequence::create({
-        eng::Repeat::create(eng::Sequence::create({
-                                eng::CallFunc::create([this] { playTick(); }),
-                                eng::MoveBy::create(kBounceSeconds, eng::Vec2(0.f, kBounceHeight)),
-                                eng::MoveBy::create(kBounceSeconds, eng::Vec2(0.f, -kBounceHeight)),
-                            }),
-                            kMarkerBounces),
-        eng::CallFunc::create([this] { playMissSound(); }),
-        eng::MoveBy::create(kMarkerDropSeconds, eng::Vec2(0.f, -kMarkerDrop)),
-    }));
+    return currentPage->getCard(0);
+}
+
+ZKSimpleButton* MainMenuView::getCardB() const
+{
+    return currentPage->getCard(1);
+}
+
+bool MainMenuView::isCardOpen(int card) const
+{
+    return currentPage->isCardOpen(card);
+}
+
+MainMenuPathNode* MainMenuView::getPathNode(int i) const
+{
+    return currentPage->getPathNode(i);
+}
+
+ZKMarker* MainMenuView::getMarker() const
+{
+    return currentPage->getMarker();
 }
 
 void MainMenuView::onClick(eng::Ref* sender)
 {
-    if (sender == cardA) {
+    // While a page slides in, its cards and the arrows wait for it to be in place.
+    if (turning) return;
+    if (sender == getCardA()) {
         openCard(0);
-    } else if (sender == cardB) {
+    } else if (sender == getCardB()) {
         openCard(1);
     } else if (sender == nextPageButton) {
         turnPage(true);
@@ -259,7 +224,11 @@ void MainMenuView::onClick(eng::Ref* sender)
 
 void MainMenuView::openCard(int card)
 {
-    const int level = LevelMapTable::cardLevel(LevelMapTable::cardIndex(page, card));
+    if (!isCardOpen(card)) {
+        showLocked(card);
+        return;
+    }
+    const int level = LevelMapTable::cardLevel(LevelMapTable::cardIndex(getPage(), card));
     if (level == 0) return;
     DataCenter::getInst()->getLevelData()->setLevel(level);
     const std::string refusal = GameMainView::levelRefusal();
@@ -272,22 +241,50 @@ void MainMenuView::openCard(int card)
     ViewMgr::getInst()->replaceMainView(game, fade());
 }
 
+void MainMenuView::showLocked(int card)
+{
+    const int page = getPage();
+    const int level = LevelMapTable::cardLevel(LevelMapTable::cardIndex(page, card));
+    const std::string unlock = std::to_string(LevelMapTable::unlockLevel(page, card));
+    const std::string title = level == 0 ? "Coming soon" : LevelMapTable::levelName(level);
+    const std::string message = level == 0 ? "A new level opens here at player level " + unlock + "."
+                                           : "Opens at player level " + unlock + ". Spin on to reach it!";
+    auto* box = new MessageBoxPopView();
+    box->createView(title.c_str(), message.c_str(), "common/ok.png", nullptr, nullptr, nullptr, nullptr, nullptr, false,
+                    kLockedFontSize);
+    popLayer->addChild(box, BasePopView::kZOrder);
+    box->setPosition(ZKSceneTools::getMidPos(box));
+}
+
 void MainMenuView::showCannotOpen(int level, const std::string& refusal)
 {
-    const std::string title = "Level " + std::to_string(level) + " cannot open";
-    // One paragraph: the box wraps it at its width.
-    const std::string message = "Its spin sequence is damaged, so it cannot be played and no coins were taken. " + refusal +
-                                " Reinstalling the game repairs it.";
-    auto* box = new MessageBoxPopView();
-    box->createView(title.c_str(), message.c_str(), "common/ok.png", nullptr, nullptr, nullptr, nullptr, nullptr, true,
-                    kCannotOpenFontSize);
-    popLayer->addChild(box);
-    box->setPosition(ZKSceneTools::getMidPos(box));
+    popLayer->addChild(createLevelCannotOpenBox(level, refusal, "", "common/ok.png", nullptr, nullptr));
 }
 
 void MainMenuView::turnPage(bool forward)
 {
-    if (forward ? common()->nextPage() : common()->lastPage()) show();
+    if (!(forward ? common()->nextPage() : common()->lastPage())) return;
+    // The next page slides in from the side the arrow points to, the old one out the other.
+    const float width = LevelMapTable::kMapWidth;
+    const float entry = forward ? width : -width;
+    MainMenuPage* leaving = currentPage;
+    MainMenuPage* arriving = buildPage(common()->getPage());
+    arriving->setPositionX(entry);
+    leaving->setCardsEnabled(false);
+    arriving->setCardsEnabled(false);
+    turning = true;
+    refreshPageButtons();
+    leaving->runAction(eng::EaseOut::create(eng::MoveTo::create(kPageSlideSeconds, eng::Vec2(-entry, 0.f)), 2.f));
+    arriving->runAction(eng::Sequence::create({
+        eng::EaseOut::create(eng::MoveTo::create(kPageSlideSeconds, eng::Vec2(0.f, 0.f)), 2.f),
+        eng::CallFunc::create([this, leaving, arriving] {
+            currentPage = arriving;
+            leaving->removeFromParent();
+            turning = false;
+            arriving->setCardsEnabled(true);
+            arriving->lightPath();
+        }),
+    }));
 }
 
 void MainMenuView::update(float dt)
@@ -310,15 +307,5 @@ void MainMenuView::refreshBar()
 
 void MainMenuView::onBackKey()
 {
-    ExitDialog::toggleOn(this);
-}
-
-void MainMenuView::playTick()
-{
-    ZKAudioTools::getInst()->addPlayEffect(kTickSound);
-}
-
-void MainMenuView::playMissSound()
-{
-    ZKAudioTools::getInst()->addPlayEffect(kMissSound);
+    ExitDialog::backKeyOn(this);
 }

@@ -28,7 +28,7 @@ constexpr int kNoChoice = -1;
 
 const eng::Vec2 kCentre(0.5f, 0.5f);
 
-float gems()
+double gems()
 {
     return DataCenter::getInst()->getUserInfo()->getGems();
 }
@@ -78,7 +78,7 @@ void BoostPanel::setupRequestView()
 
 void BoostPanel::refreshView()
 {
-    const float gemCount = gems();
+    const double gemCount = gems();
     gemLabel->setValue(gemCount);
     for (int i = 0; i < kButtonCount; ++i) {
         boostButtons[static_cast<size_t>(i)]->setEnabled(SpinBoost::affords(SpinBoost::kLowest + i, gemCount));

@@ -3,19 +3,21 @@
 
 #include "data/DataCenter.h"
 
+#include <algorithm>
+
 void ExpBar::initView(eng::Sprite* sprite)
 {
     autorelease();
     initWithSprite(sprite);
 }
 
-void ExpBar::setValue(float exp)
+void ExpBar::setValue(double exp)
 {
     value = exp;
     DataCenter* data = DataCenter::getInst();
-    const float need = data->getCommonData()->getLevelUpNeedExp(data->getUserInfo()->getLV() + 1);
+    const double need = data->getCommonData()->getLevelUpNeedExp(data->getUserInfo()->getLV() + 1);
     // A missing table row needs 0: an empty bar rather than a division by zero.
-    setPercentage(need > 0.0f ? exp * 100.0f / need : 0.0f);
+    setPercentage(need > 0.0 ? static_cast<float>(std::min(exp * 100.0 / need, 100.0)) : 0.0f);
 }
 
-void ExpBar::addValue(float /*exp*/) {}
+void ExpBar::addValue(double /*exp*/) {}

@@ -13,11 +13,11 @@ public:
     /// Hands the bar to the autorelease pool and draws `sprite` (retained) as its picture.
     void initView(eng::Sprite* sprite);
     /// Shows `exp` as a share of what the player's next level needs.
-    void setValue(float exp);
+    void setValue(double exp);
     /// Nothing: the bar only ever jumps to a value.
-    void addValue(float exp);
-    float getValue() const { return value; }
+    void addValue(double exp);
+    double getValue() const { return value; }
 
 private:
-    float value = 0.0f;
+    double value = 0.0;
 };

@@ -5,7 +5,7 @@
 #include "base/PlayCounters.h"
 #include "core/FlowTriggers.h"
 #include "data/DataCenter.h"
-#include "data/SpinJournal.h"
+#include "data/SpinSettlement.h"
 #include "screen/GameEffectMgr.h"
 #include "screen/GameFighter.h"
 #include "screen/GameMainView.h"
@@ -55,17 +55,17 @@ void FightMode::createView(GameMainView& holder)
     addFighters();
     addPool();
     takeUpRecord();
-    schedule(kEnemyTimer, [this](float) { onEnemyFight(); }, kEnemyInterval);
+    schedule(kEnemyTimer, [this](float) { onEnemyFight(); }, FightRules::enemyInterval());
 }
 
 void FightMode::addFighters()
 {
     hero = new GameFighter();
-    hero->createView("theme/4/player.png", kHitPoints, EFighterHero, screen);
+    hero->createView("theme/4/player.png", FightRules::hitPoints(), EFighterHero, screen);
     hero->setPosition(kHeroPos);
     addChild(hero);
     titan = new GameFighter();
-    titan->createView("theme/4/enemy.png", kHitPoints, EFighterTitan, screen);
+    titan->createView("theme/4/enemy.png", FightRules::hitPoints(), EFighterTitan, screen);
     titan->setPosition(kTitanPos);
     addChild(titan);
     hero->setTarget(titan);
@@ -78,7 +78,8 @@ void FightMode::addPool()
     frame->createView("common/bonus_pool.png");
     frame->setPosition(kPoolFramePos);
     addChild(frame);
-    poolLabel = new ZKLabelNumber();
+    // The coin beside it says what the grouped number is.
+    poolLabel = new MoneyLabelComma();
     poolLabel->createView(0.0f, kPoolFont, kPoolFontSize);
     poolLabel->setPosition(kPoolLabelPos);
     frame->addChild(poolLabel);
@@ -100,8 +101,8 @@ void FightMode::takeUpRecord()
         return;
     }
     record = *kept;
-    rules.takeUp(record.held, record.state.getNumber(kHeroState, kHitPoints),
-                 record.state.getNumber(kTitanState, kHitPoints));
+    rules.takeUp(record.held, record.state.getNumber(kHeroState, FightRules::hitPoints()),
+                 record.state.getNumber(kTitanState, FightRules::hitPoints()));
     hero->setHp(rules.getHp(FightRules::EFighter::Hero));
     titan->setHp(rules.getHp(FightRules::EFighter::Titan));
     poolLabel->immediatelySetValue(rules.getPool());
@@ -129,9 +130,9 @@ bool FightMode::holdsFight() const
     return m_current == this;
 }
 
-long long FightMode::getWinningsHolder() const
+bool FightMode::takesWinnings() const
 {
-    return holdsFight() && rules.isRunning() ? record.id : 0;
+    return holdsFight() && rules.isRunning();
 }
 
 FightRules::EFighter FightMode::kindOf(const GameFighter* fighter)
@@ -141,18 +142,18 @@ FightRules::EFighter FightMode::kindOf(const GameFighter* fighter)
 
 // ---- turns ----
 
-void FightMode::fight(float win)
+void FightMode::fight(double win)
 {
     fightPending = false;
-    if (win <= 0.0f) return;
-    // The spin's record says where its win went, whatever the fight was at its stake.
-    if (!holdsFight() || !rules.isRunning()) {
-        data()->getUserInfo()->addCoins(win, ECoinSource::GameWin);
-        SpinJournal::getInst()->noteHolder(0);
-        if (screen) screen->refreshCoin();
-        return;
-    }
-    SpinJournal::getInst()->noteHolder(record.id);
+    const SWinningsHolders holders{this, nullptr};
+    if (SpinSettlement::game().creditWin(win, holders).to == EWinCredit::Balance && win > 0.0 && screen)
+        screen->refreshCoin();
+}
+
+void FightMode::takeWinnings(double win)
+{
+    fightPending = false;
+    if (win <= 0.0) return;
     strike(hero, win);
     fightPending = true;
 }
@@ -165,7 +166,7 @@ void FightMode::onEnemyFight()
     strike(titan, hit);
 }
 
-void FightMode::strike(GameFighter* attacker, float coins)
+void FightMode::strike(GameFighter* attacker, double coins)
 {
     const float power = rules.strike(kindOf(attacker), coins, bet());
     poolLabel->addValueEffect(coins, kPoolRollSeconds);
@@ -174,7 +175,7 @@ void FightMode::strike(GameFighter* attacker, float coins)
     const bool byHero = attacker->getKind() == EFighterHero;
     ENG_LOG("fight: the %s strikes for %.2f bets; hero %.2f, Titan %.2f, pool %.0f%s", byHero ? "hero" : "Titan",
             static_cast<double>(power), static_cast<double>(rules.getHp(FightRules::EFighter::Hero)),
-            static_cast<double>(rules.getHp(FightRules::EFighter::Titan)), static_cast<double>(rules.getPool()),
+            static_cast<double>(rules.getHp(FightRules::EFighter::Titan)), rules.getPool(),
             targetHp > 0.0f ? "" : byHero ? "; the Titan falls" : "; the hero falls");
     attacker->attack(power);
 }
@@ -222,15 +223,15 @@ void FightMode::showGameOver()
 void FightMode::endWon()
 {
     rules.end();
-    const float award = rules.getPool();
+    const double award = rules.getPool();
     record.held = award;
     if (FeatureHold::payOut(record)) {
-        GameEffectMgr::getInst()->playFightWin(static_cast<int>(award));
+        GameEffectMgr::getInst()->playFightWin(wholeCoins32(award));
         if (screen) screen->refreshCoin();
     } else {
         // The balance is at its limit: the pool stays in the record and starts the next fight.
         eng::logMessage(eng::LogLevel::Warning, "fight: the balance refused the award of %.0f; the pool is kept",
-                        static_cast<double>(award));
+                        award);
     }
     eng::AudioEngine::instance().playEffect("audio/attack_win.mp3");
     PlayCounters::getInst()->note(EPlayedFeature::FightsWon);
@@ -261,7 +262,7 @@ void FightMode::restartFight()
     hero->revive();
     titan->revive();
     // A pool the balance refused (record still open) carries into the new fight.
-    rules.restart(record.id != 0 ? record.held : 0.0f);
+    rules.restart(record.id != 0 ? record.held : 0.0);
     poolLabel->immediatelySetValue(rules.getPool());
     if (record.id == 0) {
         openRecord();

@@ -19,6 +19,7 @@
 
 #include "bonus/FightRules.h"
 #include "data/FeatureHold.h"
+#include "data/WinningsHolder.h"
 
 #include "engine/scene/Node.h"
 
@@ -26,10 +27,8 @@ class GameFighter;
 class GameMainView;
 class ZKLabelNumber;
 
-class FightMode : public eng::Node {
+class FightMode : public eng::Node, public WinningsHolder {
 public:
-    static constexpr float kHitPoints = FightRules::kHitPoints;
-    static constexpr float kEnemyInterval = FightRules::kEnemyInterval;
     /// A spin whose hero struck ends its turn this long after the win display.
     static constexpr float kTurnEndDelay = 2.0f;
     static constexpr float kWonRestartDelay = FightRules::kWonRestartDelay;
@@ -43,10 +42,10 @@ public:
     /// fight the profile keeps for level 4 (or opens a new one) and starts the Titan's timer.
     void createView(GameMainView& screen);
 
-    /// The hero's turn for a finished spin's `win` (coins): into the pool and at the Titan
-    /// while the fight runs; while it is over (between a fall and the restart) the win is
-    /// paid to the balance, since the restart empties the pool.
-    void fight(float win);
+    /// The hero's turn for a finished spin's `win` (coins), credited by the spin settlement:
+    /// into the pool and at the Titan while the fight runs; while it is over (between a fall
+    /// and the restart) the win is paid to the balance, since the restart empties the pool.
+    void fight(double win);
     /// The Titan's turn (its timer): a hit drawn by the slot logic, into the pool and at the hero.
     void onEnemyFight();
     /// The flow's end of a turn: "fightEnd" 2.0 s after a hero's strike, at once after a
@@ -66,12 +65,17 @@ public:
     /// Both fighters back to full strength, the pool empty, the Titan attacking again; a
     /// turn waiting for the restart goes on. Nothing while the fight runs (its pool stays).
     void restartFight();
-    /// The record that receives a spin's winnings: the fight's while it runs, else 0 (the balance).
-    long long getWinningsHolder() const;
+    /// The fight's record (0 between a fall and the restart).
+    long long holderRecord() const override { return record.id; }
+    /// Only the newest level-4 screen's fight takes winnings, and only while it runs.
+    bool takesWinnings() const override;
+    /// A running fight's share of a spin: the win (none for 0) goes into the pool and at the
+    /// Titan, and the turn waits for the blow.
+    void takeWinnings(double win) override;
     bool isEnemyAttacking() const { return rules.isRunning(); }
     bool isFightPending() const { return fightPending; }
     /// Coins in the pool.
-    float getPool() const { return rules.getPool(); }
+    double getPool() const { return rules.getPool(); }
     /// The fight's record (id 0 between a fall and the restart).
     const SFeatureHold& getRecord() const { return record; }
     GameFighter* getHero() const { return hero; }
@@ -92,7 +96,7 @@ private:
     bool holdsFight() const;
     /// `attacker` strikes with `coins`: the pool grows, the target's kept hit points fall,
     /// the record is written, and the blow flies.
-    void strike(GameFighter* attacker, float coins);
+    void strike(GameFighter* attacker, double coins);
     static FightRules::EFighter kindOf(const GameFighter* fighter);
     void endWon();
     void endLost();

@@ -70,7 +70,8 @@ void GameBottomView::createView()
     spinBtn->setPosition(1077.0f, 62.0f);
     addChild(spinBtn);
 
-    boostMark = factory->createImage("common/x2.png", this, eng::Vec2(1099.0f, 114.0f));
+    // On the spin button's shoulder, the whole 80-point badge inside the screen.
+    boostMark = factory->createImage("common/x2.png", this, eng::Vec2(1136.0f - 44.0f, 114.0f));
     addChild(menu);
 
     for (ZKSimpleButton* button : {boostBtn, betMinusBtn, betPlusBtn, doubleBtn, historyBtn}) {

@@ -179,10 +179,13 @@ void GameEffectMgr::playWildGrow(eng::Node* columnParent, const eng::Vec2& point
         ZKImage* wild = addImage("theme/5/wild.png", column, eng::Vec2(kWildX, y), eng::Vec2(0.5f, 0.5f));
         wild->setOpacity(0);
         wild->runAction(eng::FadeIn::create(kWildFadeSeconds));
+        // Two half turns, each edge-on and back: the word never shows mirror-reversed.
         wild->runAction(eng::RepeatForever::create(eng::Sequence::create({
             eng::DelayTime::create(kWildFlipWait),
-            eng::ScaleTo::create(kWildFlipSeconds, -1.f, 1.f),
-            eng::ScaleTo::create(kWildFlipSeconds, 1.f, 1.f),
+            eng::ScaleTo::create(kWildFlipSeconds / 2.f, 0.f, 1.f),
+            eng::ScaleTo::create(kWildFlipSeconds / 2.f, 1.f, 1.f),
+            eng::ScaleTo::create(kWildFlipSeconds / 2.f, 0.f, 1.f),
+            eng::ScaleTo::create(kWildFlipSeconds / 2.f, 1.f, 1.f),
         })));
     }
 }

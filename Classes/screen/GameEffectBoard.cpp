@@ -42,7 +42,7 @@ ZKAtlasNumber* addNumber(eng::Node* board, EAtlasType type, int tag, const eng::
 eng::Node* createWinBoard(eng::Node* parent, int shadowTag, const char* picture, int pictureTag, int numberTag)
 {
     eng::Node* board = create(parent, shadowTag, picture, pictureTag);
-    addNumber(board, EAtlasComma, numberTag, kWinNumberPos);
+    addNumber(board, EAtlasComma, numberTag, kWinNumberPos)->setScale(kWinNumberScale);
     return board;
 }
 

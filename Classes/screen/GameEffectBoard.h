@@ -21,8 +21,10 @@ inline const eng::Vec2 kFlyAway{0.f, 1000.f};
 constexpr float kPopInSeconds = 0.1f;
 constexpr float kFlyAwaySeconds = 0.2f;
 
-/// Where the win of a board sits below its picture.
-inline const eng::Vec2 kWinNumberPos{0.f, -110.f};
+/// Where the win of a board sits: below its picture (and the stars along its lower edge),
+/// large, so the amount is what the eye finds first.
+inline const eng::Vec2 kWinNumberPos{0.f, -172.f};
+constexpr float kWinNumberScale = 2.4f;
 
 /// A hidden, empty board added to `parent` (which owns it), holding "effect/img_shadow.png"
 /// under `shadowTag` and `picture` under `pictureTag`.

@@ -10,12 +10,14 @@
 
 #include "core/MessageBoxPopView.h"
 #include "widgets/ZKImage.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/ColorLayer.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -41,14 +43,15 @@ enum : int {
 };
 
 const eng::Vec2 kFightWonMessagePos{-340.f, -230.f};
-constexpr int kFightWonTextSize = 60;
+// Three centred lines under the title, clear of its rule.
+constexpr int kFightWonTextSize = 48;
 
 // The banner of the grant just made: "effect/10freespins.png" reads the plain grant and
 // "effect/15freespins.png" the all-lamps one. Chosen by the grant, not by the spins left,
 // so spins won again during a run are announced as what they add.
 const char* bannerPicture()
 {
-    return FreeSpinGame::getInst()->getLastGrant() >= FreeSpinGrants::kAllLamps ? "effect/15freespins.png"
+    return FreeSpinGame::getInst()->getLastGrant() >= FreeSpinGrants::allLamps() ? "effect/15freespins.png"
                                                                                : "effect/10freespins.png";
 }
 
@@ -139,11 +142,11 @@ void GameEffectMgr::playFightWin(int award)
 {
     if (!parent) return;
     eng::Node* holder = createResultHolder(parent);
-    char text[96];
-    std::snprintf(text, sizeof text, "You beat the Titan and get $%d Hero Award.", award);
+    const std::string text = "You beat the Titan and get a Hero Award of " + coinText(award) + ".";
     auto* message = new MessageBoxPopView();
-    message->createView("You Win", text, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, true,
+    message->createView("You Win", text.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, true,
                         kFightWonTextSize);
+    message->getMessageLabel()->setAlignment(eng::TextAlignment::Center);
     holder->addChild(message, kFightWonMessageZ, kFightWonMessageTag);
     message->setPosition(kFightWonMessagePos);
     noteEffectShown();

@@ -99,6 +99,12 @@ void GameEffectMgr::setParentNode(eng::Node* node)
     dimLayer->setVisible(false);
 }
 
+void GameEffectMgr::reset()
+{
+    setParentNode(nullptr);
+    queue.clear();
+}
+
 bool GameEffectMgr::admit(eng::Node* node, EGameEffectKind kind, int32_t value)
 {
     if (node && node->isVisible()) return false;
@@ -152,8 +158,8 @@ void GameEffectMgr::playLevelUp(int level)
     int maxBetNumber = 0;
     data->getCommonData()->getLevelUpReward(level, coinsPerLevel, maxBetNumber);
     GameEffectBoard::showValue(levelUpNode, kLevelUpLevelTag, level);
-    // The reward the flow pays for this level: level × coins per level.
-    GameEffectBoard::rollFromZero(levelUpNode, kLevelUpRewardTag, static_cast<double>(level) * coinsPerLevel);
+    // The reward the settlement pays for this level.
+    GameEffectBoard::rollFromZero(levelUpNode, kLevelUpRewardTag, data->getCommonData()->getLevelUpCoins(level));
     GameEffectBoard::showValue(levelUpNode, kLevelUpMaxBetTag, data->getCommonData()->getMaxBetByIndex(maxBetNumber - 1));
     playEffect(levelUpNode, kLevelUpHold);
     const bool levelFive = data->getLevelData()->getCurLevel() == kSoundLevelFive;

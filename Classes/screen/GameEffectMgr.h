@@ -107,6 +107,9 @@ public:
     void playAudioEffect();
     /// Removes `sprite` from its parent with clean-up (an action callback).
     void onDestroyFire(eng::Node* sprite);
+    /// Lets go of the screen's effect layer and forgets every waiting request, as a new
+    /// process starts (a game ended and another begins).
+    void reset();
 
 private:
     friend class SingletonTemplate<GameEffectMgr>;

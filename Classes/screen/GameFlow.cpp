@@ -9,7 +9,8 @@
 #include "core/FlowTriggers.h"
 #include "data/DataCenter.h"
 #include "data/SpinJournal.h"
-#include "dialogs/StorePopView.h"
+#include "data/SpinSettlement.h"
+#include "dialogs/OutOfCoinsPopView.h"
 #include "flow/ZKFlowMgr.h"
 #include "screen/GameEffectMgr.h"
 #include "screen/GameMainView.h"
@@ -18,7 +19,6 @@
 #include "screen/SpinBtn.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/store/SettingsStore.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +27,7 @@ namespace {
 
 constexpr uint8_t kFreeSpinSymbol = kSymbolScatter;
 constexpr uint8_t kBonusSymbol = kSymbolBonus;
-constexpr float kGemsToTry = 10.0f;
+constexpr double kGemsToTry = 10.0;
 const eng::Vec2 kWildGrowPoint{-6.0f, 188.0f};
 
 DataCenter* data()
@@ -217,7 +217,7 @@ void GameFlow::judgeFreeSpin(const std::vector<std::string>&)
 void GameFlow::spendCoin(const std::vector<std::string>&)
 {
     // On level 4 the spin's winnings belong to the running fight's pool.
-    SpinJournal::getInst()->stake(bet(), view->getWinningsHolder());
+    SpinSettlement::game().stake(bet(), view->getWinningsHolders());
     view->refreshCoin();
 }
 
@@ -233,6 +233,8 @@ void GameFlow::spendGem(const std::vector<std::string>&)
 
 void GameFlow::judgeAuto(const std::vector<std::string>&)
 {
+    // Asked once the spin and all it brought on are over: the round of its stake closes.
+    SpinJournal::getInst()->closeRound();
     if (spinBtn && spinBtn->getState() == SpinBtn::kStateAutoSpin) {
         isAuto = true;
     } else {
@@ -248,11 +250,11 @@ void GameFlow::showFreeSpinButton(const std::vector<std::string>&)
 void GameFlow::addFreeSpinTimes(const std::vector<std::string>&)
 {
     if (data()->getLevelData()->getSlotType() != LevelData::kSlotFall) {
-        FreeSpinGame::getInst()->addFreeSpinTimes(FreeSpinGrants::kGranted);
+        FreeSpinGame::getInst()->addFreeSpinTimes(FreeSpinGrants::granted());
         return;
     }
-    FreeSpinGame::getInst()->addFreeSpinTimes(lampCount() >= LightGame::kMaxLights ? FreeSpinGrants::kAllLamps
-                                                                                  : FreeSpinGrants::kGranted);
+    FreeSpinGame::getInst()->addFreeSpinTimes(lampCount() >= LightGame::kMaxLights ? FreeSpinGrants::allLamps()
+                                                                                  : FreeSpinGrants::granted());
     LightGame::getInst()->clearLightNum();
 }
 
@@ -279,17 +281,8 @@ void GameFlow::genResult(const std::vector<std::string>&)
 
 void GameFlow::addExp(const std::vector<std::string>&)
 {
-    UserInfo* user = data()->getUserInfo();
-    // A level gained and its reward land together or not at all.
-    eng::SettingsStore::Transaction together;
-    if (user->addExp(bet())) {
-        const int lv = user->getLV();
-        GameEffectMgr::getInst()->pushPlayLevelUp(lv);
-        float coinsPerLevel = 0.0f;
-        int maxBetNumber = 0;
-        data()->getCommonData()->getLevelUpReward(lv, coinsPerLevel, maxBetNumber);
-        user->addCoins(static_cast<float>(lv) * coinsPerLevel, ECoinSource::Reward);
-    }
+    const SLevelUp levelUp = SpinSettlement::game().gainExperience(bet());
+    if (levelUp.levelsGained > 0) GameEffectMgr::getInst()->pushPlayLevelUp(levelUp.level);
     view->delayRefreshExp();
 }
 
@@ -351,9 +344,10 @@ void GameFlow::displaySlotEnd(const std::vector<std::string>&)
 void GameFlow::freeSpinStep(const std::vector<std::string>&)
 {
     FreeSpinGame* freeSpins = FreeSpinGame::getInst();
-    eng::SettingsStore::Transaction together;
-    freeSpins->onFreeSpin();
-    SpinJournal::getInst()->takeFreeSpin(freeSpins->getRunId());
+    SpinSettlement::game().takeFreeSpin(freeSpins->getRun());
+    freeSpins->refreshTimes();
+    // A boosted free spin pays its gems like any other spin, or plays unboosted.
+    SpinBoost::chargeSpin(*view);
 }
 
 void GameFlow::exitFreeSpinMode(const std::vector<std::string>&)
@@ -462,14 +456,17 @@ bool GameFlow::isAutoSet(const std::vector<std::string>&)
 bool GameFlow::notEnoughCoin(const std::vector<std::string>&)
 {
     if (data()->getUserInfo()->getCoins() >= bet()) return false;
-    // The player cannot pay this spin: the coin store is offered before the flow ends.
-    openPopUp<BuyCoinPopView>(view->getPopLayer());
+    // The player cannot pay this spin: auto-spin ends with the flow, and one dialog offers
+    // the ways on (the hour bonus, a lower bet, the coin store).
+    isAuto = false;
+    if (spinBtn) spinBtn->endAutoSpin();
+    OutOfCoinsPopView::openOn(*view);
     return true;
 }
 
 bool GameFlow::notEnoughGemForBoost(const std::vector<std::string>&)
 {
-    return data()->getUserInfo()->getGems() < static_cast<float>(data()->getLevelData()->getBoost());
+    return data()->getUserInfo()->getGems() < data()->getLevelData()->getBoost();
 }
 
 bool GameFlow::hasFreeSpinSet(const std::vector<std::string>&)

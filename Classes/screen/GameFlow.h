@@ -1,7 +1,7 @@
 // GameFlow: the slot game's meaning of the script words in "SlotFlow.flow" and
 // "FallSlotFlow.flow". The flow engine hands it every node's command and every conditional
-// edge's predicate; it calls the slot logic, the reels, the screen, the effects queue and
-// the bars. A command outside the vocabulary does nothing; a predicate outside it is true,
+// edge's predicate; it calls the slot logic, the spin settlement (the stake, experience
+// and its reward, a free spin taken), the reels, the screen, the effects queue and the bars. A command outside the vocabulary does nothing; a predicate outside it is true,
 // so a misspelt condition always takes its edge. The vocabulary is published once, from the
 // same tables the delegate dispatches on, so the flow manager's load check and flowtool
 // judge the flow files against exactly what the game understands.

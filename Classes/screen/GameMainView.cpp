@@ -13,6 +13,7 @@
 #include "core/ExitDialog.h"
 #include "core/FlowTriggers.h"
 #include "data/DataCenter.h"
+#include "data/TableLint.h"
 #include "dialogs/MainMenuHourBonus.h"
 #include "flow/ZKFlowMgr.h"
 #include "flow/ZKTimer.h"
@@ -25,11 +26,13 @@
 #include "screen/SpinBtn.h"
 #include "widgets/ZKAudioTools.h"
 #include "widgets/ZKImage.h"
+#include "widgets/ZKMarker.h"
 #include "widgets/ZKNumberFormat.h"
 #include "widgets/ZKSimpleButton.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/files/FileUtils.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -37,6 +40,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,7 +103,18 @@ const char* GameMainView::levelFlowName()
 std::string GameMainView::levelRefusal()
 {
     const char* name = levelFlowName();
-    return name ? ZKFlowMgr::getInst()->checkFlow(name, GameFlow::vocabulary()) : std::string();
+    const std::string flowRefusal = name ? ZKFlowMgr::getInst()->checkFlow(name, GameFlow::vocabulary()) : std::string();
+    if (!flowRefusal.empty()) return flowRefusal;
+    // A table the level reads with a finding (a bet no balance can stake, a pay past the
+    // balance limit, a line off the grid, a cell that is no number) would play wrongly.
+    const std::vector<std::string>& folders = eng::FileUtils::instance().searchPaths();
+    if (folders.empty()) return {};
+    const int levels[] = {currentLevel()};
+    const std::vector<STableFinding> findings = lintTables(folders.front(), levels);
+    if (findings.empty()) return {};
+    std::string refusal = describeFinding(findings.front());
+    if (findings.size() > 1) refusal += " (and " + std::to_string(findings.size() - 1) + " more)";
+    return refusal + ".";
 }
 
 void GameMainView::setupRequestView()
@@ -307,6 +322,11 @@ void GameMainView::refreshGem()
     bottomView->refreshGem();
 }
 
+void GameMainView::refreshTotalBet()
+{
+    bottomView->refreshTotalBet();
+}
+
 void GameMainView::refreshCoin()
 {
     topView->refreshCoin();
@@ -354,13 +374,13 @@ void GameMainView::endAmazingMode()
     background->setPosition(0.0f, 0.0f);
 }
 
-void GameMainView::onDoubleGameOver(int multiplier, float stake)
+void GameMainView::onDoubleGameOver(int multiplier, double stake)
 {
     // The double-up has paid its prize with its record; the screen shows the result.
-    const float won = multiplier > 1 ? stake * static_cast<float>(multiplier) : 0.0f;
+    const double won = multiplier > 1 ? stake * multiplier : 0.0;
     DataCenter::getInst()->getLevelData()->setLastWin(won);
-    bottomView->setLastWin(truncateToInt32(won));
-    if (won > 0.0f) {
+    bottomView->setLastWin(wholeCoins32(won));
+    if (won > 0.0) {
         refreshCoin();
         refreshGem();
     }
@@ -386,7 +406,8 @@ void GameMainView::playMissSound()
 
 void GameMainView::showPointHere()
 {
-    ZKImage* pointer = createImage("main/you_are_here.png");
+    auto* pointer = new ZKMarker();
+    pointer->createView();
     pointer->setPosition(kPointHerePos);
     addChild(pointer);
     pointer->runAction(eng::Sequence::create({
@@ -431,13 +452,13 @@ void GameMainView::onExit()
 
 void GameMainView::onBackKey()
 {
-    ExitDialog::toggleOn(this);
+    ExitDialog::backKeyOn(this);
 }
 
 void GameMainView::onEvent(const char* name, const SEventParameters* params)
 {
     if (std::strcmp(name, "hour_bonus_coins") == 0) {
-        addCoinEffect(params ? static_cast<float>(params->value) : 0.0f);
+        addCoinEffect(params ? static_cast<double>(params->value) : 0.0);
     } else if (std::strcmp(name, "foreground") == 0) {
         // The hour-bonus panel hears "foreground" itself and sets its countdown again.
         elapsed = 0.0;

@@ -15,6 +15,7 @@
 #include "base/EventsManager.h"
 #include "core/BaseView.h"
 #include "core/GameScreenServices.h"
+#include "data/WinningsHolder.h"
 #include "screen/LocalLevelName.h"
 
 #include "engine/base/Geometry.h"
@@ -74,6 +75,7 @@ public:
     void refreshLastWin(int win);
     /// The bottom bar's gem label from the profile.
     void refreshGem() override;
+    void refreshTotalBet() override;
     /// The top bar's coin label rolls to the balance.
     void refreshCoin() override;
     /// Refreshes the experience bar; `interval` is the timer's and is ignored.
@@ -84,7 +86,7 @@ public:
     void setBoost(int boost);
 
     /// Flies coins from the reels to the coin counter for a win of `coins`.
-    void addCoinEffect(float coins) override;
+    void addCoinEffect(double coins) override;
     /// Sends one pooled coin of index `index` along one of the two random paths.
     void coinJump(ZKImage* sprite, int index);
 
@@ -103,7 +105,7 @@ public:
     /// The double-up game closed with `multiplier` on `stake` and has paid its prize: shows
     /// it as the last win (0 for a lost game), offers no double-up for it, and brings the
     /// level's music back.
-    void onDoubleGameOver(int multiplier, float stake) override;
+    void onDoubleGameOver(int multiplier, double stake) override;
 
     /// The level's music, looping.
     void playBGM() override;
@@ -116,7 +118,7 @@ public:
 
     // Level 4's fight (FightMode does the work and runs its own timers: the Titan's turn,
     // the delayed end of a turn, the restart; nothing happens on the other levels).
-    /// The hero's turn for a finished spin's `win`: the reels call it instead of paying.
+    /// The hero's turn for a finished spin's `win`, credited by the spin settlement.
     void fight(float win);
     /// The flow's end of a fight turn: sends "fightEnd" at once or after the hero's strike.
     void checkFightEnd();
@@ -126,8 +128,9 @@ public:
     void showGameOver();
     /// Both fighters back to full strength, the pool empty.
     void restartFight();
-    /// The record a spin's winnings go to (the running fight's), or 0 for the balance.
-    long long getWinningsHolder() const;
+    /// What may hold a spin's winnings on this screen: level 4's fight, the free-spin run
+    /// while its bar shows.
+    SWinningsHolders getWinningsHolders() const;
     /// Level 4's fight, or null on the other levels.
     FightMode* getFightMode() const { return fightMode; }
     GameFighter* getPlayer() const;
@@ -153,8 +156,8 @@ public:
     float getElapsed() const { return static_cast<float>(elapsed); }
     /// The flow file of the current level's slot type, or null for a type without one.
     static const char* levelFlowName();
-    /// Why the current level cannot open (its flow file is refused: the file, the row and the
-    /// reason), or "" when it can.
+    /// Why the current level cannot open (its flow file is refused, or a table it reads has a
+    /// finding of the table lint: the file, the row and the reason), or "" when it can.
     static std::string levelRefusal();
 
     /// Flow timers, elapsed time and "on_tick", once per frame.

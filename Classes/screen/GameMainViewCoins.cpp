@@ -36,18 +36,18 @@ eng::Vec2 GameMainView::coinDestination() const
     return DataCenter::getInst()->getLevelData()->getCurLevel() == LevelData::kFightLevel ? kFightPool : kCoinCounter;
 }
 
-void GameMainView::addCoinEffect(float coins)
+void GameMainView::addCoinEffect(double coins)
 {
-    if (coins <= 0.0f) return;
+    if (coins <= 0.0) return;
     LevelData* level = DataCenter::getInst()->getLevelData();
     const bool flies = level->getCurLevel() != LevelData::kWildLevel;
     if (flies) ZKAudioTools::getInst()->addPlayEffect("audio/coin_fly.mp3");
     ZKAudioTools::getInst()->addPlayEffect("audio/drop_coin.mp3");
     if (!flies) return;
     // Five coins per bet won; a bet of 0 (no table loaded) flies the most.
-    const float bet = level->getBet();
-    const float perBet = bet > 0.0f ? coins * kCoinsPerBet / bet : static_cast<float>(kCoinPoolSize);
-    const int count = std::clamp(static_cast<int>(std::min(perBet, static_cast<float>(kCoinPoolSize))), kFewestCoins,
+    const double bet = level->getBet();
+    const double perBet = bet > 0.0 ? coins * kCoinsPerBet / bet : kCoinPoolSize;
+    const int count = std::clamp(static_cast<int>(std::min(perBet, static_cast<double>(kCoinPoolSize))), kFewestCoins,
                                  kCoinPoolSize);
     for (int i = 0; i < count; ++i) coinJump(coinSprites[static_cast<size_t>(i)], i);
 }

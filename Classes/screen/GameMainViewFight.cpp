@@ -1,8 +1,10 @@
 // The game screen's side of level 4's fight: it places the fight between the background
-// and the reel frame and forwards the fight operations of the reels and the flow to it.
-// On the other levels there is no fight: no turn waits, nobody is down, wins are the reels'.
+// and the reel frame and forwards the fight operations of the reels and the flow to it,
+// and names what holds a spin's winnings. On the other levels there is no fight: no turn
+// waits, nobody is down.
 #include "screen/GameMainView.h"
 
+#include "bonus/FreeSpinGame.h"
 #include "core/FlowTriggers.h"
 #include "screen/FightMode.h"
 
@@ -44,9 +46,9 @@ void GameMainView::restartFight()
     if (fightMode) fightMode->restartFight();
 }
 
-long long GameMainView::getWinningsHolder() const
+SWinningsHolders GameMainView::getWinningsHolders() const
 {
-    return fightMode ? fightMode->getWinningsHolder() : 0;
+    return SWinningsHolders{fightMode, FreeSpinGame::getInst()->runUnderWay()};
 }
 
 GameFighter* GameMainView::getPlayer() const

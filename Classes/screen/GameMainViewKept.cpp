@@ -86,13 +86,17 @@ void GameMainView::startKeptRun()
 
 void GameMainView::finishKeptRun()
 {
-    const float total = FreeSpinGame::getInst()->settleRun();
+    const UserInfo* user = DataCenter::getInst()->getUserInfo();
+    const long long before = wholeCoins(user->getCoins());
+    const double total = FreeSpinGame::getInst()->settleRun();
     PlayCounters::getInst()->note(EPlayedFeature::FreeSpins);
-    if (total <= 0.0f) return;
+    if (total <= 0.0) return;
+    // What the labels show is what the balance label moved by.
+    const int shown = wholeCoins32(static_cast<double>(wholeCoins(user->getCoins()) - before));
     refreshCoin();
-    refreshLastWin(truncateToInt32(total));
+    refreshLastWin(shown);
     addCoinEffect(total);
     GameEffectMgr* effects = GameEffectMgr::getInst();
-    effects->playEffectFreeSpinWin(truncateToInt32(total));
+    effects->playEffectFreeSpinWin(shown);
     effects->checkAndExecute();
 }

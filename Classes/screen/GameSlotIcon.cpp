@@ -67,9 +67,14 @@ void GameSlotIcon::displayEffect(bool on, const eng::Color4F& colour)
         if (!flashing) {
             symbolSprite->stopAllActions();
             symbolSprite->setScale(1.0f);
+            // Two half turns, each edge-on and back to the front: the symbol never shows
+            // mirror-reversed ("01" for "10") on its way round.
+            const float quarter = kFlipTime / 2.0f;
             symbolSprite->runAction(eng::Sequence::create({
-                eng::ScaleTo::create(kFlipTime, -1.0f, 1.0f),
-                eng::ScaleTo::create(kFlipTime, 1.0f, 1.0f),
+                eng::ScaleTo::create(quarter, 0.0f, 1.0f),
+                eng::ScaleTo::create(quarter, 1.0f, 1.0f),
+                eng::ScaleTo::create(quarter, 0.0f, 1.0f),
+                eng::ScaleTo::create(quarter, 1.0f, 1.0f),
                 eng::DelayTime::create(kFlashRest),
             }));
             flashing = true;

@@ -29,6 +29,8 @@ public:
     GameSlotIcon* copy() const;
     /// The empty child node at the icon's centre that effects hang on.
     eng::Node* getMidNode() const { return midNode; }
+    /// The symbol's picture, which the flash flips.
+    eng::Sprite* getSymbolSprite() const { return symbolSprite; }
 
     /// On: starts the flip flash (once) and frames the icon in `colour` inside its reel.
     /// Off: stops the flash and takes the frame away.

@@ -81,9 +81,12 @@ void GameSlotItem::createView(int rows, float height, GameSlotMachine* owner)
     speed = static_cast<float>(levelData->getSpinSpeed());
     dropsSymbols = levelData->getSlotType() == LevelData::kSlotFall || level == LevelData::kWildLevel;
     const int count = std::max(0, dropsSymbols ? rows : rows + 1);
+    // The reels open on symbols the level deals; one draw per icon, as the spins expect.
+    const std::vector<uint8_t>& dealt = DataCenter::getInst()->getSlotMachineData()->getDealtSymbols();
+    const int last = static_cast<int>(dealt.size()) - 1;
     for (int i = 0; i < count; ++i) {
         auto* icon = new GameSlotIcon();
-        icon->createView(ZKTools::randomInt(1, kLastNormalSymbol));
+        icon->createView(last >= 0 ? dealt[static_cast<size_t>(ZKTools::randomInt(0, last))] : kSymbolEmpty);
         addChild(icon);
         icons.push_back(icon);
         targets.push_back(0);

@@ -1,12 +1,15 @@
 // GameSlotMachine: the reels of the game screen. A layer holding one GameSlotItem per
 // column inside a clipping window; it starts and stops the reels in their order, animates
-// cascades, pays a spin's result and shows its winning lines one after another, pins and
-// frames the special symbols of amazing mode, and reports to the running flow with the
-// triggers "spinEnd", "supplementSpinEnd", "winEffectOver" and "releaseWait".
+// cascades, has a spin's result settled (SpinSettlement decides where the coins go) and
+// shows it with its winning lines one after another, pins and frames the special symbols of
+// amazing mode, and reports to the running flow with the triggers "spinEnd",
+// "supplementSpinEnd", "winEffectOver" and "releaseWait".
 //
 // Ownership: reels, icons and draw nodes are children (the node tree owns them); the spin
 // orders are retained here, one per reel, and reused for every spin.
 #pragma once
+
+#include "data/SpinSettlement.h"
 
 #include "engine/base/Color.h"
 #include "engine/scene/Layer.h"
@@ -75,9 +78,9 @@ public:
     void justFallSpin();
     /// Animates the cascade that SlotMachineData::genEraseData() just computed.
     void supplementSpin();
-    /// Pays the spin, credits it and starts the winning-line cycle.
+    /// Prices the spin, settles its win and starts the winning-line cycle.
     void displayWinEffect();
-    /// Pays the last result into the free-spin total and credits the run's total.
+    /// Settles the run's last spin and the run's total, and shows the total.
     void exitFreeSpinMode();
     /// Sword pieces (level 2) and treasure-map pieces (level 3) after a falling spin.
     void judgeSword();
@@ -130,8 +133,10 @@ protected:
 private:
     /// Starts the line cycle at its first line when the result has lines.
     void startLineCycle();
-    /// Credits a spin's win to the fight, the free-spin total or the coins.
-    void creditWin(float win);
+    /// Settles a spin's win (to the fight, the free-spin total or the coins) and shows it.
+    SWinCredit creditWin(double win);
+    /// The bars, the coins and the sound of a credited win.
+    void showCredit(double win, const SWinCredit& credit);
     void onSpinEnd();
     /// A cascade's removed symbol: a copy of `icon` flies from its place to `target` on
     /// `layer` and goes.

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr const char* kDigits = "main/number.png";
+// The widest the player level may be inside the 60-point star.
+constexpr float kLevelFitWidth = 30.f;
 constexpr float kDigitWidth = 20.0f;
 constexpr float kDigitHeight = 25.0f;
 constexpr float kRowY = 42.0f;
@@ -96,6 +98,8 @@ void GameTopView::addExpBar()
     factory->createImage("common/xp_star.png", this, eng::Vec2(780.0f, kRowY));
     levelLabel = factory->createAtlasNumber(kDigits, kDigitWidth, kDigitHeight, this, EAtlasPlain,
                                             eng::Vec2(780.0f, kRowY), kCentre);
+    // Two or three digits shrink to stay inside the star.
+    levelLabel->setFitWidth(kLevelFitWidth);
 }
 
 void GameTopView::initByData()

@@ -3,7 +3,7 @@
 
 #include "base/PlayCounters.h"
 #include "data/DataCenter.h"
-#include "data/SpinJournal.h"
+#include "data/SpinSettlement.h"
 #include "screen/GameMainView.h"
 #include "slot/SlotPayout.h"
 #include "widgets/ZKLabel.h"
@@ -11,7 +11,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
-#include "engine/store/SettingsStore.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,7 +26,7 @@ constexpr eng::Color3B kNoticeColor{255, 200, 60};
 constexpr float kNoticeSeconds = 2.f;
 constexpr float kNoticeFade = 0.5f;
 
-float gems()
+double gems()
 {
     return DataCenter::getInst()->getUserInfo()->getGems();
 }
@@ -57,27 +56,21 @@ void showOffNotice(GameMainView& screen, int boost)
 
 } // namespace
 
-bool SpinBoost::affords(int boost, float gemCount)
+bool SpinBoost::affords(int boost, double gemCount)
 {
-    return std::isfinite(gemCount) && static_cast<float>(boost) <= std::trunc(gemCount);
+    return std::isfinite(gemCount) && boost <= std::trunc(gemCount);
 }
 
 void SpinBoost::chargeSpin(GameMainView& screen)
 {
-    const int boost = DataCenter::getInst()->getLevelData()->getBoost();
-    if (!SlotPayout::isActiveBoost(boost)) return;
-    bool charged = false;
-    {
-        eng::SettingsStore::Transaction together;
-        charged = DataCenter::getInst()->getUserInfo()->addGems(static_cast<float>(-boost));
-        SpinJournal::getInst()->noteBoost(charged ? boost : kNone, charged ? boost : 0);
-    }
-    if (!charged) {
-        drop(screen);
+    switch (SpinSettlement::game().chargeBoost(DataCenter::getInst()->getLevelData()->getBoost())) {
+    case EBoostCharge::None: return;
+    case EBoostCharge::NotCovered: drop(screen); return;
+    case EBoostCharge::Charged:
+        PlayCounters::getInst()->note(EPlayedFeature::BoostedSpins);
+        screen.refreshGem();
         return;
     }
-    PlayCounters::getInst()->note(EPlayedFeature::BoostedSpins);
-    screen.refreshGem();
 }
 
 void SpinBoost::drop(GameMainView& screen)

@@ -43,6 +43,15 @@ void SpinBtn::setDefaultStyle()
     initWithFile(kNormalImage);
 }
 
+void SpinBtn::endAutoSpin()
+{
+    cancelHold();
+    if (state != kStateAutoSpin) return;
+    state = kStateNormal;
+    initWithFile(kNormalImage);
+    if (GameMainView* screen = currentGameScreen()) screen->stopAutoSpinMode();
+}
+
 void SpinBtn::countHold(float /*dt*/)
 {
     initWithFile(kAutoSpinImage);

@@ -27,6 +27,9 @@ public:
     bool isEnable() const { return enabled; }
     /// Shows the normal picture again without leaving auto-spin.
     void setDefaultStyle();
+    /// Auto-spin ends (the spins cannot be paid): the button is normal again, and a hold
+    /// still running starts none.
+    void endAutoSpin();
     /// kStateNormal or kStateAutoSpin.
     int getState() const { return state; }
     /// The hold timer ran out: auto-spin starts.

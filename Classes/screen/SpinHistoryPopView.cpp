@@ -40,10 +40,10 @@ ZKLabel* addLabel(eng::Node* parent, const char* text, int size, const eng::Vec2
     return label;
 }
 
-std::string coins(float value)
+std::string coins(double value)
 {
     char text[kNumberTextSize];
-    formatGrouped(text, sizeof text, truncateToInt64(value), ',', "");
+    formatGrouped(text, sizeof text, wholeCoins(value), ',', "");
     return text;
 }
 

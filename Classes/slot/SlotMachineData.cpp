@@ -1,6 +1,7 @@
 // Reel model set-up, line evaluation, the grid dump and the Titan's hit.
 #include "slot/SlotMachineData.h"
 
+#include "slot/SlotDeal.h"
 #include "slot/ZKTools.h"
 
 #include "engine/base/Log.h"
@@ -34,14 +35,18 @@ void SlotMachineData::afterInitData()
 {
     pairSymbols.clear();
     plainSymbols.clear();
+    dealtSymbols.clear();
     for (uint8_t symbol = 1; symbol <= kLastNormalSymbol; ++symbol) {
-        (level.reward(symbol, 2) == 0.0f ? plainSymbols : pairSymbols).push_back(symbol);
+        const float pair = level.reward(symbol, 2);
+        (pair == 0.0f ? plainSymbols : pairSymbols).push_back(symbol);
+        if (SlotDeal::canShow(symbol, pair, level.rows(), level.lineCount())) dealtSymbols.push_back(symbol);
     }
     for (int kind = 0; kind <= kSymbolKinds; ++kind) {
         pairPays[kind] = level.reward(static_cast<uint8_t>(kind), 2) != 0.0f;
     }
     initColAndRow(level.rows(), level.columns());
     buildLineCells();
+    enemyLines = SLines3x3(level);
 }
 
 void SlotMachineData::initColAndRow(int rowCount, int colCount)
@@ -195,6 +200,6 @@ float SlotMachineData::genEnemyFight() const
 {
     uint8_t enemyGrid[9] = {};
     ZKTools::genArray3_3(enemyGrid, pairSymbols, 0, plainSymbols, 100);
-    const float total = ZKTools::analyseArray3_3(enemyGrid, level);
+    const float total = ZKTools::analyseArray3_3(enemyGrid, enemyLines, level);
     return total * level.bet() / 25.0f;
 }

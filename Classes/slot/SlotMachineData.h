@@ -8,6 +8,7 @@
 
 #include "slot/SlotLevel.h"
 #include "slot/SlotTypes.h"
+#include "slot/ZKTools.h"
 
 #include <cstdint>
 #include <deque>
@@ -38,6 +39,9 @@ public:
     const uint8_t* getSlotColData(uint8_t col) const { return grid + col * rows; }
     /// The winning lines of the current grid, in line order.
     const std::vector<Str_SlotResult>& getResult() const { return results; }
+    /// The normal symbols this level's grids can show (SlotDeal), in kind order: what the
+    /// reels show before the first spin.
+    const std::vector<uint8_t>& getDealtSymbols() const { return dealtSymbols; }
     int getArrayIndex(int row, int col) const { return col * rows + row; }
     int getRows() const { return rows; }
     int getCols() const { return cols; }
@@ -112,6 +116,7 @@ private:
     uint8_t grid[kGridCells] = {};
     std::vector<uint8_t> pairSymbols;
     std::vector<uint8_t> plainSymbols;
+    std::vector<uint8_t> dealtSymbols;
     std::vector<Str_SlotResult> results;
     uint8_t changeData[kCascadeCells][3] = {};
     uint8_t eraseFlags[kCascadeCells] = {};
@@ -131,4 +136,5 @@ private:
     uint8_t symbolRows[256] = {};                    ///< analysis scratch: a column's rows by symbol, zero between uses
     // Per symbol kind (0 to 12): whether a run of two pays, read once per level load.
     bool pairPays[kSymbolKinds + 1] = {};
+    SLines3x3 enemyLines; ///< the Titan's 3 × 3 lines, read once per level load
 };

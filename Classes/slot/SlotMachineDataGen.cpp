@@ -3,13 +3,13 @@
 // ratio (rage) tilts the chances of losing, poor and big winning grids.
 #include "slot/SlotMachineData.h"
 
+#include "slot/SlotDeal.h"
 #include "slot/SlotPayout.h"
 #include "slot/SlotRage.h"
 #include "slot/ZKTools.h"
 
 #include "engine/base/Log.h"
 
-#include <set>
 
 namespace {
 
@@ -70,7 +70,7 @@ void SlotMachineData::genResult()
         const int lineCount = level.lineCount();
         if (lineCount == 30) {
             ZKTools::genArray3_5(grid, pairSymbols, 0, plainSymbols, 100);
-        } else if (lineCount == 25) {
+        } else if (SlotDeal::dealsPlainSymbolsOnly(rowCount, lineCount)) {
             for (uint8_t& cell : grid) cell = kSymbolEmpty;
             ZKTools::genArray3_3(grid, pairSymbols, 0, plainSymbols, 100);
         }
@@ -138,7 +138,7 @@ void SlotMachineData::genBigwin()
     for (int pass = 0; pass < kBigwinMaxPasses; ++pass) {
         genBigwinSpinData(symbol);
         analyzeResult();
-        const float total = SlotPayout::sumMultipliers(level, results);
+        const double total = SlotPayout::sumMultipliers(level, results);
         if (SlotPayout::settle(total, false, level.bet(), level.lineCount(), 1).bigWin) return;
     }
 }
@@ -151,12 +151,12 @@ void SlotMachineData::genFreeResult()
 bool SlotMachineData::genLoseResult()
 {
     if (results.empty()) return false;
-    std::set<uint8_t> winners;
-    for (const Str_SlotResult& record : results) winners.insert(record.picId);
+    SymbolSet winners;
+    for (const Str_SlotResult& record : results) winners.set(record.picId);
     uint8_t candidates[kLastNormalSymbol];
     size_t candidateCount = 0;
     for (uint8_t symbol = 1; symbol <= kLastNormalSymbol; ++symbol) {
-        if (winners.count(symbol) == 0) candidates[candidateCount++] = symbol;
+        if (!winners.test(symbol)) candidates[candidateCount++] = symbol;
     }
     ZKTools::breakWinArray4_5(grid, winners, ByteList(candidates, candidateCount));
     return true;

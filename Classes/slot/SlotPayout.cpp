@@ -44,28 +44,28 @@ void logRecords(const SlotLevel& level, const std::vector<Str_SlotResult>& resul
 
 } // namespace
 
-SSpinPayout SlotPayout::settle(float total, bool fiveOfAKind, float bet, int lineCount, int boost)
+SSpinPayout SlotPayout::settle(double total, bool fiveOfAKind, double bet, int lineCount, int boost)
 {
     SSpinPayout payout;
     payout.total = total;
     payout.fiveOfAKind = fiveOfAKind;
     if (lineCount <= 0) return payout;
-    payout.win = total * (bet / static_cast<float>(lineCount));
-    if (isActiveBoost(boost)) payout.win *= static_cast<float>(boost);
-    payout.bigWin = payout.win / bet >= 10.0f;
+    payout.win = total * bet / static_cast<double>(lineCount);
+    if (isActiveBoost(boost)) payout.win *= static_cast<double>(boost);
+    payout.bigWin = payout.win / bet >= 10.0;
     return payout;
 }
 
-float SlotPayout::sumMultipliers(const SlotLevel& level, const std::vector<Str_SlotResult>& results)
+double SlotPayout::sumMultipliers(const SlotLevel& level, const std::vector<Str_SlotResult>& results)
 {
-    float total = 0.0f;
+    double total = 0.0;
     for (const Str_SlotResult& record : results) {
         if (record.picId <= kLastNormalSymbol) total += level.reward(record.picId, record.count);
     }
     return total;
 }
 
-SSpinPayout SlotPayout::compute(const SlotLevel& level, const std::vector<Str_SlotResult>& results, float bet,
+SSpinPayout SlotPayout::compute(const SlotLevel& level, const std::vector<Str_SlotResult>& results, double bet,
                                 int lineCount, int boost)
 {
     if (eng::logLevel() <= eng::LogLevel::Info) logRecords(level, results, lineCount);

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -39,13 +40,17 @@ void fillCells(uint8_t* grid, int cells, ByteList setA, int weightA, ByteList se
     const int weightOfA = weightA * sizeA;
     const int weightTotal = weightB * sizeB + weightOfA;
     // Set A without weight (how the generator always asks): every draw passes it, so every
-    // cell takes set B; the weight draw is still taken, its value matters to no one.
+    // cell takes set B; the weight draw is still taken, its value matters to no one. The
+    // cells go to an array of this function's own first: a store through `grid` might
+    // alias the generator's state, which would then pass through memory on every draw.
     if (weightOfA == 0 && sizeB > 0) {
         const ZKRandomRange pickB(0, sizeB - 1);
+        uint8_t filled[kGridCells];
         for (int i = 0; i < cells; ++i) {
-            ZKTools::randomInt(1, weightTotal);
-            grid[i] = setB[static_cast<size_t>(pickB.draw())];
+            GameRandom::draw();
+            filled[i] = setB[static_cast<size_t>(pickB.draw())];
         }
+        std::memcpy(grid, filled, static_cast<size_t>(cells));
         return;
     }
     const ZKRandomRange weightDraw(1, weightTotal);
@@ -176,30 +181,36 @@ void ZKTools::addPicToArray4_5(uint8_t* grid, ByteList columns, uint8_t symbol, 
     }
 }
 
-void ZKTools::breakWinArray4_5(uint8_t* grid, const std::set<uint8_t>& winners, ByteList candidates)
+void ZKTools::breakWinArray4_5(uint8_t* grid, const SymbolSet& winners, ByteList candidates)
 {
     if (candidates.empty()) return;
     for (int cell = 8; cell < 12; ++cell) {
-        if (winners.count(grid[cell]) == 0) continue;
+        if (!winners.test(grid[cell])) continue;
         grid[cell] = candidates[static_cast<size_t>(randomInt(0, static_cast<int>(candidates.size()) - 1))];
     }
 }
 
-float ZKTools::analyseArray3_3(const uint8_t* grid, const SlotLevel& level)
+SLines3x3::SLines3x3(const SlotLevel& level)
+{
+    for (int index = 0; index < kLines; ++index) {
+        const uint8_t* line = level.lineRows(ELineType::Lines25, index);
+        bool onGrid = line != nullptr;
+        for (int column = 0; column < 3 && onGrid; ++column) {
+            const int row = line[column] - 1;
+            onGrid = row >= 0 && row < 3;
+            cells[count][column] = static_cast<uint8_t>(column * 3 + row);
+        }
+        if (onGrid) ++count;
+    }
+}
+
+float ZKTools::analyseArray3_3(const uint8_t* grid, const SLines3x3& lines, const SlotLevel& level)
 {
     float total = 0.0f;
-    for (int index = 0; index < 25; ++index) {
-        const uint8_t* line = level.lineRows(ELineType::Lines25, index);
-        uint8_t cells[3];
-        bool onGrid = true;
-        for (int column = 0; column < 3; ++column) {
-            const int row = line[column] - 1;
-            onGrid = onGrid && row >= 0 && row < 3;
-            cells[column] = onGrid ? grid[column * 3 + row] : kSymbolEmpty;
-        }
-        if (!onGrid) continue;
-        const int run = seriesJudge(cells, 255, 255);
-        if (run > 2) total += level.reward(cells[0], run);
+    for (int index = 0; index < lines.count; ++index) {
+        const uint8_t* cells = lines.cells[index];
+        const uint8_t first = grid[cells[0]];
+        if (grid[cells[1]] == first && grid[cells[2]] == first) total += level.reward(first, 3);
     }
     return total;
 }

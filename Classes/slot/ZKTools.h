@@ -1,15 +1,15 @@
 // The random draws and grid helpers of the slot logic. Every random decision goes through
-// randomInt, one draw of the process-wide POSIX 48-bit generator (lrand48) per call, so a
-// run seeded with srand48 is reproduced exactly. randomKind keeps process-wide event
-// counters that fire at randomised intervals; they are created on first use and live for
-// the whole process, across levels.
+// randomInt, one draw of the game's generator (GameRandom: lrand48's sequence, inlined) per
+// call, so a run seeded with GameRandom::seed is reproduced exactly. randomKind keeps
+// process-wide event counters that fire at randomised intervals; they are created on first
+// use and live for the whole process, across levels.
 #pragma once
 
+#include "slot/GameRandom.h"
 #include "slot/SlotTypes.h"
 
+#include <bitset>
 #include <cstdint>
-#include <cstdlib>
-#include <set>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -22,8 +22,22 @@ struct RandomKindData {
     int counter;   ///< calls counted since the last firing, starting at 1
 };
 
+/// The 25 pay lines of a 3 × 3 grid (the fight's) as cell triples, read once from a level's
+/// Lines25 set: the analysis then reads three cells a line and nothing else. Lines that
+/// leave the grid are not kept.
+struct SLines3x3 {
+    static constexpr int kLines = 25;
+    uint8_t cells[kLines][3] = {};
+    int count = 0;
+
+    SLines3x3() = default;
+    explicit SLines3x3(const SlotLevel& level);
+};
+
 /// A list of grid bytes (symbols or column numbers); vectors and arrays convert to it.
 using ByteList = std::span<const uint8_t>;
+/// A set of symbols, one bit per byte value: filled and asked without allocating.
+using SymbolSet = std::bitset<256>;
 
 /// A fixed range drawn many times (a grid filler's symbol picks): each draw takes one value
 /// of the generator and gives exactly what ZKTools::randomInt(lo, hi) would, but the
@@ -48,16 +62,12 @@ public:
     /// division is needed, and constant ranges compile to a multiplication.
     static int randomInt(int lo, int hi)
     {
-        const uint32_t draw = static_cast<uint32_t>(lrand48());
-        ++draws;
+        const auto draw = static_cast<uint32_t>(GameRandom::draw());
         if (hi < lo) return lo;
         const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;
         const uint32_t offset = span > UINT32_MAX ? draw : draw % static_cast<uint32_t>(span);
         return static_cast<int>(static_cast<int64_t>(lo) + offset);
     }
-    /// Draws taken by randomInt since the process started: the simulator times a bare loop
-    /// of as many draws to know how close it runs to the generator's own speed.
-    static uint64_t drawCount() { return draws; }
     /// Advances the counter `name` and reports whether its event fires on this call. A new
     /// counter, and every firing, draws the next threshold min + randomInt(1, 2 × (mean − min)).
     static bool randomKind(const char* name, int mean, int min);
@@ -80,7 +90,7 @@ public:
     static void addPicToArray4_5(uint8_t* grid, ByteList columns, uint8_t symbol, int n);
     /// Replaces every cell of column 2 of a four-row grid that holds one of `winners` by a
     /// random candidate; with no candidate the cell keeps its symbol.
-    static void breakWinArray4_5(uint8_t* grid, const std::set<uint8_t>& winners, ByteList candidates);
+    static void breakWinArray4_5(uint8_t* grid, const SymbolSet& winners, ByteList candidates);
 
     /// Length of the run that starts at the first entry: a wild continues a run of any
     /// leading symbol but the scatter, whose run takes only scatters. 0 for an empty list.
@@ -97,22 +107,17 @@ public:
         }
         return length;
     }
-    /// The summed reward multipliers of `level` over the 25 lines of a 3 × 3 grid (no wild,
-    /// no scatter).
-    static float analyseArray3_3(const uint8_t* grid, const SlotLevel& level);
+    /// The summed reward multipliers of `level` over `lines` of a 3 × 3 grid (no wild, no
+    /// scatter: a line pays when its three cells are equal), in line order.
+    static float analyseArray3_3(const uint8_t* grid, const SLines3x3& lines, const SlotLevel& level);
     /// One amazing-mode step over a four-row grid: symbol 1 and `kept` stay, every other
     /// cell is redrawn with chance 1 in 3 (columns 1 and 2) or 1 in 2 (the others).
     static void amazingModeArray4_5(uint8_t* grid, uint8_t kept);
-
-private:
-    friend class ZKRandomRange;
-    static inline uint64_t draws = 0;
 };
 
 inline int ZKRandomRange::draw() const
 {
-    const uint32_t value = static_cast<uint32_t>(lrand48());
-    ++ZKTools::draws;
+    const auto value = static_cast<uint32_t>(GameRandom::draw());
     // value mod span = high 64 bits of (reciprocal × value mod 2^64) × span, exact for every
     // 32-bit value and span up to 2^32; the product is taken in 32-bit halves. A span of 1
     // (reciprocal 0) gives 0, the whole 32-bit span the value itself.

@@ -1,6 +1,8 @@
 // Character-map number labels: value, formatters and the roll entry points.
 #include "widgets/ZKAtlasNumber.h"
 
+#include "widgets/ZKFitWidth.h"
+
 #include <cstdio>
 
 void ZKAtlasNumber::createView(const char* charMapFile, float cellWidth, float cellHeight, unsigned startChar,
@@ -20,6 +22,13 @@ void ZKAtlasNumber::setValue(double v)
     shownText_.assign(text);
     setString(shownText_);
     value_ = v;
+    if (fitWidth_ > 0.f) shrinkToWidth(*this, fitWidth_);
+}
+
+void ZKAtlasNumber::setFitWidth(float width)
+{
+    fitWidth_ = width;
+    if (fitWidth_ > 0.f) shrinkToWidth(*this, fitWidth_);
 }
 
 void ZKAtlasNumber::immediatelySetValue(double v)
@@ -39,12 +48,12 @@ void ZKAtlasNumber::setValueEffect(double target, float duration)
 
 void ZKAtlasNumber::formatValue(char* buffer, double value)
 {
-    std::snprintf(buffer, kNumberTextSize, "%lld", truncateToInt64(value));
+    std::snprintf(buffer, kNumberTextSize, "%lld", wholeCoins(value));
 }
 
 void CommaAtlasNumber::formatValue(char* buffer, double value)
 {
-    formatGrouped(buffer, kNumberTextSize, truncateToInt64(value), ':', "");
+    formatGrouped(buffer, kNumberTextSize, wholeCoins(value), ':', "");
 }
 
 void TimeLabelAtlas::formatValue(char* buffer, double value)

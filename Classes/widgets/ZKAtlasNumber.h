@@ -26,12 +26,16 @@ public:
 
     /// Writes the text of `value` into `buffer` (kNumberTextSize bytes): "%lld" of it truncated.
     virtual void formatValue(char* buffer, double value);
+    /// From now on the label shrinks (never grows) so that its text is at most `width`
+    /// points wide, as in a badge that holds one or two digits; 0 lets it be.
+    void setFitWidth(float width);
 
 protected:
     double value_ = 0.0;
 
 private:
     std::string shownText_; // reused, so long texts cost no allocation per roll step
+    float fitWidth_ = 0.f;
 };
 
 /// Groups thousands with the ':' cell: 1234567 shows as 1:234:567.

@@ -1,6 +1,6 @@
-// Font number labels: a ZKLabel holding a value (float) shown through one overridable
-// formatter and able to roll to other values (ZKNumberRoll.h), with the money formats of
-// the bonus games and banners.
+// Font number labels: a ZKLabel holding a value (double) shown through one overridable
+// formatter and able to roll to other values (ZKNumberRoll.h), with the coin formats of
+// the bonus games and banners (coins are never shown as money).
 #pragma once
 
 #include "widgets/ZKLabel.h"
@@ -10,42 +10,42 @@
 class ZKLabelNumber : public ZKLabel {
 public:
     /// Builds the label ("0" in `fontName` at `fontSize`, see ZKLabel) and shows `value`.
-    void createView(float value, const char* fontName, int fontSize);
+    void createView(double value, const char* fontName, int fontSize);
 
     /// Shows and stores `v`; a running roll goes on.
-    void setValue(float v);
-    float getValue() const { return value_; }
+    void setValue(double v);
+    double getValue() const { return value_; }
     /// Stops the running roll and shows exactly `v`.
-    void immediatelySetValue(float v);
+    void immediatelySetValue(double v);
     /// Rolls by `amount`; a roll still running first jumps to where it would have ended.
-    void addValueEffect(float amount, float duration);
+    void addValueEffect(double amount, float duration);
     /// Rolls to `target` from wherever the label is now (a running roll stops where it is).
-    void setValueEffect(float target, float duration);
+    void setValueEffect(double target, float duration);
 
-    /// Writes the text of `value` into `buffer` (kNumberTextSize bytes): "%d" of it truncated.
-    virtual void formatValue(char* buffer, float value);
+    /// Writes the text of `value` into `buffer` (kNumberTextSize bytes): "%d" of its whole coins.
+    virtual void formatValue(char* buffer, double value);
+    /// From now on the label shrinks (never grows) so that its text is at most `width`
+    /// points wide; 0 lets it be.
+    void setFitWidth(float width);
 
 protected:
-    float value_ = 0.f;
+    double value_ = 0.0;
+
+private:
+    float fitWidth_ = 0.f;
 };
 
-/// "$ 5": dollar sign, blank, whole number.
+/// "1,234 coins": a prize on its own, whole coins grouped, with the word (formatCoins).
 class MoneyLabel : public ZKLabelNumber {
 public:
-    void formatValue(char* buffer, float value) override;
+    void formatValue(char* buffer, double value) override;
 };
 
-/// "$2.5": one decimal.
-class MoneyLabel1f : public ZKLabelNumber {
-public:
-    void formatValue(char* buffer, float value) override;
-};
-
-/// "$1,234,567": whole number with grouped thousands.
+/// "1,234,567": whole coins grouped, where a caption or a coin beside it says what they are.
 class MoneyLabelComma : public ZKLabelNumber {
 public:
-    void formatValue(char* buffer, float value) override;
+    void formatValue(char* buffer, double value) override;
 };
 
-using ZKNumberChangeBy = ZKNumberRollBy<ZKLabelNumber, float>;
-using ZKNumberChangeTo = ZKNumberRollTo<ZKLabelNumber, float>;
+using ZKNumberChangeBy = ZKNumberRollBy<ZKLabelNumber, double>;
+using ZKNumberChangeTo = ZKNumberRollTo<ZKLabelNumber, double>;

@@ -7,10 +7,15 @@
 
 namespace {
 
+// How near a whole number an amount must lie to be shown as it: far below a coin, far above
+// the rounding of sums of payouts up to the balance limit (about 1e-6 of a coin there).
+constexpr double kWholeTolerance = 1e-6;
+
 template <class Int>
 Int saturatingTruncate(double value)
 {
     if (std::isnan(value)) return 0;
+    value += value < 0.0 ? -kWholeTolerance : kWholeTolerance;
     constexpr double low = static_cast<double>(std::numeric_limits<Int>::min());
     // 2^63 (or 2^31) is exactly representable; anything from there up is out of range.
     constexpr double high = -low;
@@ -24,12 +29,12 @@ constexpr size_t kGroupedSize = 32;
 
 } // namespace
 
-long long truncateToInt64(double value)
+long long wholeCoins(double value)
 {
     return saturatingTruncate<long long>(value);
 }
 
-int truncateToInt32(double value)
+int wholeCoins32(double value)
 {
     return saturatingTruncate<int>(value);
 }
@@ -54,9 +59,24 @@ void formatGrouped(char* buffer, size_t size, long long n, char separator, const
     std::snprintf(buffer, size, "%s%s%s", n < 0 ? "-" : "", prefix, digits + at);
 }
 
+void formatCoins(char* buffer, size_t size, double coins)
+{
+    const long long whole = wholeCoins(coins);
+    char grouped[kGroupedSize];
+    formatGrouped(grouped, sizeof grouped, whole, ',', "");
+    std::snprintf(buffer, size, "%s %s", grouped, whole == 1 || whole == -1 ? "coin" : "coins");
+}
+
+std::string coinText(double coins)
+{
+    char text[kGroupedSize + 8];
+    formatCoins(text, sizeof text, coins);
+    return text;
+}
+
 std::string valueToTimeString1(double seconds)
 {
-    const int s = truncateToInt32(seconds);
+    const int s = wholeCoins32(seconds);
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, (s / 60) % 60, s % 60);
     return text;

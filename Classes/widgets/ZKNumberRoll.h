@@ -1,5 +1,5 @@
 // The roll of a number label from one value to another, shared by both label families
-// (ZKAtlasNumber with double values, ZKLabelNumber with float values).
+// (ZKAtlasNumber and ZKLabelNumber, both with double values).
 //
 // A change-by roll adds `amount` over its duration, linearly. Each step first carries
 // along whatever somebody else did to the label since the roll's last step (startValue

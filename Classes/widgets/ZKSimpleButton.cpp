@@ -17,7 +17,13 @@ void ZKSimpleButton::selected()
 void ZKSimpleButton::unselected()
 {
     MenuItem::unselected();
-    if (image_) image_->setColor(kNormalColor);
+    if (image_) image_->setColor(restColor_);
+}
+
+void ZKSimpleButton::setRestColor(const eng::Color3B& color)
+{
+    restColor_ = color;
+    if (image_ && isEnabled()) image_->setColor(restColor_);
 }
 
 void ZKSimpleButton::activate()
@@ -30,5 +36,5 @@ void ZKSimpleButton::activate()
 void ZKSimpleButton::setEnabled(bool enabled)
 {
     MenuItem::setEnabled(enabled);
-    if (image_) image_->setColor(enabled ? kNormalColor : disabledColor_);
+    if (image_) image_->setColor(enabled ? restColor_ : disabledColor_);
 }

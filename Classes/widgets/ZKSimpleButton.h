@@ -16,6 +16,9 @@ public:
     void createView(const char* imagePath, eng::Ref* target = nullptr, eng::MenuHandler selector = nullptr);
     /// The tint shown while disabled (white until set).
     void setDisabledColor(const eng::Color3B& color) { disabledColor_ = color; }
+    /// The tint shown while enabled and not pressed (white until set): a button that still
+    /// takes taps can look dimmed.
+    void setRestColor(const eng::Color3B& color);
 
     void selected() override;
     void unselected() override;
@@ -25,4 +28,5 @@ public:
 
 private:
     eng::Color3B disabledColor_ = kNormalColor;
+    eng::Color3B restColor_ = kNormalColor;
 };

@@ -1,4 +1,4 @@
-// Reference counting and the frame's autorelease pool.
+// Reference counting, weak references' liveness and the frame's autorelease pool.
 #include "engine/base/Ref.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -6,7 +6,24 @@
 
 namespace eng {
 
-Ref::~Ref() = default;
+Ref::~Ref()
+{
+    expire();
+}
+
+RefLiveness* Ref::liveness()
+{
+    if (!liveness_) liveness_ = new RefLiveness();
+    return liveness_;
+}
+
+void Ref::expire()
+{
+    if (!liveness_) return;
+    liveness_->alive = false;
+    if (--liveness_->holders == 0) delete liveness_;
+    liveness_ = nullptr;
+}
 
 void Ref::retain()
 {
@@ -19,7 +36,10 @@ void Ref::release()
         logMessage(LogLevel::Error, "release of a dead object %p", static_cast<void*>(this));
         return;
     }
-    if (--refs_ == 0) delete this;
+    if (--refs_ != 0) return;
+    // Watchers see the object gone before any destructor of it runs.
+    expire();
+    delete this;
 }
 
 Ref* Ref::autorelease()

@@ -1,10 +1,23 @@
 // Reference-counted base of every engine object (nodes, actions, timers' targets).
 // Ownership: an object is born with one reference owned by its creator; autorelease()
 // hands that reference to the frame's pool, which releases it after the frame renders.
-// Depends on nothing.
+// A WeakRef points at an object without owning it and reads null from the moment the
+// object's last reference is dropped, so whoever merely watches a node (a process-wide
+// game object and the view of the current screen) needs no unhook call from it.
+// Depends on nothing. Like the counts, weak references belong to the frame thread.
 #pragma once
 
 namespace eng {
+
+template <class T>
+class WeakRef;
+
+/// What an object shares with its weak references: whether it still lives, and how many
+/// of the object and its weak references still hold this block (the last frees it).
+struct RefLiveness {
+    bool alive = true;
+    int holders = 1;
+};
 
 class Ref {
 public:
@@ -25,7 +38,63 @@ protected:
     virtual ~Ref();
 
 private:
+    template <class T>
+    friend class WeakRef;
+
+    /// The liveness block, made when the first weak reference is taken.
+    RefLiveness* liveness();
+    /// Weak references read null from now on.
+    void expire();
+
     int refs_ = 1;
+    RefLiveness* liveness_ = nullptr;
+};
+
+/// A non-owning pointer to a Ref object that reads null once the object's last reference
+/// has been dropped (before its destructor runs). Copies watch the same object.
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    /// Watches `object` (null: watches nothing).
+    WeakRef(T* object) : object_(object), liveness_(object ? static_cast<Ref*>(object)->liveness() : nullptr)
+    {
+        if (liveness_) ++liveness_->holders;
+    }
+    WeakRef(const WeakRef& other) : WeakRef(other.get()) {}
+    WeakRef& operator=(const WeakRef& other)
+    {
+        if (this != &other) *this = other.get();
+        return *this;
+    }
+    WeakRef& operator=(T* object)
+    {
+        WeakRef watching(object);
+        drop();
+        object_ = watching.object_;
+        liveness_ = watching.liveness_;
+        watching.liveness_ = nullptr;
+        return *this;
+    }
+    ~WeakRef() { drop(); }
+
+    /// The object while it lives, else null.
+    T* get() const { return liveness_ && liveness_->alive ? object_ : nullptr; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    /// Watches nothing any more.
+    void reset() { drop(); }
+
+private:
+    void drop()
+    {
+        if (liveness_ && --liveness_->holders == 0) delete liveness_;
+        liveness_ = nullptr;
+        object_ = nullptr;
+    }
+
+    T* object_ = nullptr;
+    RefLiveness* liveness_ = nullptr;
 };
 
 /// Retains `value`, releases the old pointee and stores the new one: the one-liner for

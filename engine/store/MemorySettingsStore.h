@@ -13,6 +13,14 @@ namespace eng {
 
 class MemorySettingsStore : public SettingsStore {
 public:
+    // The gets and sets by a SettingKey go by the key's text.
+    using SettingsStore::getDouble;
+    using SettingsStore::getFloat;
+    using SettingsStore::getInt;
+    using SettingsStore::setDouble;
+    using SettingsStore::setFloat;
+    using SettingsStore::setInt;
+
     int getInt(const std::string& key, int fallback) const override;
     float getFloat(const std::string& key, float fallback) const override;
     double getDouble(const std::string& key, double fallback) const override;

@@ -14,6 +14,8 @@
 // and the damage handler hears of it.
 #pragma once
 
+#include "engine/store/SettingKey.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +58,23 @@ public:
     virtual void setDouble(const std::string& key, double value) = 0;
     virtual void setBool(const std::string& key, bool value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
+
+    /// The numbers by a SettingKey: the same values as by the key's text. These are the
+    /// calls of the per-spin path (balances, meters); a backend that finds a value by the
+    /// key's ready hash overrides them, the others are given the text.
+    virtual int getInt(const SettingKey& key, int fallback = 0) const { return getInt(std::string(key.text()), fallback); }
+    virtual float getFloat(const SettingKey& key, float fallback = 0.0f) const
+    {
+        return getFloat(std::string(key.text()), fallback);
+    }
+    virtual double getDouble(const SettingKey& key, double fallback = 0.0) const
+    {
+        return getDouble(std::string(key.text()), fallback);
+    }
+    virtual void setInt(const SettingKey& key, int value) { setInt(std::string(key.text()), value); }
+    virtual void setFloat(const SettingKey& key, float value) { setFloat(std::string(key.text()), value); }
+    virtual void setDouble(const SettingKey& key, double value) { setDouble(std::string(key.text()), value); }
+
     /// Writes what an earlier failure left unsaved, outside a transaction. Sets are
     /// committed as they happen, so there is nothing else to do.
     virtual void flush() = 0;

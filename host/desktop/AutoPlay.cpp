@@ -14,6 +14,7 @@
 #include "bonus/WheelGameView.h"
 #include "core/MessageBoxPopView.h"
 #include "dialogs/MainMenuHourBonus.h"
+#include "dialogs/OutOfCoinsPopView.h"
 #include "dialogs/RatePopView.h"
 #include "dialogs/StorePopView.h"
 #include "screen/SpinBtn.h"
@@ -65,14 +66,29 @@ void AutoPlay::update(GameSession& session)
         return;
     }
     if (answerDialogs(session, *screen)) return;
-    answerPrompts(*screen, kFinger);
+    answerPrompts(*screen, kFinger, &gems_);
     collectHourBonus(*screen);
     if (playsDoubleUps_ && doubleUp_.update(*screen, kFinger, phase_ != Phase::Holding)) {
-        // The double-up ended auto-spin: the button is held into it again afterwards.
-        if (phase_ == Phase::Engaged) phase_ = Phase::WaitForButton;
+        // The double-up needs the finger: a hold of the spin button is let go (one begun
+        // under a game board never reached the button, and only the hold itself would ever
+        // lift it), and once the double-up is over the button is held into auto-spin again.
+        if (phase_ == Phase::Holding) eng::TouchDispatcher::instance().touchCancelled(kFinger, at_);
+        if (phase_ == Phase::Holding || phase_ == Phase::Engaged) phase_ = Phase::WaitForButton;
         return;
     }
     holdSpinButton(session);
+}
+
+std::string AutoPlay::describe() const
+{
+    switch (phase_) {
+    case Phase::WaitForButton: return "waits for the spin button to take a touch";
+    case Phase::Holding: return "holds the spin button (" + std::to_string(heldFrames_) + " frames)";
+    case Phase::Engaged: return "has auto-spin on";
+    case Phase::Stopping: return "is ending auto-spin";
+    case Phase::Stopped: return "has ended auto-spin";
+    }
+    return "";
 }
 
 void AutoPlay::leaveScreen()
@@ -107,6 +123,10 @@ bool AutoPlay::answerDialogs(GameSession& session, GameMainView& screen)
         touches.tap(middleOf(*thanks->getYesButton()), kFinger);
         return true;
     }
+    if (auto* broke = openDialog<OutOfCoinsPopView>(screen)) {
+        answerOutOfCoins(*broke);
+        return true;
+    }
     auto* store = openDialog<BuyCoinPopView>(screen);
     if (!store) return false;
     if (framesSinceBuy_ < 0) {
@@ -117,12 +137,30 @@ bool AutoPlay::answerDialogs(GameSession& session, GameMainView& screen)
     } else if (++framesSinceBuy_ > kBuyReachesHostFrames && session.host().pendingPurchases() == 0) {
         touches.tap(middleOf(*store->getCloseButton()), kFinger);
         framesSinceBuy_ = -1;
-        if (phase_ != Phase::Stopping && phase_ != Phase::Stopped) phase_ = Phase::Restart;
+        if (phase_ != Phase::Stopping && phase_ != Phase::Stopped) phase_ = Phase::WaitForButton;
     }
     return true;
 }
 
-void AutoPlay::answerPrompts(GameMainView& screen, int finger)
+void AutoPlay::answerOutOfCoins(OutOfCoinsPopView& dialog)
+{
+    // Once it has popped in: the free coins when due, else the lower bet, else the store.
+    if (dialog.getNumberOfRunningActions() > 0) return;
+    eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
+    if (phase_ == Phase::Holding) touches.touchCancelled(kFinger, at_);
+    ZKSimpleButton* collect = dialog.getHourBonus()->getCollectButton();
+    ZKSimpleButton* answer = dialog.getStoreButton();
+    if (collect->isVisibleInHierarchy()) {
+        answer = collect;
+    } else if (dialog.getLowerBetButton()) {
+        answer = dialog.getLowerBetButton();
+    }
+    touches.tap(middleOf(*answer), kFinger);
+    // The flow ended auto-spin with the unpaid spin: the button is held into it afresh.
+    if (phase_ != Phase::Stopping && phase_ != Phase::Stopped) phase_ = Phase::WaitForButton;
+}
+
+void AutoPlay::answerPrompts(GameMainView& screen, int finger, GemSpending* spending)
 {
     eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
     if (ZKSimpleButton* touchBonus = screen.getTouchBonusButton(); touchBonus && touchBonus->isVisibleInHierarchy()) {
@@ -134,7 +172,7 @@ void AutoPlay::answerPrompts(GameMainView& screen, int finger)
         if (wheel->isVisible() && spin->isEnabled() && spin->getOpacity() == 255) touches.tap(middleOf(*spin), finger);
     }
     if (!screen.getPopLayer()) return;
-    if (playBallGame(screen, finger)) return;
+    if (playBallGame(screen, finger, spending)) return;
     // The chest dig: one closed chest that takes taps is opened a frame, the first in order.
     if (auto* dig = dynamic_cast<DigTreasureView*>(screen.getPopLayer()->getChildByTag(DigTreasureView::kTag));
         dig && dig->isVisible()) {
@@ -161,17 +199,25 @@ void AutoPlay::answerPrompts(GameMainView& screen, int finger)
     }
 }
 
-bool AutoPlay::playBallGame(GameMainView& screen, int finger)
+bool AutoPlay::playBallGame(GameMainView& screen, int finger, GemSpending* spending)
 {
     auto* balls = dynamic_cast<FreeBonusGameView*>(screen.getPopLayer()->getChildByTag(FreeBonusGame::kTag));
     if (!balls || !balls->isVisible()) return false;
     eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
     if (auto* question = dynamic_cast<MessageBoxPopView*>(balls->getChildByTag(FreeBonusGameView::kQuestionTag))) {
-        // Ten more balls when the gems allow and no boost is spending them, else the game ends.
+        // Ten more balls when allowed, the gems allow and no boost is spending them, else the
+        // game ends.
         const bool boosted = DataCenter::getInst()->getLevelData()->getBoost() > 1;
-        const bool affordable =
-            !boosted && DataCenter::getInst()->getUserInfo()->getGems() >= FreeBonusGame::kRetryGems;
-        touches.tap(middleOf(affordable ? *question->getOkButton() : *question->getCancelButton()), finger);
+        const bool buys = spending && spending->allowed && !boosted &&
+                          DataCenter::getInst()->getUserInfo()->getGems() >= FreeBonusGame::kRetryGems;
+        const double gemsBefore = DataCenter::getInst()->getUserInfo()->getGems();
+        touches.tap(middleOf(buys ? *question->getOkButton() : *question->getCancelButton()), finger);
+        // The purchase is taken in the tap: what left the balance is what it cost.
+        const int paid = static_cast<int>(gemsBefore - DataCenter::getInst()->getUserInfo()->getGems());
+        if (spending && paid > 0) {
+            ++spending->ballRounds;
+            spending->ballGems += paid;
+        }
         return true;
     }
     // One ball at a time, once the board is in place, at x positions spread over the board
@@ -207,13 +253,6 @@ void AutoPlay::holdSpinButton(GameSession& session)
         }
         return;
     case Phase::Engaged: return;
-    case Phase::Restart:
-        // The flow ended at the store with the button still in auto-spin: a tap ends that
-        // and spins; then the button is held into auto-spin afresh.
-        if (!button || !button->isEnable() || !button->isVisibleInHierarchy()) return;
-        if (button->getState() == SpinBtn::kStateAutoSpin) touches.tap(middleOf(*button), kFinger);
-        phase_ = Phase::WaitForButton;
-        return;
     case Phase::Stopping:
         // The touch that begins on a button in auto-spin switches it back (and spins or
         // stops the reels as any tap would); the flow then ends after that spin.

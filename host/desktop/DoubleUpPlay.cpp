@@ -81,9 +81,17 @@ void DoubleUpPlay::playTable(DoubleGameView& table, int finger)
     if (auto* offer = dynamic_cast<LosePop*>(table.getChildByTag(DoubleGameView::kLosePopTag))) {
         // The offer is answered once it has popped in.
         if (offer->getNumberOfRunningActions() > 0) return;
-        const bool affordable =
-            game->canSave() && DataCenter::getInst()->getUserInfo()->getGems() >= static_cast<float>(game->retryPrice());
-        touches.tap(AutoPlay::middleOf(affordable ? *offer->getRetryButton() : *offer->getBackButton()), finger);
+        const bool buys = spending_.allowed && game->canSave() &&
+                          DataCenter::getInst()->getUserInfo()->getGems() >= static_cast<float>(game->retryPrice());
+        UserInfo* user = DataCenter::getInst()->getUserInfo();
+        const double gemsBefore = user->getGems();
+        touches.tap(AutoPlay::middleOf(buys ? *offer->getRetryButton() : *offer->getBackButton()), finger);
+        // The retry is paid in the tap: what left the balance is what it cost.
+        const int paid = static_cast<int>(gemsBefore - user->getGems());
+        if (paid > 0) {
+            ++spending_.retries;
+            spending_.retryGems += paid;
+        }
         return;
     }
     // The table has slid in and the game is still open.

@@ -4,14 +4,12 @@
 #include "app/GameApp.h"
 #include "core/GameLock.h"
 #include "core/ViewMgr.h"
-#include "dialogs/RatePopView.h"
+#include "data/SpinJournal.h"
 #include "flow/ZKFlowMgr.h"
 #include "lobby/LoadingMainView.h"
 #include "lobby/MainMenuView.h"
 #include "screen/CurrentGameScreen.h"
 #include "screen/GameMainView.h"
-#include "slot/ZKTools.h"
-#include "widgets/ZKAudioTools.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -23,7 +21,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/App.h"
-#include "engine/time/Scheduler.h"
 
 #include <cmath>
 #include <exception>
@@ -65,21 +62,13 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
     }
     std::unique_ptr<GameSession> session(new GameSession());
     session->log_ = std::make_unique<LogTap>(settings.echoLevel, settings.keepLog);
-    SpinTracker& spins = session->spins_;
-    session->log_->setListener([&spins](eng::LogLevel, std::string_view line) { spins.onLogLine(line); });
 
     if (!useFiles(settings, error)) return nullptr;
     installAudio(std::move(settings.audio), session->recorder_);
     session->host_.install();
     session->host_.setInstalledApps(std::move(settings.installedApps));
-    // A background run left behind must not freeze this one.
-    eng::Scheduler::shared().setTimeScale(1.0f);
-
-    // A game starts as a new process does: no event counter of an earlier game in this one.
-    ZKTools::resetRandomKinds();
-    ZKAudioTools::getInst()->dropPending();
-    forgetRatePromptsShown();
-    ZKFlowMgr::getInst()->resetLoadReports();
+    // A game starts as a new process does: nothing of an earlier game in this one.
+    GameApp::resetProcessState();
     session->clockFollowsFrames_ = settings.clockFollowsFrames;
     session->clockWasPinned_ = eng::Clock::isPinned();
     if (settings.clockFollowsFrames) eng::Clock::setNow(eng::Clock::now());
@@ -87,6 +76,7 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
     session->missesAtStart_ = eng::FileUtils::instance().missCount();
     session->boxesAtStart_ = eng::messageBoxCount();
 
+    SpinJournal::getInst()->addListener(&session->spins_);
     session->app_ = settings.seed ? GameApp::startGame(settings.frameSize, *settings.seed)
                                   : GameApp::startGame(settings.frameSize);
     if (!session->app_) {
@@ -99,6 +89,7 @@ std::unique_ptr<GameSession> GameSession::start(SessionSettings settings, std::s
 GameSession::~GameSession()
 {
     app_.reset();
+    SpinJournal::getInst()->removeListener(&spins_);
     eng::AutoreleasePool::instance().drain();
     eng::TouchDispatcher::instance().removeAllHandlers();
     LoadingMainView::setStartLevelOverride(0);

@@ -66,6 +66,7 @@ public:
     DesktopHost& host() { return host_; }
     LogTap& log() { return *log_; }
     SpinTracker& spins() { return spins_; }
+    const SpinTracker& spins() const { return spins_; }
     /// The recording sound device, or null when real sound plays.
     eng::RecordingAudioDevice* recordedAudio() const { return recorder_; }
     /// The seed the game's generator started from.

@@ -1,6 +1,8 @@
 // --history N: the game recall as text. Prints the newest spins the profile's journal keeps,
-// newest first, with their level, time, bet, win and the grid they ended on, then exits;
-// no game runs, and the profile is only read (a damaged one is reported, not set aside).
+// newest first and numbered from 1, with their level, time, bet, win, the grid they ended
+// on and its winning lines in the level's symbol names, and the double-up each win was
+// gambled in with its outcome; then exits. No game runs, and the profile is only read (a
+// damaged one is reported, not set aside).
 #pragma once
 
 #include <string>

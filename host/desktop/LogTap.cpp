@@ -6,7 +6,7 @@
 LogTap::LogTap(eng::LogLevel echoLevel, bool keepLines)
     : echoLevel_(echoLevel), previousThreshold_(eng::logLevel()), keepLines_(keepLines)
 {
-    eng::setLogLevel(eng::LogLevel::Info);
+    eng::setLogLevel(keepLines && echoLevel > eng::LogLevel::Info ? eng::LogLevel::Info : echoLevel);
     eng::setLogSink([this](eng::LogLevel level, std::string_view line) { onLine(level, line); });
 }
 

@@ -1,7 +1,8 @@
-// The log sink of a game session. The game's diagnostics are the one trace of what it does
-// (every flow node run is logged as "flow exectue <script>"), so the session listens to all
-// of them at Info level, keeps them when asked (tests read them), hands each to its
-// listener, and echoes to stderr only what is at or above the echo level.
+// The log sink of a game session: keeps the game's diagnostics when asked (tests read them,
+// down to the flow trace of Info level, where every node run is "flow exectue <script>"),
+// hands each to its listener, and echoes to stderr what is at or above the echo level.
+// Lines below both are not even formatted: a session that keeps nothing logs at its echo
+// level.
 #pragma once
 
 #include "engine/base/Log.h"
@@ -15,13 +16,15 @@ class LogTap {
 public:
     using Listener = std::function<void(eng::LogLevel, std::string_view)>;
 
-    /// Becomes the log sink and lowers the threshold to Info; both are restored on destruction.
+    /// Becomes the log sink and sets the threshold: Info when lines are kept, else the echo
+    /// level; both are restored on destruction.
     LogTap(eng::LogLevel echoLevel, bool keepLines);
     ~LogTap();
     LogTap(const LogTap&) = delete;
     LogTap& operator=(const LogTap&) = delete;
 
-    /// The one listener that hears every line (not owned; cleared with an empty function).
+    /// The one listener that hears every line at or above the threshold (not owned; cleared
+    /// with an empty function).
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
     /// Lines kept since the start (only when keeping was asked for).

@@ -114,8 +114,10 @@ bool MapTour::answerDialogs(MainMenuView& map)
 
 void MapTour::onMap(MainMenuView& map)
 {
-    if (map_ != &map) {
+    // A new map, or a new page slid into place on it.
+    if (map_ != &map || page_ != map.getPage()) {
         map_ = &map;
+        page_ = map.getPage();
         framesOnMap_ = 0;
         framesToWait_ = framesOf(kLookSeconds);
         pagesSeen_.set(static_cast<size_t>(map.getPage()));
@@ -125,7 +127,7 @@ void MapTour::onMap(MainMenuView& map)
     ZKSimpleButton* cards[LevelMapTable::kCardsPerPage] = {map.getCardA(), map.getCardB()};
     for (int card = 0; card < LevelMapTable::kCardsPerPage; ++card) {
         const size_t index = static_cast<size_t>(LevelMapTable::cardIndex(page, card));
-        if (tried_.test(index) || !canTap(cards[card])) continue;
+        if (tried_.test(index) || !map.isCardOpen(card) || !canTap(cards[card])) continue;
         tried_.set(index);
         tap(*cards[card]);
         framesToWait_ = framesOnMap_ + framesOf(kCardWaitSeconds);

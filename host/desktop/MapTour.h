@@ -55,6 +55,7 @@ private:
     const GameMainView* screen_ = nullptr;
     size_t spinsAtArrival_ = 0;
     const MainMenuView* map_ = nullptr;
+    int page_ = -1; // the page of map_ last seen
     int framesOnMap_ = 0;
     int framesToWait_ = 0;
 };

@@ -6,9 +6,12 @@
 #include "app/GameApp.h"
 #include "GameSession.h"
 #include "MapTour.h"
+#include "ScreenReport.h"
+#include "StallWatch.h"
 
 #include "base/PlayCounters.h"
 #include "data/DataCenter.h"
+#include "widgets/ZKNumberFormat.h"
 
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/base/CpuTime.h"
@@ -21,7 +24,6 @@
 #include "engine/store/SettingsStore.h"
 
 #include <chrono>
-#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -155,10 +157,10 @@ SessionSettings sessionSettings(const PlayerOptions& options)
     return settings;
 }
 
-// Coins as the labels show them: whole coins, the fraction cut off.
+// Coins as the labels show them.
 long long shownCoins(double coins)
 {
-    return static_cast<long long>(std::trunc(coins));
+    return wholeCoins(coins);
 }
 
 // Ends a run between two spins, never inside one, so it played the spins asked and no
@@ -199,8 +201,10 @@ bool saveLastFrame(GameSession& session, bool headless, const std::string& path)
     return std::filesystem::exists(path, ignored);
 }
 
-/// The summary, ledger, features, health and timing lines; false when the ledger does not close.
-bool printSummary(GameSession& session, bool headless, int64_t frames, double wallSeconds, const LongestFrame& longest)
+/// The summary, ledger, gems, features, health and timing lines; false when the ledger does
+/// not close.
+bool printSummary(GameSession& session, bool headless, int64_t frames, double wallSeconds, const LongestFrame& longest,
+                  const GemSpending& gems, double gemsAtStart)
 {
     SpinTracker& spins = session.spins();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
@@ -208,6 +212,7 @@ bool printSummary(GameSession& session, bool headless, int64_t frames, double wa
                 DataCenter::getInst()->getLevelData()->getCurLevel(), shownCoins(user->getCoins()),
                 shownCoins(user->getGems()), user->getLV(), session.seed());
     const bool closes = printLedger();
+    std::printf("%s\n", gems.describe(shownCoins(gemsAtStart), shownCoins(user->getGems())).c_str());
     std::printf("features: %s\n", PlayCounters::getInst()->describe().c_str());
     std::printf("health: missing files %d, message boxes %d, frame errors %d, refused flows %d, unknown flow words %d",
                 session.missingFiles(), session.messageBoxes(), session.hasThrown() ? 1 : 0, session.refusedFlows(),
@@ -224,12 +229,13 @@ bool printSummary(GameSession& session, bool headless, int64_t frames, double wa
     return closes;
 }
 
-// The tour's line; a tour that the run's time cut short fails the run. True when it was over.
-bool reportTour(const MapTour& tour, int64_t frames)
+// The tour's line; a tour that the run's time cut short fails the run (one that stalled has
+// said why already). True when it was over.
+bool reportTour(const MapTour& tour, int64_t frames, bool stalled)
 {
     std::printf("tour: %s, %d cards tapped on %d pages, %d spins each\n", tour.isOver() ? "over" : "not over",
                 tour.cardsTapped(), tour.pagesSeen(), tour.spinsPerLevel());
-    if (!tour.isOver()) {
+    if (!tour.isOver() && !stalled) {
         std::fprintf(stderr, "slots-orvane: the tour was not over after %.1f s of game time; run longer\n",
                      static_cast<double>(frames) / 60.0);
     }
@@ -248,6 +254,17 @@ bool prepareScreenshotFolder(const std::string& screenshot)
     std::fprintf(stderr, "slots-orvane: --screenshot: cannot create the folder %s: %s\n", folder.string().c_str(),
                  error.message().c_str());
     return false;
+}
+
+// The error of a run the watch ended: how long nothing moved and what the screen and autoplay
+// were waiting in.
+void reportStall(const GameSession& session, const AutoPlay& autoPlay, double secondsStill)
+{
+    std::fprintf(stderr,
+                 "slots-orvane: the run stalled: no spin was staked or settled for %.0f s of game time (%zu spins "
+                 "finished, %s); %s; autoplay %s\n",
+                 secondsStill, session.spins().spins().size(), session.spins().inSpin() ? "one under way" : "none under way",
+                 describeScreen(session).c_str(), autoPlay.describe().c_str());
 }
 
 } // namespace
@@ -294,11 +311,17 @@ int runPlayer(const PlayerOptions& options)
     PeriodicScreenshots periodic(options.screenshotEvery, options.screenshotDir);
     AutoPlay autoPlay;
     autoPlay.setPlaysDoubleUps(options.doubleUp);
+    autoPlay.setSpendsGems(options.spendGems);
+    const double gemsAtStart = DataCenter::getInst()->getUserInfo()->getGems();
     std::optional<MapTour> tour;
     if (options.tour) tour.emplace(options.tourSpins);
     BoostChoice boostChoice(options.boost);
     bool purchased = options.purchaseCoins == 0;
     bool screenshotsOk = true;
+    // Headless autoplay has nobody watching: a run that stopped moving ends, failed.
+    std::optional<StallWatch> stallWatch;
+    if (options.headless && options.autoplay) stallWatch.emplace();
+    bool stalled = false;
 
     const WallClock::time_point wallStart = WallClock::now();
     int64_t frames = 0;
@@ -318,6 +341,11 @@ int runPlayer(const PlayerOptions& options)
             autoPlay.update(*session);
         }
         if (options.spins > 0 && spinsAreOver(session->spins(), options.spins)) break;
+        if (stallWatch && stallWatch->afterFrame(session->spins().spins().size(), session->spins().inSpin())) {
+            reportStall(*session, autoPlay, stallWatch->secondsStill());
+            stalled = true;
+            break;
+        }
         if (tour && boostChoice.done()) {
             tour->update(*session, autoPlay);
             if (tour->isOver()) break;
@@ -343,14 +371,15 @@ int runPlayer(const PlayerOptions& options)
         std::fprintf(stderr, "slots-orvane: the purchase of %d coins was not delivered: the run ended before the game screen was up\n",
                      options.purchaseCoins);
     }
-    const bool toured = !tour || reportTour(*tour, frames);
+    const bool toured = !tour || reportTour(*tour, frames, stalled);
     const std::string boostFailure = boostChoice.failure();
     if (!boostFailure.empty()) std::fprintf(stderr, "slots-orvane: --boost %d: %s\n", options.boost, boostFailure.c_str());
-    const bool booksClose = printSummary(*session, options.headless, frames, wallSeconds, longest);
+    const bool booksClose =
+        printSummary(*session, options.headless, frames, wallSeconds, longest, autoPlay.gemSpending(), gemsAtStart);
     const bool healthy = booksClose && !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0 &&
                          session->refusedFlows() == 0 && session->unknownFlowWords() == 0;
     // The game must let go of the renderer before it is destroyed.
     app.setRenderer(nullptr);
     session.reset();
-    return healthy && screenshotsOk && purchased && toured && boostFailure.empty() ? kExitOk : kExitRunFailed;
+    return healthy && !stalled && screenshotsOk && purchased && toured && boostFailure.empty() ? kExitOk : kExitRunFailed;
 }

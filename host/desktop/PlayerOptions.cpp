@@ -3,6 +3,7 @@
 #include "PlayerOptions.h"
 
 #include "CommandLine.h"
+#include "StallWatch.h"
 #include "data/SpinJournal.h"
 #include "lobby/LoadingMainView.h"
 #include "screen/GameFlow.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -74,13 +76,18 @@ void addOptions(CLI::App& app, PlayerOptions& options, RawOptions& raw)
     app.add_option("--seconds", raw.seconds, "Seconds of game time to run, up to 1000000 (headless default 60; a window runs until closed)")
         ->type_name("S")
         ->check(cli::positiveUpTo(kMaxSeconds));
-    CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay, "Hold the spin button into auto-spin");
+    CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay, "Hold the spin button into auto-spin (headless: a run in which no spin is staked or settled for " +
+                                          std::to_string(static_cast<int>(StallWatch::kDefaultSeconds)) +
+                                          " s of game time ends as failed)");
     app.add_option("--spins", options.spins, "With --autoplay: end the run once N spins (1 to 1000000000) are over "
                    "(headless: no default time limit then)")
         ->type_name("N")
         ->check(cli::wholeIn(1, 1000000000))
         ->needs(autoplay);
     app.add_flag("--double-up", options.doubleUp, "With --autoplay: gamble every win in the double-up card game")->needs(autoplay);
+    app.add_flag("--spend-gems", options.spendGems,
+                 "With --autoplay: buy the double-up's retries and the ball game's extra balls with gems")
+        ->needs(autoplay);
     CLI::Option* tour = app.add_flag("--tour", options.tour,
                                      "With --autoplay: play every open level of the map in turn, then end the run")
                             ->needs(autoplay);

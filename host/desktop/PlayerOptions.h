@@ -17,6 +17,7 @@ struct PlayerOptions {
     bool autoplay = false;     ///< hold the spin button into auto-spin
     int spins = 0;             ///< 0: no limit; else the run ends once this many spins are over
     bool doubleUp = false;     ///< with autoplay: gamble every win in the double-up
+    bool spendGems = false;    ///< with autoplay: buy retries and extra balls with gems
     bool tour = false;         ///< with autoplay: walk the level map through every open card
     int tourSpins = 3;         ///< finished spins on each level of the tour
     int boost = 0;             ///< 2 to 5: chosen on the boost panel at the start; 0: none

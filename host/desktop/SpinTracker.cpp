@@ -1,12 +1,9 @@
-// Spin boundaries from the flow trace, and the spin's figures from the profile.
+// A spin's figures from its journal record and the profile's statistics.
 #include "SpinTracker.h"
 
 #include "data/DataCenter.h"
 
 namespace {
-
-constexpr std::string_view kStakeNode = "flow exectue spendCoin";
-constexpr std::string_view kSpinOverNode = "flow exectue judgeAuto";
 
 DataCenter& data()
 {
@@ -15,31 +12,25 @@ DataCenter& data()
 
 } // namespace
 
-void SpinTracker::onLogLine(std::string_view line)
+void SpinTracker::onSpinStaked(const SSpinEntry& spin)
 {
-    if (line == kStakeNode) {
-        begin();
-    } else if (line == kSpinOverNode && inSpin_) {
-        finish();
-    }
-}
-
-void SpinTracker::begin()
-{
-    // The line is logged before the node runs: the stake has not left the balance yet.
+    // The stake moves the balance only: the capital statistics are still the spin's start.
     StatisticsData* statistics = data().getStatisticsData();
     current_ = SpinRecord{};
     current_.number = static_cast<int>(spins_.size()) + 1;
-    current_.level = data().getLevelData()->getCurLevel();
-    current_.bet = data().getLevelData()->getBet();
+    current_.journalId = spin.id;
+    current_.level = spin.level;
+    current_.bet = spin.bet;
     current_.playerLevel = data().getUserInfo()->getLV();
     wonCapitalAtStart_ = statistics->getWinCaptital();
     givenCapitalAtStart_ = statistics->getOriginCapital();
     inSpin_ = true;
 }
 
-void SpinTracker::finish()
+void SpinTracker::onSpinSettled(const SSpinEntry& spin)
 {
+    // A round whose stake this tracker never heard (it started listening meanwhile) is not its spin.
+    if (!inSpin_ || spin.id != current_.journalId) return;
     StatisticsData* statistics = data().getStatisticsData();
     UserInfo* user = data().getUserInfo();
     current_.win = statistics->getWinCaptital() - wonCapitalAtStart_;
@@ -51,25 +42,4 @@ void SpinTracker::finish()
     inSpin_ = false;
     spins_.push_back(current_);
     if (listener_) listener_(spins_.back());
-}
-
-double SpinTracker::totalStakes() const
-{
-    double sum = 0.0;
-    for (const SpinRecord& spin : spins_) sum += spin.bet;
-    return sum;
-}
-
-double SpinTracker::totalWins() const
-{
-    double sum = 0.0;
-    for (const SpinRecord& spin : spins_) sum += spin.win;
-    return sum;
-}
-
-double SpinTracker::totalRewards() const
-{
-    double sum = 0.0;
-    for (const SpinRecord& spin : spins_) sum += spin.reward;
-    return sum;
 }

@@ -56,6 +56,18 @@ TEST(AssetManifest, CheckModeNamesMissingFiles) {
   EXPECT_NE(readFile(out).find("missing audio/click.mp3"), std::string::npos);
 }
 
+// Each pay table shows only what its level can land: level 4's 3 × 3 grid is dealt from the
+// symbols that pay nothing for two (4 to 9, three of a kind only, in its shipped table), so
+// it has no page of specials and promises no 250, 150 or 100; a four-row level shows all.
+TEST(AssetManifest, EveryPayTableShowsOnlyWhatItsLevelLands) {
+  ASSERT_NE(entry("theme/4/pay2.png"), nullptr);
+  EXPECT_EQ(entry("theme/4/pay1.png")->words, "#4 3x 37 / #5 3x 30 / #6 3x 25 / #7 3x 20 / #8 3x 15 / #9 3x 12");
+  EXPECT_EQ(entry("theme/4/pay2.png")->words, "25 PAY LINES");
+  EXPECT_FALSE(listed("theme/4/pay3.png"));
+  EXPECT_EQ(entry("theme/1/pay2.png")->words, "WILD / FREE SPINS / BONUS");
+  EXPECT_EQ(entry("theme/1/pay1.png")->words.rfind("#1 5x 1000 4x 232 3x 56 2x 10 / ", 0), 0u) << entry("theme/1/pay1.png")->words;
+}
+
 TEST(AssetManifest, HoldsTheFilesTheScreensName) {
   const char* named[] = {
       "theme/1/1.png", "theme/3/12.png", "theme/5/10.png", "theme/4/pay1.png", "theme/2/pay2.png",

@@ -179,7 +179,7 @@ TEST_F(BottomBarTest, BoostAndDoubleTapsOnABarWithoutAGameScreenChangeNothing)
 {
     GameBottomView* bar = build();
     bar->refreshLastWin(500);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tapButton(bar->getBoostBtn());
     tapButton(bar->getDoubleBtn());
     EXPECT_EQ(user()->getCoins(), coins);

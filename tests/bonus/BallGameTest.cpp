@@ -110,16 +110,16 @@ TEST_F(BallGameTest, TheSlotsReadTheGamesBetAndABallPaysItsShareOfIt)
     board()->resetView(25.f);
     const float quarter[] = {5.f, 2.f, 25.f, 2.f, 5.f};
     for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(board()->slotLabelValue(slot), quarter[slot]) << slot;
-    EXPECT_FLOAT_EQ(FreeBonusGameView::slotPrize(1, 25.f), 2.5f) << "the label cuts the fraction, the prize does not";
-    EXPECT_FLOAT_EQ(FreeBonusGameView::slotPrize(2, 100.f), 100.f);
-    EXPECT_FLOAT_EQ(FreeBonusGameView::slotPrize(0, 100.f), 20.f);
+    EXPECT_FLOAT_EQ(FreeBonusGame::slotPrize(1, 25.f), 2.5f) << "the label cuts the fraction, the prize does not";
+    EXPECT_FLOAT_EQ(FreeBonusGame::slotPrize(2, 100.f), 100.f);
+    EXPECT_FLOAT_EQ(FreeBonusGame::slotPrize(0, 100.f), 20.f);
     board()->onHide();
 }
 
 TEST_F(BallGameTest, TenMoreBallsAreBoughtOnceAndThePrizeIsPaidOnceAtTheEnd)
 {
     user()->addGems(20.f - user()->getGems());
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     balls()->show();
     frames(31); // slid in
     EXPECT_EQ(board()->getPosition(), eng::Vec2(0.f, 0.f));
@@ -166,9 +166,17 @@ TEST_F(BallGameTest, WithoutTheGemsTheGemStoreOpensOverTheQuestionAndNothingIsTa
     EXPECT_EQ(user()->getGems(), 4.f);
     EXPECT_EQ(balls()->getRetryCount(), 0);
     EXPECT_NE(question(), nullptr) << "the question stays open";
-    EXPECT_NE(findPop<BuyGemPopView>(view), nullptr) << "the gem store opened";
+    BuyGemPopView* store = findPop<BuyGemPopView>(view);
+    ASSERT_NE(store, nullptr) << "the gem store opened";
 
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
+    // The store on top takes every touch: the question beneath it does not answer.
+    eng::TouchDispatcher::instance().tap(centreOf(question()->getCancelButton()));
+    frames(2);
+    EXPECT_NE(question(), nullptr);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins);
+    eng::TouchDispatcher::instance().tap(centreOf(store->getCloseButton()));
+    frames(2);
     eng::TouchDispatcher::instance().tap(centreOf(question()->getCancelButton()));
     frames(2);
     EXPECT_FLOAT_EQ(user()->getCoins(), coins + prize) << "next time: the game ends and pays";
@@ -180,7 +188,7 @@ TEST_F(BallGameTest, WithoutTheGemsTheGemStoreOpensOverTheQuestionAndNothingIsTa
 TEST_F(BallGameTest, AGameTakenUpAfterItsRetryWasBoughtKeepsItsBallsAndOffersNoOther)
 {
     user()->addGems(20.f - user()->getGems());
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     balls()->show();
     frames(31);
     notePegs();

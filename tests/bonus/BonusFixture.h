@@ -1,8 +1,9 @@
-// Fixture of the free-spin and lamp tests: the whole game on a fresh in-memory profile
-// (the game-screen fixture), plus the bonus state reached through the screen on show.
+// Fixture of the bonus tests: the whole game booted on the headless harness (HarnessTest)
+// with seed 9, plus the bonus state reached through the screen on show.
 #pragma once
 
-#include "../screen/ScreenFixture.h"
+#include "EventRecorder.h"
+#include "HarnessTest.h"
 
 #include "bonus/FreeSpinGame.h"
 #include "bonus/FreeSpinGameView.h"
@@ -15,8 +16,18 @@
 
 namespace bonustest {
 
-class BonusTest : public screentest::ScreenTest {
+class BonusTest : public HarnessTest {
 protected:
+    static constexpr long kSeed = 9;
+
+    void SetUp() override
+    {
+        HarnessTest::SetUp();
+        GameHarness::Options options;
+        options.seed = kSeed;
+        ASSERT_TRUE(boot(options));
+    }
+
     static FreeSpinGame* freeSpins() { return FreeSpinGame::getInst(); }
     static LightGame* lamps() { return LightGame::getInst(); }
 

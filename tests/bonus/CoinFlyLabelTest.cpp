@@ -17,14 +17,19 @@ int framesFor(double seconds)
     return static_cast<int>(seconds * 60.0 + 0.5);
 }
 
-TEST_F(BonusTest, ThePrizeBannerRisesFliesItsCoinsToTheCounterAndHides)
+TEST_F(BonusTest, ThePrizeBannerRisesFliesItsCoinsToTheCounterAndHidesAsItReachesZero)
 {
     GameMainView* view = openLevel(3);
-    CoinFlyLabel* banner = CoinFlyLabel::showOnGameScreen(*view, 1200.f);
+    int firstGone = 0;
+    int secondGone = 0;
+    CoinFlyLabel* banner = CoinFlyLabel::showOnGameScreen(*view, 1200.f, [&] { ++firstGone; });
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(view->getPopLayer()->getChildByTag(CoinFlyLabel::kTag), banner);
-    EXPECT_EQ(CoinFlyLabel::showOnGameScreen(*view, 300.f), banner) << "one banner per screen, shown again";
+    EXPECT_EQ(CoinFlyLabel::showOnGameScreen(*view, 300.f, [&] { ++secondGone; }), banner)
+        << "one banner per screen, shown again";
+    EXPECT_EQ(firstGone, 1) << "a show cut short lets its waiter go at once";
     EXPECT_EQ(banner->getAmountLabel()->getValue(), 300.f);
+    EXPECT_EQ(banner->getAmountLabel()->getString(), "300 coins");
     EXPECT_FLOAT_EQ(banner->getPositionY(), CoinFlyLabel::kY - 800.f);
 
     frames(framesFor(0.3) + 1);
@@ -33,15 +38,20 @@ TEST_F(BonusTest, ThePrizeBannerRisesFliesItsCoinsToTheCounterAndHides)
 
     frames(framesFor(1.3) + 1); // 1.6 s since the show
     for (ZKImage* coin : banner->getCoins()) EXPECT_TRUE(coin->isVisible());
-    frames(framesFor(2.0) + 1);
-    EXPECT_EQ(banner->getAmountLabel()->getValue(), 0.f) << "rolled down in 2 s";
+    frames(framesFor(1.9));
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_GT(banner->getAmountLabel()->getValue(), 0.f) << "still rolling down";
+    EXPECT_EQ(secondGone, 0);
+    // The amount reaches 0 two seconds into the flight, and the banner goes with it.
+    frames(framesFor(0.1) + 2);
+    EXPECT_EQ(banner->getAmountLabel()->getValue(), 0.f);
     const eng::Vec2 counter = banner->convertToWorldSpace(banner->getCoins()[4]->getPosition());
     EXPECT_NEAR(counter.x, CoinFlyLabel::kX - 94.f, 0.5f) << "the last coin reached the coin counter";
     EXPECT_NEAR(counter.y, CoinFlyLabel::kY + 442.f, 0.5f);
-    EXPECT_TRUE(banner->isVisible());
-
-    frames(framesFor(2.0)); // 1 s to the refresh and 3 s more from the flight's start
     EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(secondGone, 1);
+    frames(framesFor(3.0));
+    EXPECT_EQ(secondGone, 1) << "told once";
 }
 
 TEST_F(BonusTest, ThePrizeBannerReadsYouWinAndThePrizeOverTheScreen)

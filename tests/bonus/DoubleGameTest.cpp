@@ -10,17 +10,21 @@
 #include "bonus/DoubleGameView.h"
 #include "bonus/LosePop.h"
 #include "bonus/PokerView.h"
+#include "core/ExitDialog.h"
 #include "core/MessageBoxPopView.h"
 #include "data/CoinMeters.h"
 #include "data/FeatureHold.h"
 #include "data/SpinJournal.h"
+#include "slot/GameRandom.h"
 #include "widgets/ZKAtlasNumber.h"
 #include "widgets/ZKImage.h"
 #include "widgets/ZKLabel.h"
 #include "widgets/ZKSimpleButton.h"
 
+#include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -105,7 +109,7 @@ TEST_F(DoubleUpTest, TheDealMarksOneCardOfEachRowFromTheGeneratorsNextThreeDraws
     for (long seed : {1L, 77L, 4242L}) {
         srand48(seed);
         const long r1 = lrand48(), r2 = lrand48(), r3 = lrand48();
-        srand48(seed);
+        GameRandom::seed(seed);
         game()->genData();
         std::bitset<9> expected;
         expected.set(static_cast<size_t>(r1 % 2)).set(static_cast<size_t>(r2 % 3 + 2)).set(static_cast<size_t>(r3 % 4 + 5));
@@ -128,7 +132,7 @@ TEST_F(DoubleUpTest, TheDealMarksOneCardOfEachRowFromTheGeneratorsNextThreeDraws
 TEST_F(DoubleUpTest, ARowTwoSuccessOnAHundredShowsFourHundredAndTakeInPaysItOnce)
 {
     GameMainView* view = openWithWin(100);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const double features = featuresMeter();
     EXPECT_EQ(music(), DoubleGame::kMusic);
     ASSERT_TRUE(table()->isVisible());
@@ -177,7 +181,7 @@ TEST_F(DoubleUpTest, TheStakeLeavesTheBalanceWhenTheTableOpensAndALostGamePaysNo
 {
     GameMainView* view = openLevel(1);
     view->refreshLastWin(250);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const double features = featuresMeter();
     tap(view->getBottomView()->getDoubleBtn());
     EXPECT_FLOAT_EQ(user()->getCoins(), coins - 250.f);
@@ -194,11 +198,12 @@ TEST_F(DoubleUpTest, TheStakeLeavesTheBalanceWhenTheTableOpensAndALostGamePaysNo
     frames(1);
     EXPECT_FALSE(table()->getTakeInButton()->isVisible());
     EXPECT_EQ(prizeShown(), 500.0) << "the new deal plays for the prize reached";
+    const float markAtRest = card(first == 0 ? 1 : 0)->getMark()->getScaleX();
     for (PokerView* each : table()->getCards()) {
         EXPECT_TRUE(each->isEnabled());
         EXPECT_FALSE(each->isFront());
         EXPECT_FLOAT_EQ(each->getScaleX(), 1.f) << "no turn of the last deal goes on";
-        EXPECT_FLOAT_EQ(each->getMark()->getScaleX(), 1.f);
+        EXPECT_FLOAT_EQ(each->getMark()->getScaleX(), markAtRest);
     }
     frames(framesFor(0.75)); // where the old mark's spin would be turning back
     EXPECT_FLOAT_EQ(card(first)->getMark()->getRotation(), 0.f);
@@ -234,7 +239,7 @@ TEST_F(DoubleUpTest, AMissOffersOneRetryAtItsRowsPriceThatKeepsTheMultiplier)
     frames(2);
     ASSERT_NE(offer(), nullptr);
     EXPECT_EQ(offer()->getMessage()->getString(), "Do you want to use 3 gems to try again?");
-    const float gems = user()->getGems();
+    const double gems = user()->getGems();
     tap(offer()->getRetryButton());
     EXPECT_FLOAT_EQ(user()->getGems(), gems - 3.f);
     EXPECT_EQ(offer(), nullptr) << "the new deal takes the offer away";
@@ -246,7 +251,7 @@ TEST_F(DoubleUpTest, AMissOffersOneRetryAtItsRowsPriceThatKeepsTheMultiplier)
     EXPECT_FLOAT_EQ(user()->getGems(), gems - 3.f);
 
     // The one retry of the game is used: the next miss ends it without an offer.
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tap(card(cardIn(2, false)));
     frames(framesFor(DoubleGameView::kShowLoseSeconds) + 1);
     EXPECT_EQ(offer(), nullptr);
@@ -262,7 +267,7 @@ TEST_F(DoubleUpTest, ARetryWithoutTheGemsEndsTheGameAsALoss)
     pick(2, false);
     ASSERT_NE(offer(), nullptr);
     EXPECT_EQ(offer()->getMessage()->getString(), "Do you want to use 4 gems to try again?");
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tap(offer()->getRetryButton());
     EXPECT_FALSE(game()->isPlaying());
     EXPECT_FLOAT_EQ(user()->getGems(), 3.f);
@@ -276,7 +281,7 @@ TEST_F(DoubleUpTest, AStakeTheBalanceNoLongerHoldsOpensNothingAndThePlayerIsTold
     ASSERT_TRUE(user()->addCoins(5000.f, ECoinSource::GameWin)); // the win, in the statistics too
     view->refreshLastWin(5000);
     ASSERT_TRUE(user()->addCoins(-(user()->getCoins() - 1000.f), ECoinSource::Stake));
-    const float winnings = data()->getStatisticsData()->getWinCaptital();
+    const double winnings = data()->getStatisticsData()->getWinCaptital();
     tap(view->getBottomView()->getDoubleBtn());
     EXPECT_FLOAT_EQ(user()->getCoins(), 1000.f);
     EXPECT_FLOAT_EQ(data()->getStatisticsData()->getWinCaptital(), winnings) << "no refused change reset the statistics";
@@ -292,6 +297,9 @@ TEST_F(DoubleUpTest, AStakeTheBalanceNoLongerHoldsOpensNothingAndThePlayerIsTold
 TEST_F(DoubleUpTest, OnAFallingLevelTheWholeChainOfACascadeIsOfferedAfterItsLastEmptyStep)
 {
     GameMainView* view = openLevel(2);
+    // A deal whose first spins cascade without lighting the four lamps of a free-spin run
+    // (which would wait for the player's start).
+    GameRandom::seed(1);
     ASSERT_EQ(data()->getLevelData()->getSlotType(), LevelData::kSlotFall);
     GameBottomView* bar = view->getBottomView();
     // Spins until one's cascade won on two steps or more (and, like every chain, ended on a
@@ -306,14 +314,19 @@ TEST_F(DoubleUpTest, OnAFallingLevelTheWholeChainOfACascadeIsOfferedAfterItsLast
         if (wins >= 2) cascade = last[0];
     }
     ASSERT_TRUE(cascade) << "no spin cascaded into two wins";
-    ASSERT_EQ(cascade->steps.back().win, 0.f);
-    float chain = 0.f;
-    for (const SSpinStep& step : cascade->steps) chain += static_cast<float>(static_cast<int>(step.win));
+    ASSERT_EQ(cascade->steps.back().win, 0.0);
+    // The chain is offered as the whole coins it moved the balance label by (fractions of
+    // a coin carried over from earlier wins included).
+    double won = 0.0;
+    for (const SSpinStep& step : cascade->steps) won += step.win;
+    auto shown = [](double coins) { return std::floor(coins + 1e-6); };
+    const double chain = shown(user()->getCoins()) - shown(user()->getCoins() - won);
+    ASSERT_GT(chain, 0.0);
     EXPECT_EQ(data()->getLevelData()->getLastWin(), chain);
-    EXPECT_EQ(bar->getLastWinLabel()->getValue(), static_cast<double>(chain));
+    EXPECT_EQ(bar->getLastWinLabel()->getValue(), chain);
     ASSERT_TRUE(bar->getDoubleBtn()->isEnabled()) << "the empty last step took the chain away";
 
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     tap(bar->getDoubleBtn());
     EXPECT_TRUE(game()->isPlaying());
     EXPECT_FLOAT_EQ(user()->getCoins(), coins - chain);
@@ -339,11 +352,41 @@ TEST_F(DoubleUpTest, AContinueIsOfferedOnlyWhileOneMoreSuccessStaysWithinTheBala
     }
 }
 
+// The exit dialog over the table takes every touch: a tap on a card behind it turns nothing
+// (no gamble lost unseen). The back key closes the dialog on top first; at the table with
+// nothing to close it by it asks to exit, and once the prize is offered it takes it.
+TEST_F(DoubleUpTest, TheExitDialogOverTheTableShieldsItsCardsAndBackTakesThePrize)
+{
+    GameMainView* view = openWithWin(100);
+    eng::KeypadDispatcher& keys = eng::KeypadDispatcher::instance();
+    keys.dispatchBackKey();
+    frames(30);
+    auto* exit = dynamic_cast<ExitDialog*>(view->getChildByTag(ExitDialog::kTag));
+    ASSERT_NE(exit, nullptr) << "no way out of the table yet: the key asks to exit";
+    for (int i = 0; i < DoubleGame::kCardCount; ++i) tap(card(i));
+    frames(framesFor(DoubleGameView::kRevealSeconds));
+    for (int i = 0; i < DoubleGame::kCardCount; ++i) EXPECT_FALSE(card(i)->isFront()) << "card " << i;
+    EXPECT_EQ(game()->getMulti(), 1);
+    keys.dispatchBackKey();
+    EXPECT_EQ(view->getChildByTag(ExitDialog::kTag), nullptr) << "back closes the dialog on top";
+    EXPECT_TRUE(game()->isPlaying());
+
+    pick(1, true);
+    ASSERT_TRUE(table()->getTakeInButton()->isVisible());
+    const double coins = user()->getCoins();
+    keys.dispatchBackKey();
+    EXPECT_FALSE(game()->isPlaying()) << "back takes the prize on offer";
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + 300.f);
+    EXPECT_EQ(view->getChildByTag(ExitDialog::kTag), nullptr);
+    frames(30);
+}
+
 TEST_F(DoubleUpTest, APickedCardTurnsInTwoSecondsAndItsMarkSpins)
 {
     openWithWin(100);
     const int index = cardIn(1, true);
     PokerView* picked = card(index);
+    const float atRest = picked->getMark()->getScaleX();
     tap(picked);
     frames(framesFor(0.5));
     EXPECT_NEAR(picked->getScaleX(), 0.5f, 0.02f);
@@ -354,11 +397,15 @@ TEST_F(DoubleUpTest, APickedCardTurnsInTwoSecondsAndItsMarkSpins)
     EXPECT_TRUE(picked->getMark()->isVisible());
     frames(framesFor(1.0));
     EXPECT_FLOAT_EQ(picked->getScaleX(), 1.f);
+    // The mark spins up and back, and turned any way at its largest it stays on the card.
+    const eng::Size mark = picked->getMark()->getContentSize();
     frames(framesFor(0.5));
-    EXPECT_NEAR(picked->getMark()->getScaleX(), 1.5f, 0.01f);
+    const float largest = picked->getMark()->getScaleX();
+    EXPECT_GT(largest, atRest);
+    EXPECT_LE(std::hypot(mark.width, mark.height) * largest, picked->getContentSize().width);
     EXPECT_NEAR(picked->getMark()->getRotation(), 720.f, 1.f);
     frames(framesFor(1.5));
-    EXPECT_FLOAT_EQ(picked->getMark()->getScaleX(), 1.f);
+    EXPECT_FLOAT_EQ(picked->getMark()->getScaleX(), atRest);
     EXPECT_NEAR(picked->getMark()->getRotation(), 0.f, 0.01f);
     for (PokerView* each : table()->getCards()) {
         EXPECT_TRUE(each->isFront()) << "every card is open once the pick has turned";
@@ -375,7 +422,7 @@ TEST_F(DoubleUpTest, APickedCardTurnsInTwoSecondsAndItsMarkSpins)
 TEST_F(DoubleUpTest, AGameLeftWithItsScreenPaysWhatItHadReached)
 {
     openWithWin(100);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     pick(1, true);
     openLevel(1);
     EXPECT_FALSE(game()->isPlaying());

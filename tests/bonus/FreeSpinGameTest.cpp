@@ -41,7 +41,7 @@ TEST_F(FreeSpinGameTest, ARunLeftHalfwayComesBackOnTheNextScreenOfItsLevelOnly)
     freeSpins()->addTotalWin(300.f);
     freeSpins()->show();
     frames(kSlideFrames / 2);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
 
     // Another level has no run of its own.
     GameMainView* other = openLevel(2);

@@ -3,15 +3,18 @@
 // once; on a falling level the lamps grant 11 or 16 spins.
 #include "BonusFixture.h"
 
+#include "base/PlayCounters.h"
+#include "data/SpinJournal.h"
 #include "screen/GameFlow.h"
 #include "slot/ZKTools.h"
 #include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKLabel.h"
 #include "widgets/ZKSimpleButton.h"
 
 #include <set>
 
 using bonustest::BonusTest;
-using screentest::EventRecorder;
+using testsupport::EventRecorder;
 
 namespace {
 
@@ -47,7 +50,7 @@ TEST_F(FreeSpinRunTest, AScatterWinGrantsElevenSpinsThatPlayByThemselvesAndPayTh
     EXPECT_EQ(freeSpins()->getFreeSpinTimes(), 11) << "the run waits for the player";
 
     EventRecorder events;
-    const float coinsBeforeRun = user()->getCoins();
+    const double coinsBeforeRun = user()->getCoins();
     eng::TouchDispatcher::instance().tap(centreOf(touchBonus));
     EXPECT_TRUE(freeSpins()->isShown());
     EXPECT_FALSE(touchBonus->isVisible());
@@ -114,6 +117,53 @@ TEST_F(FreeSpinRunTest, SpinsWonAgainAreAnnouncedBeforeTheNextFreeSpinStarts)
     EXPECT_GE(untilNextSpin, 120);
     EXPECT_LE(untilNextSpin, 123);
     ASSERT_NE(frameWhen([] { return !freeSpins()->isShown(); }, 60 * 200), 0) << "the run never ended";
+}
+
+// Boost 2 with 8 gems: the paid spin that wins the run pays 2, the first three free spins 2
+// each, and the fourth finds none left: it and the rest play unboosted, with the notice the
+// boost gives when the gems run out. Each free spin's record says what it paid.
+TEST_F(FreeSpinRunTest, BoostedFreeSpinsPayTheirGemsAndPlayOnUnboostedWhenTheGemsRunOut)
+{
+    GameMainView* view = openLevel(1);
+    const eng::Vec2 spinButton = centreOf(view->getBottomView()->getSpinBtn());
+    tapAndFinish(view, spinButton); // the generator's counters exist from the first spin on
+    ASSERT_TRUE(user()->addGems(8.0 - user()->getGems()));
+    view->setBoost(2);
+    RandomKindData* scatter = ZKTools::findRandomKind("freespin");
+    ASSERT_NE(scatter, nullptr);
+    scatter->counter = scatter->threshold - 1;
+    const int boostedBefore = PlayCounters::getInst()->count(EPlayedFeature::BoostedSpins);
+
+    eng::TouchDispatcher::instance().tap(spinButton);
+    ZKSimpleButton* touchBonus = view->getTouchBonusButton();
+    ASSERT_NE(frameWhen([touchBonus] { return touchBonus->isVisible(); }), 0) << "no touch-bonus button";
+    EXPECT_EQ(user()->getGems(), 6.0) << "the paid spin paid its boost";
+    eng::TouchDispatcher::instance().tap(centreOf(touchBonus));
+    bool noticeShown = false;
+    ASSERT_NE(frameWhen(
+                  [&] {
+                      const auto* notice = dynamic_cast<const ZKLabel*>(view->getPopLayer()->getChildByTag(1001));
+                      noticeShown = noticeShown || (notice && notice->getString() == "Not enough gems for boost x2");
+                      return !freeSpins()->isShown();
+                  },
+                  60 * 200),
+              0)
+        << "the run never ended";
+    EXPECT_TRUE(noticeShown);
+    EXPECT_EQ(user()->getGems(), 0.0);
+    EXPECT_EQ(data()->getLevelData()->getBoost(), 1) << "the boost is off";
+    EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::BoostedSpins) - boostedBefore, 4);
+
+    std::vector<SSpinEntry> run;
+    for (const SSpinEntry& spin : SpinJournal::recent(SpinJournal::kKeptSpins)) {
+        if (spin.freeSpin) run.insert(run.begin(), spin); // oldest first
+    }
+    ASSERT_GE(run.size(), 11u);
+    for (size_t i = 0; i < run.size(); ++i) {
+        const bool paid = i < 3;
+        EXPECT_EQ(run[i].boost, paid ? 2 : 1) << "free spin " << i + 1;
+        EXPECT_EQ(run[i].gems, paid ? 2 : 0) << "free spin " << i + 1;
+    }
 }
 
 TEST_F(FreeSpinRunTest, OnAFallingLevelFourLampsGrantElevenSpinsAndFiveGrantSixteen)

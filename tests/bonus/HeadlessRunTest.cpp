@@ -100,7 +100,7 @@ protected:
         FreeSpinGame* freeSpins = FreeSpinGame::getInst();
         const int granted = freeSpins->getFreeSpinTimes();
         EXPECT_GE(granted, 11);
-        const float coinsBeforeRun = game.user().getCoins();
+        const double coinsBeforeRun = game.user().getCoins();
         game.tap(*screen->getTouchBonusButton());
         EXPECT_TRUE(freeSpins->isShown());
         EXPECT_FALSE(game.spinButton()->isEnable());

@@ -64,7 +64,7 @@ TEST_F(LampsFlowTest, TheFlowAsksAtThreeLampsAndABoughtSpinStartsAtOnceKeepingTh
     EXPECT_FALSE(reelsIdle());
 
     setGems(10.f);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     eng::TouchDispatcher::instance().tap(centreOf(question->getUseButton()));
     EXPECT_EQ(findPop<LightAskPop>(view), nullptr);
     EXPECT_EQ(user()->getGems(), 8.f);
@@ -80,7 +80,7 @@ TEST_F(LampsFlowTest, TooFewGemsAnswerNoAndTheSpinEnds)
     LightAskPop* question = spinUntilAsked();
     ASSERT_NE(question, nullptr) << "no spin ended with three lamps";
     setGems(1.f);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     eng::TouchDispatcher::instance().tap(centreOf(question->getUseButton()));
     EXPECT_EQ(user()->getGems(), 1.f);
     EXPECT_FALSE(lamps()->isFreeOnce());

@@ -10,6 +10,7 @@
 #include "bonus/WheelGameView.h"
 #include "data/FeatureHold.h"
 #include "data/SettingsKeys.h"
+#include "slot/GameRandom.h"
 #include "widgets/ZKImage.h"
 #include "widgets/ZKLabelNumber.h"
 #include "widgets/ZKSimpleButton.h"
@@ -108,7 +109,7 @@ TEST_F(SwordWheelTest, TheTenthPieceOpensTheWheelWhichSpinsOnceAndPaysItsPrizeOn
     EXPECT_EQ(profile().getInt(SettingsKeys::kSwordPieces), 10) << "kept until the wheel decides";
     frames(framesFor(1.2) + 1); // the wheel's entrance
 
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const float bet = data()->getLevelData()->getBet();
     const int32_t wheelsBefore = PlayCounters::getInst()->count(EPlayedFeature::Wheels);
     eng::TouchDispatcher::instance().tap(centreOf(wheel->getSpinButton()));
@@ -141,7 +142,7 @@ TEST_F(SwordWheelTest, TheFiveSegmentsAreEquallyLikely)
     WheelGame* wheel = WheelGame::getInst();
     constexpr int kDraws = 5000;
     std::array<int, 5> seen{};
-    srand48(4242);
+    GameRandom::seed(4242);
     for (int i = 0; i < kDraws; ++i) {
         wheel->startWheel();
         seen[static_cast<size_t>(wheel->getResultIndex())] += 1;

@@ -14,11 +14,13 @@
 #include "bonus/TreasureMapView.h"
 #include "data/FeatureHold.h"
 #include "data/SettingsKeys.h"
+#include "slot/GameRandom.h"
 #include "widgets/ZKImage.h"
 #include "widgets/ZKLabelNumber.h"
 
 #include "engine/input/MenuItem.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Texture.h"
 #include "engine/store/SettingsStore.h"
 
 #include <limits>
@@ -79,12 +81,17 @@ protected:
     }
 };
 
+// The board (158 points wide, its tab 34) tucks to its tab at the right edge and pulls out
+// whole beside the reel frame, which it never covers; fragment 0's slot on it is (58, 343).
+constexpr eng::Vec2 kTucked{1136.f - 34.f, 120.f};
+constexpr eng::Vec2 kPulledOut{1136.f - 158.f, 120.f};
+
 TEST_F(TreasureHuntTest, AFragmentFliesIntoItsSlotWhileTheMapSlidesOutAndBackAndTheProfileKeepsIt)
 {
     GameMainView* view = openLevel(3);
     ASSERT_NE(map(), nullptr);
     EXPECT_EQ(map()->getParent(), view);
-    EXPECT_EQ(map()->getPosition(), eng::Vec2(1085.f, 120.f));
+    EXPECT_EQ(map()->getPosition(), kTucked);
     EXPECT_EQ(counterText(), "0/10");
 
     const int32_t fragmentsBefore = PlayCounters::getInst()->count(EPlayedFeature::Fragments);
@@ -96,23 +103,23 @@ TEST_F(TreasureHuntTest, AFragmentFliesIntoItsSlotWhileTheMapSlidesOutAndBackAnd
     EXPECT_TRUE(fragment->isVisible());
     EXPECT_FLOAT_EQ(fragment->getScale(), 2.f);
     const eng::Vec2 onScreen = map()->convertToWorldSpace(fragment->getPosition());
-    EXPECT_EQ(onScreen, eng::Vec2(1085.f - 520.f, 120.f + 200.f));
+    EXPECT_EQ(onScreen, eng::Vec2(565.f, 120.f + 200.f)) << "near the screen's middle";
 
     frames(framesFor(0.3) + 1);
-    EXPECT_EQ(map()->getPosition(), eng::Vec2(925.f, 120.f));
+    EXPECT_EQ(map()->getPosition(), kPulledOut);
     EXPECT_EQ(map()->getSlideState(), EMapSlide::PulledOut);
     EXPECT_EQ(map()->convertToWorldSpace(fragment->getPosition()), onScreen) << "still while the map slid out";
 
     frames(framesFor(2.2)); // 2.5 s: the 0.5 s flight after 2 s of waiting
     EXPECT_EQ(audio->effectNames(), (std::vector<std::string>{"audio/map_out.mp3", "audio/map_fly.mp3"}));
-    EXPECT_EQ(fragment->getPosition(), eng::Vec2(107.f, 343.f));
+    EXPECT_EQ(fragment->getPosition(), eng::Vec2(58.f, 343.f));
     EXPECT_FALSE(map()->getShadow()->isVisible());
     EXPECT_EQ(counterText(), "0/10") << "counted once it has settled";
     frames(framesFor(1.0));
     EXPECT_FLOAT_EQ(fragment->getScale(), 1.f);
     EXPECT_EQ(counterText(), "1/10");
     frames(framesFor(1.3)); // 4.8 s: a second's rest, then 0.3 s back
-    EXPECT_EQ(map()->getPosition(), eng::Vec2(1085.f, 120.f));
+    EXPECT_EQ(map()->getPosition(), kTucked);
     EXPECT_EQ(map()->getSlideState(), EMapSlide::Tucked);
 
     // Another level and back: the map shows the fragment it kept.
@@ -132,10 +139,18 @@ TEST_F(TreasureHuntTest, TheTabPullsTheMapOutAndASpinPushesItBack)
     eng::MenuItem* tab = map()->getTab();
     tap(tab);
     frames(framesFor(0.3) + 1);
-    EXPECT_EQ(map()->getPosition(), eng::Vec2(925.f, 120.f));
+    EXPECT_EQ(map()->getPosition(), kPulledOut);
+    // Pulled out, the board stands right of the reel frame: its tab covers no reel.
+    const eng::Node* frame = nullptr;
+    for (eng::Node* child : view->getChildren()) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(child);
+        if (sprite && sprite->getTexture() && sprite->getTexture()->name() == "theme/3/background.png") frame = sprite;
+    }
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LE(frame->getPositionX() + frame->getContentSize().width, map()->getPositionX());
     tap(tab);
     frames(framesFor(0.3) + 1);
-    EXPECT_EQ(map()->getPosition(), eng::Vec2(1085.f, 120.f));
+    EXPECT_EQ(map()->getPosition(), kTucked);
 
     tap(tab);
     frames(framesFor(0.3) + 1);
@@ -143,7 +158,7 @@ TEST_F(TreasureHuntTest, TheTabPullsTheMapOutAndASpinPushesItBack)
     tap(view->getBottomView()->getSpinBtn());
     EXPECT_FALSE(tab->isEnabled()) << "no tab while the reels fall";
     frames(framesFor(0.3) + 1);
-    EXPECT_EQ(map()->getPosition(), eng::Vec2(1085.f, 120.f));
+    EXPECT_EQ(map()->getPosition(), kTucked);
     ASSERT_NE(frameWhen([view] { return view->getSlotMachine()->getState() == ESlotMachineIdle; }), 0);
     EXPECT_TRUE(tab->isEnabled()) << "the tab works again once the spin is over";
 
@@ -198,7 +213,7 @@ TEST_F(TreasureHuntTest, TenOpeningsPayThePointsTimesTheFactorOnceAndNothingElse
     GameMainView* view = nullptr;
     DigTreasureView* dig = openDig(view);
     ASSERT_NE(dig, nullptr);
-    const float coinsBefore = user()->getCoins();
+    const double coinsBefore = user()->getCoins();
     const int32_t digsBefore = PlayCounters::getInst()->count(EPlayedFeature::Digs);
 
     frames(framesFor(0.5)); // in place, the chests still popping in
@@ -260,7 +275,7 @@ TEST_F(TreasureHuntTest, ADigLeftOpenComesBackWithItsChestsOpenAndPaysOnce)
 {
     // Bet 100 gives a factor of 3; ten chests of 10 points: 300 coins.
     FeatureHold::open(FeatureHold::kDig, 3, 90.f, digState(std::vector<int>(16, 10), {0, 1, 2}, 3));
-    const float coinsBefore = user()->getCoins();
+    const double coinsBefore = user()->getCoins();
     GameMainView* view = openLevel(3);
     DigTreasureView* dig = digOn(view);
     ASSERT_NE(dig, nullptr) << "the dig comes back when level 3 opens";
@@ -335,7 +350,7 @@ TEST(TreasureDig, EachChestOpensOnceAndOnlyTenOpen)
 
 TEST(TreasureDig, ADealDrawsEveryChestFromTenToForty)
 {
-    srand48(77);
+    GameRandom::seed(77);
     TreasureDig dig;
     std::array<int, 31> seen{};
     for (int deal = 0; deal < 400; ++deal) {

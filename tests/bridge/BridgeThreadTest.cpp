@@ -22,7 +22,7 @@ TEST(BridgeThreads, CreditsFromAnotherThreadWhileFramesRunAllLandOnce)
 {
     GameHarness game;
     ASSERT_TRUE(game.waitForGameScreen());
-    const float coins = game.user().getCoins();
+    const double coins = game.user().getCoins();
     std::atomic<bool> done{false};
     std::atomic<int> refused{0};
 

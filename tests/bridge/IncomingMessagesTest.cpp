@@ -32,12 +32,19 @@ struct SIncomingCase {
     const char* what;
     std::string message;
     std::string reply;
-    float coinsGained;
-    float gemsGained;
+    double coinsGained;
+    double gemsGained;
     const std::vector<std::string>& events;
     const char* logged; ///< a fragment of the log the message leaves, or null
     std::function<void()> before = {};
 };
+
+/// Sets the balance as a long-time player's profile holds it.
+void toBalance(double coins)
+{
+    UserInfo* user = DataCenter::getInst()->getUserInfo();
+    ASSERT_TRUE(user->addCoins(coins - user->getCoins(), ECoinSource::Gift));
+}
 
 std::string deepNesting()
 {
@@ -79,40 +86,44 @@ TEST(IncomingMessages, EachMessageGetsItsReplyAndEffect)
         {"past 32 bits", R"({"msg_type":"add_coins","coins":3000000000})", kRefused, 0, 0, kNone, "not a whole number"},
         {"past the balance limit", R"({"msg_type":"add_coins","coins":2000000000})", kRefused, 0, 0, kNone,
          "the balance would pass"},
+        // A purchase is refused whole rather than capped: the player would pay for nothing.
+        {"up to the balance limit exactly", R"({"msg_type":"add_coins","coins":5000})", kRefused, 5000, 0, kCoinsBought,
+         "add coins 5000", [] { toBalance(UserInfo::kBalanceLimit - 5000.0); }},
+        {"one coin past the balance limit", R"({"msg_type":"add_coins","coins":5001})", kRefused, 0, 0, kNone,
+         "the balance would pass", [] { toBalance(UserInfo::kBalanceLimit - 5000.0); }},
         // Gems have a balance limit of their own: a billion gems take a billion more, to the limit, not one
         // coin's worth past it.
-        {"gems up to the balance limit", R"({"msg_type":"add_gems","gems":1000000000})", kRefused, 0, 1e9f, kGemsBought,
-         "add gems 1000000000", [] { DataCenter::getInst()->getUserInfo()->addGems(1e9f - 20.f); }},
+        {"gems up to the balance limit", R"({"msg_type":"add_gems","gems":1000000000})", kRefused, 0, 1e9, kGemsBought,
+         "add gems 1000000000", [] { DataCenter::getInst()->getUserInfo()->addGems(1e9 - 20.0); }},
         {"gems past the balance limit", R"({"msg_type":"add_gems","gems":1000001000})", kRefused, 0, 0, kNone,
          "refused a credit of 1000001000 gems: the balance would pass",
-         [] { DataCenter::getInst()->getUserInfo()->addGems(1e9f - 20.f); }},
+         [] { DataCenter::getInst()->getUserInfo()->addGems(1e9 - 20.0); }},
     };
     for (const SIncomingCase& item : cases) {
         SCOPED_TRACE(item.what);
         GameHarness game;
         ASSERT_TRUE(game.waitForGameScreen());
         if (item.before) item.before();
-        const float coins = game.user().getCoins();
-        const float gems = game.user().getGems();
+        const double coins = game.user().getCoins();
+        const double gems = game.user().getGems();
         EventRecorder events(kWatched);
         EXPECT_EQ(callNativeMessage(item.message), item.reply);
-        EXPECT_FLOAT_EQ(game.user().getCoins(), coins + item.coinsGained);
-        EXPECT_FLOAT_EQ(game.user().getGems(), gems + item.gemsGained);
+        EXPECT_EQ(game.user().getCoins(), coins + item.coinsGained);
+        EXPECT_EQ(game.user().getGems(), gems + item.gemsGained);
         EXPECT_EQ(events.names, item.events);
         if (item.logged) {
             EXPECT_EQ(game.logCount(item.logged), 1u);
         }
         // A credit is the player's at once: it is in the profile before the reply returns.
-        EXPECT_FLOAT_EQ(game.profile().getFloat(SettingsKeys::kCoin), coins + item.coinsGained);
+        EXPECT_EQ(game.profile().getDouble(SettingsKeys::kCoin), coins + item.coinsGained);
     }
 }
 
 TEST(IncomingMessages, ACreditIsGivenCapitalOnThePurchasesMeterAndCountedAsAPurchase)
 {
-    PlayCounters::getInst()->reset();
     GameHarness game;
     ASSERT_TRUE(game.waitForGameScreen());
-    const float given = DataCenter::getInst()->getStatisticsData()->getOriginCapital();
+    const double given = DataCenter::getInst()->getStatisticsData()->getOriginCapital();
     callNativeMessage(R"({"msg_type":"add_coins","coins":5000})");
     callNativeMessage(R"({"msg_type":"add_coins","coins":-5})");
     EXPECT_FLOAT_EQ(DataCenter::getInst()->getStatisticsData()->getOriginCapital(), given + 5000.f);

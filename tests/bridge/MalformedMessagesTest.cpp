@@ -26,8 +26,8 @@ constexpr int kMessages = 100000;
 /// One generated message and what it must credit.
 struct SGenerated {
     std::string text;
-    float coins = 0.0f;
-    float gems = 0.0f;
+    double coins = 0.0;
+    double gems = 0.0;
 };
 
 class MessageGenerator {
@@ -182,7 +182,7 @@ private:
         }
         }
         SGenerated message{purchaseText(coins, amount, id)};
-        if (credits) (coins ? message.coins : message.gems) = static_cast<float>(amount);
+        if (credits) (coins ? message.coins : message.gems) = amount;
         return message;
     }
 
@@ -218,9 +218,9 @@ TEST(MalformedMessages, AHundredThousandGeneratedMessagesMoveTheBalancesByTheVal
         ASSERT_EQ(problem, "") << "message " << i << ": " << message.text.substr(0, 200);
         coins += message.coins;
         gems += message.gems;
-        purchases += message.coins + message.gems > 0.0f ? 1 : 0;
-        ASSERT_EQ(game.user().getCoins(), static_cast<float>(coins)) << "message " << i << ": " << message.text.substr(0, 200);
-        ASSERT_EQ(game.user().getGems(), static_cast<float>(gems)) << "message " << i << ": " << message.text.substr(0, 200);
+        purchases += message.coins + message.gems > 0.0 ? 1 : 0;
+        ASSERT_EQ(game.user().getCoins(), coins) << "message " << i << ": " << message.text.substr(0, 200);
+        ASSERT_EQ(game.user().getGems(), gems) << "message " << i << ": " << message.text.substr(0, 200);
     }
     EXPECT_GT(purchases, kMessages / 200) << "the valid purchases are a real part of the traffic";
 }

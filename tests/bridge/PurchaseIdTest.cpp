@@ -45,8 +45,8 @@ struct SPurchaseCase {
     const char* what;
     std::vector<std::string> before; ///< delivered first, their effects not counted
     std::string message;
-    float coinsGained;
-    float gemsGained;
+    double coinsGained;
+    double gemsGained;
     const std::vector<std::string>& events;
     std::string logged; ///< a fragment of the log the message leaves
 };
@@ -98,8 +98,8 @@ TEST(PurchaseIds, EachIdIsCheckedAtTheDoorAndCreditedOnce)
         GameHarness game;
         ASSERT_TRUE(game.waitForGameScreen());
         for (const std::string& earlier : item.before) EXPECT_EQ(callNativeMessage(earlier), kReply);
-        const float coins = game.user().getCoins();
-        const float gems = game.user().getGems();
+        const double coins = game.user().getCoins();
+        const double gems = game.user().getGems();
         const size_t loggedBefore = game.logCount(item.logged);
         EventRecorder events(kWatched);
         EXPECT_EQ(callNativeMessage(item.message), kReply);
@@ -143,7 +143,7 @@ TEST(PurchaseIds, TheNewestIdsAreKeptAndTheOldestGoes)
     ASSERT_TRUE(game.waitForGameScreen());
     const auto id = [](int n) { return "order-" + std::to_string(n); };
     for (int n = 0; n <= CreditedPurchases::kKept; ++n) callNativeMessage(coinsWithId(id(n), 1));
-    const float coins = game.user().getCoins();
+    const double coins = game.user().getCoins();
     // The oldest of kKept + 1 is forgotten; the next oldest and the newest are still known.
     callNativeMessage(coinsWithId(id(1), 1));
     callNativeMessage(coinsWithId(id(CreditedPurchases::kKept), 1));

@@ -1,41 +1,30 @@
-// A fresh game-data world for one test: a new SQLite profile in a temporary folder, the
-// shipped tables on the search path, and DataCenter initialised from both. Events posted
-// during the test are recorded.
+// A fresh game-data world for one test: a fresh process (GameTest), a new SQLite profile
+// in a temporary folder, the shipped tables on the search path, and DataCenter initialised
+// from both. Events posted during the test are recorded.
 #pragma once
 
-#include "base/EventsManager.h"
-#include "data/DataCenter.h"
+#include "EventRecorder.h"
+#include "GameTest.h"
 #include "TempDir.h"
+
+#include "data/DataCenter.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-/// Remembers the name of every event it sees.
-class EventRecorder : public IEventsHandler {
-public:
-    EventRecorder()
-        : IEventsHandler(true)
-    {
-    }
-    void onEvent(const char* name, const SEventParameters* /*params*/) override { names.emplace_back(name); }
-    long count(const std::string& name) const { return std::count(names.begin(), names.end(), name); }
-
-    std::vector<std::string> names;
-};
-
 inline const char* const kShippedAssets = SLOTS_SOURCE_DIR "/assets";
 
-class DataFixture : public ::testing::Test {
+class DataFixture : public GameTest {
 protected:
     void SetUp() override
     {
+        GameTest::SetUp();
         eng::FileUtils::instance().setSearchPaths({kShippedAssets});
         std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(profilePath());
         ASSERT_TRUE(profile);
@@ -51,5 +40,5 @@ protected:
     std::string profilePath() const { return dir.file("profile.db"); }
 
     TempDir dir;
-    EventRecorder events;
+    testsupport::EventRecorder events;
 };

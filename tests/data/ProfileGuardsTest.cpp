@@ -35,31 +35,31 @@ TEST_F(ProfileGuards, ChangesThatAreNotFiniteNumbersAreRefusedAndTouchNothing)
     EXPECT_EQ(store().getFloat("gem"), 20.0f);
     EXPECT_TRUE(events.names.empty()) << events.names.front();
 
-    // Finite, but past what the balance can hold.
-    constexpr float kLargest = std::numeric_limits<float>::max();
+    // Finite, but past what a balance may hold: the gems stop at the limit.
+    constexpr double kLargest = std::numeric_limits<double>::max();
     ASSERT_TRUE(user()->addGems(kLargest));
-    EXPECT_FALSE(user()->addGems(kLargest));
-    EXPECT_EQ(user()->getGems(), kLargest);
-    EXPECT_EQ(store().getFloat("gem"), kLargest);
+    EXPECT_TRUE(user()->addGems(kLargest));
+    EXPECT_EQ(user()->getGems(), UserInfo::kBalanceLimit);
+    EXPECT_EQ(store().getDouble("gem"), UserInfo::kBalanceLimit);
 }
 
-TEST_F(ProfileGuards, StoredValuesThatAreNoBalancesLoadAsZero)
+TEST_F(ProfileGuards, StoredValuesThatAreNoBalancesLoadAsZeroAndLargeOnesAtTheLimit)
 {
     store().setFloat(SettingsKeys::kCoin, -250.0f);
     store().setDouble(SettingsKeys::kGem, INFINITY);
     store().setString(SettingsKeys::kExp, "nan");
     store().setDouble(SettingsKeys::kLevel, 1e300);
     data()->initData();
-    EXPECT_EQ(user()->getCoins(), 0.0f);
-    EXPECT_EQ(user()->getGems(), 0.0f);
-    EXPECT_EQ(user()->getCurEXP(), 0.0f);
-    EXPECT_EQ(user()->getLV(), std::numeric_limits<int>::max());
+    EXPECT_EQ(user()->getCoins(), 0.0);
+    EXPECT_EQ(user()->getGems(), 0.0);
+    EXPECT_EQ(user()->getCurEXP(), 0.0);
+    EXPECT_EQ(user()->getLV(), UserInfo::kHighestLevel);
 
-    // A balance beyond a float reads as the largest one, a number the game can spend.
+    // A balance beyond the limit reads as the limit, a number the game can show and spend.
     store().setDouble(SettingsKeys::kCoin, 1e300);
     data()->initData();
-    EXPECT_EQ(user()->getCoins(), std::numeric_limits<float>::max());
-    EXPECT_TRUE(user()->addCoins(-1000.0f, ECoinSource::Stake));
+    EXPECT_EQ(user()->getCoins(), UserInfo::kBalanceLimit);
+    EXPECT_TRUE(user()->addCoins(-1000.0, ECoinSource::Stake));
 }
 
 // The two keys a change writes, read back from the file.

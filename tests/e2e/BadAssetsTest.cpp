@@ -141,7 +141,7 @@ TEST(BadAssets, ANumberPastItsRangeFailsTheRunAndIsNamed)
     };
     const Case cases[] = {
         {"MaxBetConfig.csv", "bet10,1000000,", "bet10,1e30,", nullptr},
-        {"theme/2/RewardConfig.csv", "symbol1,20,", "symbol1,8e30,", nullptr},
+        {"theme/2/RewardConfig.csv", "symbol1,19,", "symbol1,8e30,", nullptr},
         {"FallSlotFlow.flow", "|1500|", "|99999999999999|",
          "flow refused: FallSlotFlow.flow, row 15: node \"cascadePause\" (row 15) waits 99999999999999 ms; a timer waits "
          "0 to 60000 ms (a minute), or every run that passes it stalls."},

@@ -106,15 +106,15 @@ TEST(FightKept, AKillAfterTheTitansFallPaysThePoolOnceOnTheNextVisit)
     const double pool = killed.openHeld.at(id);
     EXPECT_GE(pool, 30 * 500.0) << "at least 30 bets of wins felled the Titan";
 
-    const int won = PlayCounters::getInst()->count(EPlayedFeature::FightsWon);
+    // Each game counts its features from nothing, as a new process does.
     {
         GameHarness restarted(onProfile(profile, kLevel, 6));
         ASSERT_TRUE(restarted.waitForGameScreen());
         restarted.advance(1.0);
         EXPECT_NEAR(restarted.user().getCoins(), killed.coins + pool, 0.01);
         EXPECT_FALSE(fightOf(restarted)->isEnemyAttacking()) << "the award shows; the next fight comes after it";
+        EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::FightsWon), 1);
     }
-    EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::FightsWon), won + 1);
     const RawProfile paid = readProfile(profile);
     ASSERT_EQ(paid.closedHeld.count(id), 1u);
     EXPECT_EQ(paid.openHeld.count(id), 0u);
@@ -124,7 +124,7 @@ TEST(FightKept, AKillAfterTheTitansFallPaysThePoolOnceOnTheNextVisit)
     ASSERT_TRUE(again.waitForGameScreen());
     again.advance(1.0);
     EXPECT_NEAR(again.user().getCoins(), paid.coins, 0.01) << "paid once";
-    EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::FightsWon), won + 1);
+    EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::FightsWon), 0) << "no second award";
 }
 
 } // namespace

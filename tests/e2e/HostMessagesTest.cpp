@@ -43,8 +43,8 @@ TEST(HostMessages, APurchaseCreditsTheCoinsAsGivenCapitalAndTellsTheGame)
     GameHarness game;
     ASSERT_TRUE(game.waitForGameScreen());
     EventRecorder events({"buy_coins_successed", "coin_changed"});
-    const float coins = game.user().getCoins();
-    const float given = DataCenter::getInst()->getStatisticsData()->getOriginCapital();
+    const double coins = game.user().getCoins();
+    const double given = DataCenter::getInst()->getStatisticsData()->getOriginCapital();
     game.session().host().simulateCoinPurchase(5000);
     EXPECT_FLOAT_EQ(game.user().getCoins(), coins + 5000.0f);
     EXPECT_FLOAT_EQ(DataCenter::getInst()->getStatisticsData()->getOriginCapital(), given + 5000.0f);

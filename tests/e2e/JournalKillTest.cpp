@@ -254,7 +254,7 @@ TEST(JournalKillFreeSpins, AKilledRunResumesOnItsLevelAndPaysItsTotalOnce)
     const double startCoins = restarted.user().getCoins();
     FreeSpinGame* freeSpins = FreeSpinGame::getInst();
     ASSERT_TRUE(restarted.runUntil([&] { return freeSpins->isShown(); }, 10.0)) << "the run went on by itself";
-    const float heldAtResume = freeSpins->getTotalWin();
+    const double heldAtResume = freeSpins->getTotalWin();
     EXPECT_GE(heldAtResume, static_cast<float>(killed.openHeld.at(run)));
     ASSERT_TRUE(restarted.runUntil([&] { return !freeSpins->isShown(); }, kMostGameSeconds)) << "the run ended";
     ASSERT_TRUE(restarted.runUntil([&] { return restarted.reels()->getState() == ESlotMachineIdle; }, 30.0));

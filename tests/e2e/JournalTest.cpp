@@ -49,13 +49,14 @@ TEST(Journal, TheRecallListsTheLastSpinsNewestFirstAsTheyWerePlayed)
     const std::vector<SpinRecord>& played = game.spins();
     const std::vector<SSpinEntry> recalled = SpinJournal::recent(static_cast<int>(kSpins));
     ASSERT_EQ(recalled.size(), kSpins);
-    // The tracker follows the spins from the log, the journal from the profile: the newest
-    // finished spin of one is the newest settled spin of the other, and so on back.
+    // The tracker follows the journal's rounds as they settle, the recall reads the profile:
+    // the newest finished spin of one is the newest settled spin of the other, and so on back.
     size_t from = recalled.front().isSettled() ? 0 : 1; // a spin may be under way
     for (size_t i = 0; from + i < recalled.size() && i < played.size(); ++i) {
         const SSpinEntry& spin = recalled[from + i];
         const SpinRecord& record = played[played.size() - 1 - i];
         EXPECT_TRUE(spin.isSettled());
+        EXPECT_EQ(spin.id, record.journalId) << "spin " << record.number;
         EXPECT_EQ(spin.level, 2);
         EXPECT_FLOAT_EQ(spin.bet, record.bet) << "spin " << record.number;
         EXPECT_NEAR(spin.decidedWin(), record.win, 0.01) << "spin " << record.number;

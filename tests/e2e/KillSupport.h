@@ -56,9 +56,7 @@ inline bool killedAt(const std::string& profile, int level, long seed, const Kil
         if (!game.started() || !game.waitForGameScreen()) ::_exit(kNoBoot);
         bool armed = point.after.empty();
         int seen = 0;
-        SpinTracker& spins = game.session().spins();
         game.session().log().setListener([&](eng::LogLevel, std::string_view line) {
-            spins.onLogLine(line);
             if (!armed) {
                 armed = line.find(point.after) != std::string_view::npos;
                 return;

@@ -12,6 +12,13 @@ namespace e2e {
 
 namespace {
 
+// A balance as the player's lines show it: whole coins, an amount a millionth of a coin
+// short of a whole number counting as it (docs/money.md).
+double shownWhole(double coins)
+{
+    return std::floor(coins + 1e-6);
+}
+
 // The journal keeps this many spin records; older ones are trimmed as new spins begin.
 constexpr size_t kKeptSpins = 50;
 constexpr const char* kDoubleUp = "double-up";
@@ -253,7 +260,7 @@ KillVerdict judgeKill(const KillCase& kill)
     } else {
         if (!kill.restart.booksClose) verdict.findings.push_back("the restarted player's books do not close");
         if (kill.restart.setAside) verdict.findings.push_back("the restarted player found the file damaged and set it aside");
-        if (kill.restart.coins != std::trunc(settled.coins) || kill.restart.gems != std::trunc(settled.gems)) {
+        if (kill.restart.coins != shownWhole(settled.coins) || kill.restart.gems != shownWhole(settled.gems)) {
             verdict.findings.push_back("the restarted player showed coins " + number(kill.restart.coins) + ", gems " +
                                        number(kill.restart.gems) + "; the file holds " + number(settled.coins) + ", " +
                                        number(settled.gems));

@@ -42,7 +42,7 @@ TEST(PanelsRun, TheHourBonusTheBoostAndThePayTableThroughTouches)
     ZKSimpleButton* collect = screen.getHourBonus()->getCollectButton();
     ASSERT_TRUE(collect->isVisibleInHierarchy()) << "a fresh profile's bonus is due";
     picture(game, "hour_bonus_due.png");
-    const float coins = game.user().getCoins();
+    const double coins = game.user().getCoins();
     game.tap(*collect);
     game.advance(1.0);
     EXPECT_FLOAT_EQ(game.user().getCoins(), coins + 11000.f);
@@ -70,7 +70,7 @@ TEST(PanelsRun, TheHourBonusTheBoostAndThePayTableThroughTouches)
     game.tap(*payTable->getBackButton());
     game.frames(1);
 
-    const float gems = game.user().getGems();
+    const double gems = game.user().getGems();
     ASSERT_TRUE(game.spinOnce());
     ASSERT_TRUE(game.spinOnce());
     EXPECT_FLOAT_EQ(game.user().getGems(), gems - 8.f);
@@ -105,7 +105,7 @@ TEST(PanelsRun, AnHourOfHeadlessFramesBringsTheNextHourBonus)
     game.advance(2.0);
     EXPECT_TRUE(bonus.getCollectButton()->isVisibleInHierarchy());
     EXPECT_NEAR(static_cast<double>(eng::Clock::now() - collected), 3601.0, 1.0);
-    const float coins = game.user().getCoins();
+    const double coins = game.user().getCoins();
     game.tap(*bonus.getCollectButton());
     EXPECT_FLOAT_EQ(game.user().getCoins(), coins + 11000.f);
 }

@@ -19,7 +19,9 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -66,9 +68,27 @@ void expectBooksClose(const TempDir& dir, double openingBalance, int spinsAtLeas
     std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(dir.file("profile.db"));
     ASSERT_NE(profile, nullptr);
     audit::CoinAudit books(*profile, audit::Opening{openingBalance});
-    EXPECT_EQ(books.check(profile->getFloat(SettingsKeys::kCoin)), "");
+    EXPECT_EQ(books.check(profile->getDouble(SettingsKeys::kCoin)), "");
     EXPECT_GE(books.spinsBooked(), spinsAtLeast);
     EXPECT_GT(books.winsBooked(), 0.0) << "no win to check";
+}
+
+// The ledger line closes and its whole-coin figures add up to its end exactly: every figure
+// is what its meter moved the shown balance by, fractions of coins carried along.
+void expectLedgerAddsUp(const std::string& output)
+{
+    const size_t at = output.find("\nledger: start ");
+    ASSERT_NE(at, std::string::npos) << output;
+    const std::string line = output.substr(at + 1, output.find('\n', at + 1) - at - 1);
+    EXPECT_NE(line.find(" (closes)"), std::string::npos) << line;
+    std::istringstream words(line.substr(std::string("ledger: start ").size()));
+    long long sum = 0;
+    words >> sum;
+    std::string sign, name;
+    long long figure = 0;
+    while (words >> sign >> name >> figure && sign != "=") sum += sign == "-" ? -figure : figure;
+    EXPECT_EQ(name, "end") << line;
+    EXPECT_EQ(sum, figure) << line;
 }
 
 TEST(PlayerCommandLine, HelpGoesToStandardOutputWithStatusZero)
@@ -203,9 +223,7 @@ TEST(PlayerCommandLine, TheLedgerClosesWithEveryStakeCounted)
     ASSERT_TRUE(ledger) << run.output;
     EXPECT_STREQ(verdict, "closes");
     EXPECT_EQ(start, 200000);
-    // Each figure is cut to whole coins, so the sum may be off by a coin per figure.
-    EXPECT_NEAR(static_cast<double>(start + won + features + rewards + purchases + promotions + gifts + refunds - staked),
-                static_cast<double>(end), 9.0);
+    EXPECT_EQ(start + won + features + rewards + purchases + promotions + gifts + refunds - staked, end) << run.output;
     EXPECT_GT(finished, 3);
     EXPECT_GE(staked, 500LL * finished);
     EXPECT_LE(staked, 500LL * (finished + 1));
@@ -234,12 +252,13 @@ TEST(PlayerCommandLine, ASpinLimitEndsTheRunBetweenSpinsOnceTheyAreOver)
     EXPECT_GT(gameSeconds, kDefaultHeadlessSeconds);
 }
 
-// --history prints the profile's last spins, newest first, as the run printed them, and
-// plays nothing; a profile that was never played has no history.
+// --history prints the profile's last spins, newest first, as the run printed them,
+// numbered 1 to N, their grids in the level's symbol names, and after each win the
+// double-up it was gambled in; it plays nothing. A profile never played has no history.
 TEST(PlayerCommandLine, HistoryPrintsTheLastSpinsOfTheProfileNewestFirst)
 {
     TempDir dir;
-    const CommandRun played = runPlayer(headless(dir, "--level 1 --autoplay --seconds 20 --seed 8"), false);
+    const CommandRun played = runPlayer(headless(dir, "--level 1 --autoplay --double-up --seconds 40 --seed 8"), false);
     ASSERT_EQ(played.status, 0) << played.output;
     std::vector<std::string> spinLines; // "level 1, bet 500, win 1300" of each finished spin
     std::istringstream lines(played.output);
@@ -247,17 +266,42 @@ TEST(PlayerCommandLine, HistoryPrintsTheLastSpinsOfTheProfileNewestFirst)
         if (line.rfind("spin ", 0) == 0) spinLines.push_back(line.substr(line.find("bet "), line.find(", coins") - line.find("bet ")));
     }
     ASSERT_GE(spinLines.size(), 3u);
+    const int doubleUps = featureCounts(played.output)["double-ups"];
+    ASSERT_GE(doubleUps, 1) << played.output;
 
     const CommandRun history = runPlayer("--history 50 --profile " + dir.file("profile.db"), false);
     ASSERT_EQ(history.status, 0) << history.output;
     std::vector<std::string> recalled; // the same part of each recalled spin, newest first
     std::istringstream recall(history.output);
+    int number = 0;
+    int doubleUpLines = 0;
+    long long lastWin = -1;
     for (std::string line; std::getline(recall, line);) {
-        if (line.rfind("spin ", 0) == 0 && line.find("under way") == std::string::npos)
-            recalled.push_back(line.substr(line.find("bet "), line.find_first_of(",\n", line.find("win ")) - line.find("bet ")));
+        if (line.rfind("spin ", 0) == 0) {
+            EXPECT_EQ(line.rfind("spin " + std::to_string(++number) + ": ", 0), 0u) << "numbered 1 to N: " << line;
+            lastWin = std::stoll(line.substr(line.find("win ") + 4));
+            if (line.find("under way") == std::string::npos)
+                recalled.push_back(line.substr(line.find("bet "), line.find_first_of(",\n", line.find("win ")) - line.find("bet ")));
+        } else if (line.rfind("    double-up: stake ", 0) == 0) {
+            EXPECT_EQ(std::stoll(line.substr(std::strlen("    double-up: stake "))), lastWin) << "it staked the win above it";
+            // A game the run's end cut short is under way (the next start pays it).
+            const bool over = line.find(", lost") != std::string::npos || line.find(", took x") != std::string::npos;
+            EXPECT_TRUE(over || line.find(", under way at x") != std::string::npos) << line;
+            doubleUpLines += over ? 1 : 0;
+        } else if (line.rfind("    line ", 0) == 0) {
+            ASSERT_NE(line.find(" x "), std::string::npos) << line;
+            const std::string symbol = line.substr(line.find(" x ") + 3);
+            EXPECT_TRUE(symbol == "10" || !std::isdigit(static_cast<unsigned char>(symbol[0]))) << "a named symbol: " << line;
+        } else if (line.rfind("    ", 0) == 0) {
+            // A grid row: names of the level's symbols, no kind numbers but the rank "10".
+            std::istringstream cells(line);
+            for (std::string cell; cells >> cell;) EXPECT_TRUE(cell == "10" || !std::isdigit(static_cast<unsigned char>(cell[0]))) << line;
+        }
     }
     ASSERT_EQ(recalled.size(), spinLines.size()) << history.output;
     for (size_t i = 0; i < recalled.size(); ++i) EXPECT_EQ(recalled[i], spinLines[spinLines.size() - 1 - i]);
+    EXPECT_EQ(doubleUpLines, std::min(doubleUps, 10)) << "every double-up played, as the profile keeps them:\n"
+                                                      << history.output;
     EXPECT_EQ(history.output.find("summary:"), std::string::npos) << "nothing is played";
 
     TempDir fresh;
@@ -415,15 +459,34 @@ TEST(PlayerCommandLine, ABrokePlayerIsOfferedTheCoinStoreBuysARowAndPlaysOn)
     expectBooksClose(dir, 300.0, 3);
 }
 
+// The double-up gambles every win; its retries cost gems, which autoplay spends only with
+// --spend-gems, and the summary says what it spent.
 TEST(PlayerCommandLine, ADoubleUpRunGamblesItsWinsAndItsLedgerCloses)
 {
     TempDir dir;
     const CommandRun run = runPlayer(headless(dir, "--autoplay --double-up --level 1 --seed 7 --seconds 120"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_GE(featureCounts(run.output)["double-ups"], 2) << run.output;
-    EXPECT_NE(run.output.find("(closes)"), std::string::npos) << "stakes and prizes are in the ledger:\n" << run.output;
+    expectLedgerAddsUp(run.output);
     EXPECT_NE(run.output.find("health: missing files 0, message boxes 0, frame errors 0"), std::string::npos);
+    EXPECT_NE(run.output.find("gems: 20 at start, 20 at end; autoplay spent none"), std::string::npos)
+        << "no gem is spent unasked:\n" << run.output;
     expectBooksClose(dir, 200000.0, 2);
+
+    TempDir spender;
+    const CommandRun spent = runPlayer(headless(spender, "--autoplay --double-up --spend-gems --level 1 --seed 7 --seconds 120"));
+    ASSERT_EQ(spent.status, 0) << spent.output;
+    std::smatch line;
+    const std::regex gems(R"(gems: 20 at start, (\d+) at end; autoplay spent (\d+) \((\d+) double-up retries for (\d+), )");
+    ASSERT_TRUE(std::regex_search(spent.output, line, gems)) << spent.output;
+    const int end = std::stoi(line[1]);
+    EXPECT_LT(end, 20) << "asked to, it buys retries:\n" << spent.output;
+    EXPECT_EQ(std::stoi(line[2]), 20 - end) << "every gem that went is on the line";
+    EXPECT_EQ(std::stoi(line[4]), std::stoi(line[2])) << "a double-up run buys nothing else";
+    EXPECT_GE(std::stoi(line[3]), 1);
+    std::unique_ptr<eng::SettingsStore> profile = eng::SettingsStore::openFile(spender.file("profile.db"));
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->getFloat(SettingsKeys::kGem, -1.f), static_cast<float>(end)) << "the profile agrees";
 }
 
 // --tour walks the map through touches: a player of level 10 has page 0's two cards open and

@@ -19,7 +19,7 @@ using Operation = FaultyVfs::Operation;
 using Persistence = FaultyVfs::Persistence;
 
 struct Balances {
-    float coins, gems, exp;
+    double coins, gems, exp;
     int level;
     bool operator==(const Balances&) const = default;
 };

@@ -63,7 +63,8 @@ TEST(ProfileLock, ASecondGameOnAProfileInPlayIsRefusedAndTheFirstKeepsItsSession
     EXPECT_NE(first.output().find("summary: 2 spins"), std::string::npos) << first.output();
     const std::string profile = dir.file("profile.db");
     EXPECT_EQ(fileNumber(profile, "SELECT count(*) FROM journal WHERE kind = 'spin';"), 2.0) << "every spin of the first game";
-    EXPECT_EQ(static_cast<long long>(std::trunc(fileNumber(profile, "SELECT value FROM settings WHERE key = 'coin';"))),
+    // Whole coins as the summary shows them, a millionth short of one counting as it.
+    EXPECT_EQ(static_cast<long long>(std::floor(fileNumber(profile, "SELECT value FROM settings WHERE key = 'coin';") + 1e-6)),
               summaryCoins(first.output()))
         << "the first game's balance";
 }

@@ -77,8 +77,8 @@ TEST(Spin, ATapSpendsTheBetDecidesTheGridFirstPaysItsWinAndAddsExperience)
     const audit::LevelRules rules = audit::LevelRules::shipped(1);
     bool sawWin = false;
     for (int attempt = 0; attempt < 40 && !sawWin; ++attempt) {
-        const float coins = game.user().getCoins();
-        const float experience = game.user().getCurEXP();
+        const double coins = game.user().getCoins();
+        const double experience = game.user().getCurEXP();
         const int playerLevel = game.user().getLV();
         const float bet = game.level().getBet();
         const std::vector<uint8_t> before = currentGrid();

@@ -144,7 +144,7 @@ TEST(TreasureDigRun, ADigLeftByQuittingComesBackOnTheNextStartAndPaysOnce)
             if (chest < 4) points += scores[static_cast<size_t>(chest)];
         }
         EXPECT_EQ(dig->getPointsLabel()->getValue(), points);
-        const float coins = second.user().getCoins();
+        const double coins = second.user().getCoins();
         second.advance(3.1);
         for (int chest = 4; chest < 10; ++chest) {
             second.tap(*dig->getChest(chest));

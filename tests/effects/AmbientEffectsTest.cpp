@@ -138,8 +138,14 @@ TEST_F(EffectsTest, WildColumnGrowsAndIsClearedByTheNextSpin)
     EXPECT_EQ(window->getChildrenCount(), windowChildren - 2) << "both doors destroyed themselves";
     frames(framesFor(1.4));
     EXPECT_EQ(wilds[0]->getOpacity(), 255);
-    frames(framesFor(0.8));
-    EXPECT_FLOAT_EQ(wilds[0]->getScaleX(), -1.f);
+    // The wilds turn edge-on and back, never showing their back (a mirrored word).
+    float narrowest = 1.f;
+    for (int frame = 0; frame < framesFor(2.0); ++frame) {
+        frames(1);
+        ASSERT_GE(wilds[0]->getScaleX(), 0.f) << "frame " << frame;
+        narrowest = std::min(narrowest, wilds[0]->getScaleX());
+    }
+    EXPECT_LT(narrowest, 0.1f) << "it did turn";
 
     mgr()->playWildGrow(nullptr, eng::Vec2());
     EXPECT_EQ(reel->getChildByTag(kWildColumnTag), nullptr);

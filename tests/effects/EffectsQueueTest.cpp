@@ -77,6 +77,25 @@ TEST_F(EffectsTest, FiveOfAKindBigWinAndPushedLevelUpPlayInOrder)
                                                                "audio/after_bigwin.mp3", "audio/level_up.mp3"}));
 }
 
+// The big win's amount is what the eye finds: at least 60 points high (the bar's are 25),
+// wholly below the banner and its row of stars.
+TEST_F(EffectsTest, TheBigWinAmountIsLargeAndClearOfItsBanner)
+{
+    mgr()->playEffectBigWin(123456);
+    mgr()->checkAndExecute();
+    frames(2 * kFramesPerSecond + 1);
+    eng::Node* board = visibleBoard(kBigWinPicture);
+    ASSERT_NE(board, nullptr);
+    const eng::Node* picture = board->getChildByTag(kBigWinPicture);
+    const eng::Node* number = board->getChildByTag(22);
+    ASSERT_NE(number, nullptr);
+    const float numberTop = number->getPositionY() + number->getContentSize().height * number->getScaleY() / 2.f;
+    const float pictureBottom = picture->getPositionY() - picture->getContentSize().height / 2.f;
+    EXPECT_LE(numberTop, pictureBottom) << "nothing of the banner covers the amount";
+    EXPECT_GE(number->getContentSize().height * number->getScaleY(), 3 * 20.f);
+    EXPECT_EQ(numberOn(board, 22), 123456.0);
+}
+
 // A second big win asked for while the first is on screen is dropped; a level up pushed
 // meanwhile waits and follows it.
 TEST_F(EffectsTest, DuplicateBigWinIsDroppedAndLevelUpFollows)

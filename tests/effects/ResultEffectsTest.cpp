@@ -124,7 +124,7 @@ TEST_F(EffectsTest, FightWonShowsTheMessageThenTheAward)
     EXPECT_EQ(message->getZOrder(), 10);
     EXPECT_EQ(message->getPosition(), eng::Vec2(-340.f, -230.f));
     EXPECT_EQ(message->getTitleLabel()->getString(), "You Win");
-    EXPECT_EQ(message->getMessageLabel()->getString(), "You beat the Titan and get $2500 Hero Award.");
+    EXPECT_EQ(message->getMessageLabel()->getString(), "You beat the Titan and get a Hero Award of 2,500 coins.");
     EXPECT_EQ(message->getOkButton(), nullptr);
     EXPECT_EQ(message->getCancelButton(), nullptr);
     EXPECT_EQ(holder->getPosition(), eng::Vec2(568.f, -320.f));

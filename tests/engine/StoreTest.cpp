@@ -160,3 +160,30 @@ TEST(SettingsStore, PathsThatCannotHoldAStoreGiveNoStoreAndAreLeftAlone)
 }
 
 } // namespace
+
+TEST(SettingsStore, AKeyWithItsHashReadsAndWritesWhatItsTextDoes)
+{
+    static constexpr eng::SettingKey kCoin("coin");
+    static_assert(kCoin.hash() == eng::SettingKey::hashOf("coin"), "a constant's hash is the text's");
+    TempDir dir;
+    auto disk = SettingsStore::openFile(dir.file("keys.db"));
+    auto memory = SettingsStore::createInMemory();
+    ASSERT_TRUE(disk);
+    for (SettingsStore* store : {disk.get(), memory.get()}) {
+        store->setFloat(kCoin, 1250.5f);
+        EXPECT_EQ(store->getFloat("coin"), 1250.5f);
+        EXPECT_EQ(store->getDouble(kCoin), 1250.5);
+        store->setInt("lv", 12);
+        const std::string level = "lv";
+        EXPECT_EQ(store->getInt(eng::SettingKey(level)), 12) << "a key made from text at run time";
+        store->setDouble(eng::SettingKey("meter_won"), 0.25);
+        EXPECT_EQ(store->getDouble("meter_won"), 0.25);
+        EXPECT_EQ(store->getInt(eng::SettingKey("missing"), -4), -4);
+        EXPECT_EQ(store->getFloat(eng::SettingKey("missing"), 2.5f), 2.5f);
+        EXPECT_FALSE(store->has("missing"));
+    }
+    disk.reset();
+    auto reopened = SettingsStore::openFile(dir.file("keys.db"));
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->getFloat(kCoin), 1250.5f) << "a set by key reaches the file";
+}

@@ -35,7 +35,6 @@ protected:
         FlowTest::SetUp();
         eng::setLogSink([this](eng::LogLevel, std::string_view line) { logged.emplace_back(line); });
         eng::FileUtils::instance().setSearchPaths({dir.path()});
-        ZKFlowMgr::getInst()->resetLoadReports();
     }
 
     void TearDown() override
@@ -43,7 +42,6 @@ protected:
         for (ZKFlow* flow : listed) ZKFlowMgr::getInst()->removeFlow(flow);
         eng::FileUtils::instance().setSearchPaths({});
         eng::FileUtils::instance().resetMisses();
-        ZKFlowMgr::getInst()->resetLoadReports();
         FlowTest::TearDown();
     }
 

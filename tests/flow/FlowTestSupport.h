@@ -1,7 +1,9 @@
 // Shared pieces of the flow tests: a delegate whose answers and side effects each test
-// scripts, and a fixture that loads flow text through the game's loader, lists the flow,
+// scripts, and a fixture (over a fresh process, GameTest) that loads flow text through the game's loader, lists the flow,
 // records the "flow exectue" log lines and leaves the flow manager clean afterwards.
 #pragma once
+
+#include "GameTest.h"
 
 #include "base/ExcelReader.h"
 #include "flow/ZKFlow.h"
@@ -49,12 +51,13 @@ public:
     std::map<std::string, std::function<void()>> actions;
 };
 
-class FlowTest : public ::testing::Test {
+class FlowTest : public GameTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override
     {
+        GameTest::SetUp();
         eng::setLogSink([this](eng::LogLevel, std::string_view line) {
             constexpr std::string_view prefix = "flow exectue ";
             if (line.substr(0, prefix.size()) == prefix) executed.emplace_back(line.substr(prefix.size()));

@@ -33,10 +33,10 @@ TEST_F(EarnedCoins, TakingTheRewardPaysItAndEndsThatAppsPromotion)
         ASSERT_NE(alert, nullptr);
         EXPECT_TRUE(AlertEarnMoney::m_IsShowing);
         EXPECT_FALSE(alert->getCloseButton()->isVisible());
-        const float coins = user().getCoins();
+        const double coins = user()->getCoins();
         const double promotions = CoinMeters::read()[static_cast<size_t>(ECoinMeter::Promotions)];
         tap(*alert->getYesButton());
-        EXPECT_FLOAT_EQ(user().getCoins(), coins + 50000.f);
+        EXPECT_FLOAT_EQ(user()->getCoins(), coins + 50000.f);
         EXPECT_EQ(CoinMeters::read()[static_cast<size_t>(ECoinMeter::Promotions)], promotions + 50000.0);
         EXPECT_EQ(profile().getInt(package, -1), static_cast<int>(kNow));
         for (const char* other : {"com.lumenforge.vp", "com.lumenforge.casino", "com.lumenforge.slots"}) {
@@ -54,9 +54,9 @@ TEST_F(EarnedCoins, WithoutARaisedRewardThreeHundredArePaid)
     boot();
     AlertEarnMoney* alert = openAlert();
     ASSERT_NE(alert, nullptr);
-    const float coins = user().getCoins();
+    const double coins = user()->getCoins();
     tap(*alert->getYesButton());
-    EXPECT_FLOAT_EQ(user().getCoins(), coins + 300.f);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + 300.f);
 }
 
 } // namespace

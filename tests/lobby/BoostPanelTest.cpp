@@ -3,6 +3,7 @@
 // and the flow charging the gems spin by spin or dropping a boost they cannot pay.
 #include "LobbyFixture.h"
 
+#include "base/PlayCounters.h"
 #include "data/SettingsKeys.h"
 #include "data/SpinJournal.h"
 #include "dialogs/StorePopView.h"
@@ -34,7 +35,7 @@ protected:
     }
     BoostPanel* panel() const { return dynamic_cast<BoostPanel*>(screen().getPopLayer()->getChildByTag(BoostPanel::kTag)); }
     int boost() const { return game->level().getBoost(); }
-    void setGems(float gems) const { ASSERT_TRUE(user().addGems(gems - user().getGems())); }
+    void setGems(float gems) const { ASSERT_TRUE(user()->addGems(gems - user()->getGems())); }
     /// The journal's record of the last spin.
     static SSpinEntry lastRecord()
     {
@@ -52,7 +53,7 @@ TEST_F(BoostPanelTest, TheBoostButtonOpensOnePanelAtItsPlace)
     EXPECT_EQ(opened->getPosition(), eng::Vec2(41.f, 64.f));
     EXPECT_EQ(opened->getZOrder(), BasePopView::kZOrder);
     EXPECT_FALSE(opened->isModal());
-    EXPECT_EQ(opened->getGemLabel()->getValue(), user().getGems());
+    EXPECT_EQ(opened->getGemLabel()->getValue(), user()->getGems());
     EXPECT_EQ(opened->getBoostGroup().getSltIndex(), -1) << "no boost yet";
 
     tap(*screen().getBottomView()->getBoostBtn());
@@ -164,16 +165,16 @@ TEST_F(BoostPanelTest, EachSpinPaysItsBoostInGemsWithItsRecord)
     setGems(7.f);
     tap(*openPanel()->getBoostButton(3));
     ASSERT_TRUE(game->spinOnce());
-    EXPECT_FLOAT_EQ(user().getGems(), 4.f);
+    EXPECT_FLOAT_EQ(user()->getGems(), 4.f);
     EXPECT_EQ(lastRecord().boost, 3);
     EXPECT_EQ(lastRecord().gems, 3);
     ASSERT_TRUE(game->spinOnce());
-    EXPECT_FLOAT_EQ(user().getGems(), 1.f);
+    EXPECT_FLOAT_EQ(user()->getGems(), 1.f);
     EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::BoostedSpins), 2);
 
     // One gem cannot pay the third: the spin runs unboosted, the player is told.
     ASSERT_TRUE(game->spinOnce());
-    EXPECT_FLOAT_EQ(user().getGems(), 1.f);
+    EXPECT_FLOAT_EQ(user()->getGems(), 1.f);
     EXPECT_EQ(boost(), 1);
     EXPECT_EQ(lastRecord().boost, 1);
     EXPECT_EQ(lastRecord().gems, 0);

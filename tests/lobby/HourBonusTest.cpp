@@ -3,6 +3,7 @@
 // the game was away, and the one key the game screen and the level map share.
 #include "LobbyFixture.h"
 
+#include "base/PlayCounters.h"
 #include "data/CoinMeters.h"
 #include "EventRecorder.h"
 #include "data/SettingsKeys.h"
@@ -45,11 +46,11 @@ TEST_F(HourBonusTest, AFreshProfileCollectsAtOnceAndTheNextHourCountsDown)
     ASSERT_TRUE(collectable()) << "the first-run start lies far in the past";
     EXPECT_FALSE(counting());
     testsupport::EventRecorder events({"hour_bonus_coins"});
-    const float coins = user().getCoins();
+    const double coins = user()->getCoins();
     const double giftsBefore = CoinMeters::read()[static_cast<size_t>(ECoinMeter::Gifts)];
 
     tap(*widget().getCollectButton());
-    EXPECT_FLOAT_EQ(user().getCoins(), coins + kLevelOneGift);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + kLevelOneGift);
     EXPECT_DOUBLE_EQ(CoinMeters::read()[static_cast<size_t>(ECoinMeter::Gifts)], giftsBefore + kLevelOneGift);
     EXPECT_EQ(storedStart(), kNow);
     EXPECT_EQ(PlayCounters::getInst()->count(EPlayedFeature::HourBonuses), 1);
@@ -65,7 +66,7 @@ TEST_F(HourBonusTest, AFreshProfileCollectsAtOnceAndTheNextHourCountsDown)
     game->advance(1.5);
     EXPECT_TRUE(collectable());
     tap(*widget().getCollectButton());
-    EXPECT_FLOAT_EQ(user().getCoins(), coins + 2 * kLevelOneGift);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + 2 * kLevelOneGift);
 }
 
 // The gift at several player levels, worked out by hand as 1000 coins a level plus 10000:
@@ -82,11 +83,11 @@ TEST_F(HourBonusTest, TheGiftIsAThousandCoinsAPlayerLevelPlusTenThousand)
         game.reset();
         eng::SettingsStore::openFile(options.profilePath)->setInt(SettingsKeys::kLevel, level);
         boot(options);
-        ASSERT_EQ(user().getLV(), level);
+        ASSERT_EQ(user()->getLV(), level);
         ASSERT_TRUE(collectable());
-        const float coins = user().getCoins();
+        const double coins = user()->getCoins();
         tap(*widget().getCollectButton());
-        EXPECT_FLOAT_EQ(user().getCoins(), coins + gift);
+        EXPECT_FLOAT_EQ(user()->getCoins(), coins + gift);
     }
 }
 
@@ -131,7 +132,7 @@ TEST_F(HourBonusTest, AClockSetBackNeitherPaysTwiceNorLocksOutForMoreThanAnHour)
 {
     boot();
     tap(*widget().getCollectButton());
-    const float afterFirst = user().getCoins();
+    const double afterFirst = user()->getCoins();
 
     // The player sets the device two hours back and comes back to the game.
     eng::Clock::setNow(kNow - 2 * kHour);
@@ -146,9 +147,9 @@ TEST_F(HourBonusTest, AClockSetBackNeitherPaysTwiceNorLocksOutForMoreThanAnHour)
     game->advance(kHour + 0.5);
     ASSERT_TRUE(collectable());
     tap(*widget().getCollectButton());
-    EXPECT_FLOAT_EQ(user().getCoins(), afterFirst + kLevelOneGift);
+    EXPECT_FLOAT_EQ(user()->getCoins(), afterFirst + kLevelOneGift);
     EXPECT_FLOAT_EQ(HourBonus::collect(eng::Clock::now()), 0.f) << "one gift an hour";
-    EXPECT_FLOAT_EQ(user().getCoins(), afterFirst + kLevelOneGift);
+    EXPECT_FLOAT_EQ(user()->getCoins(), afterFirst + kLevelOneGift);
 }
 
 TEST_F(HourBonusTest, AClockMovedOnWhileAwayMakesTheBonusCollectableOnReturn)
@@ -172,9 +173,9 @@ TEST_F(HourBonusTest, TheMapsWidgetAndTheGameScreensShareOneHour)
     screen().getPopLayer()->addChild(onMap);
     game->frames(1);
     ASSERT_TRUE(onMap->getCollectButton()->isVisibleInHierarchy());
-    const float coins = user().getCoins();
+    const double coins = user()->getCoins();
     tap(*onMap->getCollectButton());
-    EXPECT_FLOAT_EQ(user().getCoins(), coins + kLevelOneGift);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + kLevelOneGift);
 
     eng::Clock::advance(600);
     widget().refreshTime();
@@ -182,7 +183,7 @@ TEST_F(HourBonusTest, TheMapsWidgetAndTheGameScreensShareOneHour)
     EXPECT_NEAR(widget().getTimeLabel()->getValue(), kHour - 600, 1.0);
     // Its button, had it still shown, pays nothing within the hour.
     widget().onClick(widget().getCollectButton());
-    EXPECT_FLOAT_EQ(user().getCoins(), coins + kLevelOneGift);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + kLevelOneGift);
 }
 
 } // namespace

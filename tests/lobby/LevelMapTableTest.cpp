@@ -37,15 +37,40 @@ TEST(LevelMapTable, ACardIsOpenFromItsPlayerLevelOn)
         {19, 1, false, false}, {20, 1, true, false},  {29, 1, true, false},  {30, 1, true, true},
         {39, 2, false, false}, {40, 2, true, false},  {50, 2, true, true},   {50, 3, false, false},
     };
+    constexpr int kNoStartLevel = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "player level " << c.playerLevel << ", page " << c.page);
-        EXPECT_EQ(isOpen(c.playerLevel, c.page, 0), c.leftOpen);
-        EXPECT_EQ(isOpen(c.playerLevel, c.page, 1), c.rightOpen);
+        EXPECT_EQ(isOpen(c.playerLevel, c.page, 0, kNoStartLevel), c.leftOpen);
+        EXPECT_EQ(isOpen(c.playerLevel, c.page, 1, kNoStartLevel), c.rightOpen);
     }
     // The lock pictures name the level: "main/level10.png" on page 0's right-hand card.
     EXPECT_EQ(unlockLevel(0, 1), 10);
     EXPECT_EQ(unlockLevel(3, 0), 60);
     EXPECT_EQ(unlockLevel(3, 1), 70);
+}
+
+// The level the game opens on (level 2, page 0's right-hand card, or the one the player
+// started with) is open at any player level; no other card is.
+TEST(LevelMapTable, TheStartLevelsCardIsOpenAtAnyPlayerLevel)
+{
+    struct Case {
+        int startLevel;
+        int page;
+        int card;
+    };
+    const Case cases[] = {{2, 0, 1}, {4, 2, 0}, {3, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "start level " << c.startLevel);
+        for (int page = 0; page < kPages; ++page) {
+            for (int card = 0; card < kCardsPerPage; ++card) {
+                const bool start = page == c.page && card == c.card;
+                EXPECT_EQ(isOpen(1, page, card, c.startLevel), start || (page == 0 && card == 0)) << page << "/" << card;
+            }
+        }
+    }
+    EXPECT_FALSE(isOpen(1, 2, 1, 0)) << "a card beyond the table opens for no start level";
+    EXPECT_STREQ(levelName(2), "Sword Hall");
+    EXPECT_STREQ(levelName(6), "");
 }
 
 TEST(LevelMapTable, ThePathIsLitAsFarAsThePlayerLevelReachesOnThatPage)

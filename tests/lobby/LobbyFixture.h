@@ -1,10 +1,10 @@
-// What the store and dialog tests share: the game booted on its screen (level 2 unless a
-// test asks otherwise), the dialogs open on its pop layer, and the pinned clock.
+// What the store and dialog tests share: the game booted on the headless harness
+// (HarnessTest) and waited for on its screen (level 2 unless a test asks otherwise), the
+// dialogs open on its pop layer, and the pinned clock.
 #pragma once
 
-#include "GameHarness.h"
+#include "HarnessTest.h"
 
-#include "base/PlayCounters.h"
 #include "core/BasePopView.h"
 #include "data/DataCenter.h"
 #include "screen/GameMainView.h"
@@ -27,29 +27,27 @@ namespace lobbytest {
 constexpr int kPopInFrames = 30;
 constexpr std::time_t kNow = 1760000000;
 
-class LobbyTest : public ::testing::Test {
+class LobbyTest : public HarnessTest {
 protected:
     void SetUp() override
     {
+        HarnessTest::SetUp();
         eng::Clock::setNow(kNow);
-        PlayCounters::getInst()->reset();
     }
     void TearDown() override
     {
-        game.reset();
+        HarnessTest::TearDown();
         eng::Clock::clear();
     }
 
     /// Boots the game and waits for its screen.
     void boot(GameHarness::Options options = {})
     {
-        game.reset();
-        game = std::make_unique<GameHarness>(std::move(options));
+        ASSERT_TRUE(HarnessTest::boot(std::move(options)));
         ASSERT_TRUE(game->waitForGameScreen());
     }
 
     GameMainView& screen() const { return *game->gameScreen(); }
-    UserInfo& user() const { return game->user(); }
     eng::SettingsStore& profile() const { return game->profile(); }
 
     /// The pop-ups of type `Pop` on the game screen's pop layer.
@@ -91,8 +89,6 @@ protected:
         return sent;
     }
     size_t sentCount() const { return game->session().host().messages().size(); }
-
-    std::unique_ptr<GameHarness> game;
 };
 
 } // namespace lobbytest

@@ -32,9 +32,9 @@ TEST_F(MenuBar, ShowsTheProfileAndFollowsItsChanges)
     EXPECT_EQ(bar->getCoinsLabel()->getValue(), 200000.0);
     EXPECT_EQ(bar->getGemsLabel()->getString(), "20");
     EXPECT_EQ(bar->getLevelLabel()->getString(), "1");
-    ASSERT_TRUE(user().addGems(5.f));
+    ASSERT_TRUE(user()->addGems(5.f));
     EXPECT_EQ(bar->getGemsLabel()->getString(), "25");
-    ASSERT_TRUE(user().addCoins(-1000.f, ECoinSource::Stake));
+    ASSERT_TRUE(user()->addCoins(-1000.f, ECoinSource::Stake));
     game->advance(0.9);
     EXPECT_GT(bar->getCoinsLabel()->getValue(), 199000.0) << "rolling for 1.8 s";
     game->advance(1.0);

@@ -1,7 +1,8 @@
 // The level map on the whole game booted headless: reached through the game screen's arrow
-// (locked during a spin), its cards locked by player level and page, its path lit link by
-// link up to the player's step with the marker over the last, its page arrows and their
-// bounds, each card opening its level, and its other buttons, sounds and events.
+// (locked during a spin), its cards locked by player level and page (the level the game
+// opens on never), a locked card saying what opens it, its path lit link by link up to the
+// player's step with the marker over the last and clear of the cards, its pages sliding in
+// with the balance left as it is, and its other buttons, sounds and events.
 #include "MapFixture.h"
 
 #include "EventRecorder.h"
@@ -9,11 +10,15 @@
 #include "core/ExitDialog.h"
 #include "core/ViewMgr.h"
 #include "dialogs/MoreGamesPopView.h"
+#include "core/MessageBoxPopView.h"
 #include "lobby/MainMenuBar.h"
+#include "lobby/MainMenuPage.h"
 #include "lobby/MainMenuPathNode.h"
 #include "screen/SpinBtn.h"
 #include "widgets/ZKAtlasNumber.h"
 #include "widgets/ZKImage.h"
+#include "widgets/ZKLabel.h"
+#include "widgets/ZKMarker.h"
 
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/scene/ParticleSystem.h"
@@ -65,7 +70,7 @@ TEST_F(MapTest, TheArrowFadesToTheMapWhichAnnouncesItselfAndPlaysTheLobby)
     EXPECT_TRUE(sparkles);
     // The bar shows what the profile holds.
     game->advance(2.0);
-    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(user().getCoins()));
+    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(user()->getCoins()));
     EXPECT_EQ(map().getMenuBar()->getPositionY(), MainMenuBar::kMapY);
 }
 
@@ -92,8 +97,9 @@ TEST_F(MapTest, CardsLockByPlayerLevelAndPageAndThePathIsLitUpToTheStep)
         bool rightOpen;
         int step; // links lit, the marker over the last
     };
+    // Page 0's right-hand card is level 2, where every game opens: open from the start.
     const Case cases[] = {
-        {1, 0, true, false, 1},  {10, 0, true, true, 9},  {11, 0, true, true, 10},
+        {1, 0, true, true, 1},   {10, 0, true, true, 9},  {11, 0, true, true, 10},
         {25, 0, true, true, 18}, {25, 1, true, false, 5}, {50, 3, false, false, 0},
     };
     for (const Case& c : cases) {
@@ -102,11 +108,12 @@ TEST_F(MapTest, CardsLockByPlayerLevelAndPageAndThePathIsLitUpToTheStep)
         goToMap();
         turnTo(c.page);
         const int firstCard = LevelMapTable::cardIndex(c.page, 0);
-        EXPECT_TRUE(shows(map(), "scene/" + std::string(LevelMapTable::pageBackground(c.page))));
-        EXPECT_EQ(map().getCardA()->isEnabled(), c.leftOpen);
-        EXPECT_EQ(map().getCardB()->isEnabled(), c.rightOpen);
-        EXPECT_EQ(shows(map(), "main/level" + std::to_string(firstCard * 10) + ".png"), !c.leftOpen);
-        EXPECT_EQ(shows(map(), "main/level" + std::to_string(firstCard * 10 + 10) + ".png"), !c.rightOpen);
+        const MainMenuPage& page = *map().getCurrentPage();
+        EXPECT_TRUE(shows(page, "scene/" + std::string(LevelMapTable::pageBackground(c.page))));
+        EXPECT_EQ(map().isCardOpen(0), c.leftOpen);
+        EXPECT_EQ(map().isCardOpen(1), c.rightOpen);
+        EXPECT_EQ(shows(page, "main/level" + std::to_string(firstCard * 10) + ".png"), !c.leftOpen);
+        EXPECT_EQ(shows(page, "main/level" + std::to_string(firstCard * 10 + 10) + ".png"), !c.rightOpen);
 
         game->advance(MainMenuView::kLinkInterval * LevelMapTable::kLinks);
         for (int i = 0; i < LevelMapTable::kLinks; ++i) {
@@ -147,6 +154,168 @@ TEST_F(MapTest, TheLinksLightOneByOneAndTheMarkerBouncesThenDrops)
     EXPECT_EQ(timesPlayed(game->sounds(), MainMenuView::kTickSound), 4);
     EXPECT_EQ(timesPlayed(game->sounds(), MainMenuView::kMissSound), 1);
     EXPECT_LT(map().getMarker()->getPositionY(), 0.f) << "out of sight";
+}
+
+// The box of a node's content on the screen.
+eng::Rect onScreen(const eng::Node& node)
+{
+    const eng::Vec2 corner = node.convertToWorldSpace(eng::Vec2(0.f, 0.f));
+    const eng::Size& size = node.getContentSize();
+    return eng::Rect(corner.x, corner.y, size.width, size.height);
+}
+
+struct LockedCase {
+    int page;
+    int card;
+    const char* title;
+    const char* message;
+};
+
+// A new player taps each locked card: a box says what opens it, the map stays, OK closes it.
+TEST_F(MapTest, ALockedCardSaysWhatOpensItAndOpensNothing)
+{
+    const LockedCase cases[] = {
+        {1, 0, "Ocean Wilds", "Opens at player level 20. Spin on to reach it!"},
+        {2, 0, "Titan Clash", "Opens at player level 40. Spin on to reach it!"},
+        {2, 1, "Coming soon", "A new level opens here at player level 50."},
+    };
+    bootAt(1);
+    goToMap();
+    for (const LockedCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        turnTo(c.page);
+        ASSERT_FALSE(map().isCardOpen(c.card));
+        MainMenuView* shown = &map();
+        tap(c.card == 0 ? *map().getCardA() : *map().getCardB());
+        game->advance(1.5);
+        ASSERT_EQ(game->levelMap(), shown) << "the map stays";
+        MessageBoxPopView* box = nullptr;
+        for (eng::Node* child : map().getPopLayer()->getChildren()) box = dynamic_cast<MessageBoxPopView*>(child);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getTitleLabel()->getString(), c.title);
+        EXPECT_EQ(box->getMessageLabel()->getString(), c.message);
+        tap(*box->getOkButton());
+        EXPECT_TRUE(map().getPopLayer()->getChildren().empty());
+    }
+    EXPECT_EQ(game->level().getCurLevel(), 2) << "no locked card chose its level";
+}
+
+// The level the game opened on is open on the map at any player level: level 2 normally,
+// the player's own start level (--level 4 here) too, and its card opens it.
+TEST_F(MapTest, TheLevelTheGameOpenedOnIsOpenOnTheMap)
+{
+    GameHarness::Options options;
+    options.startLevel = 4;
+    boot(options);
+    goToMap();
+    EXPECT_TRUE(map().isCardOpen(0));
+    EXPECT_FALSE(map().isCardOpen(1)) << "level 2 is not where this game opened";
+    turnTo(2);
+    ASSERT_TRUE(map().isCardOpen(0));
+    EXPECT_FALSE(shows(*map().getCurrentPage(), "main/level40.png")) << "no lock on it";
+    tap(*map().getCardA());
+    ASSERT_TRUE(game->waitForGameScreen());
+    EXPECT_EQ(game->level().getCurLevel(), 4);
+}
+
+// A page turn slides the next page in on the same map: no fade, the bar's balance stays as
+// it is at every frame, and the old page leaves once the new one is in place.
+TEST_F(MapTest, APageTurnSlidesTheNextPageInAndTheBalanceStays)
+{
+    boot();
+    goToMap();
+    game->advance(2.0);
+    MainMenuView* shown = &map();
+    const double balance = map().getMenuBar()->getCoinsLabel()->getValue();
+    ASSERT_EQ(balance, static_cast<double>(user()->getCoins()));
+    MainMenuPage* first = map().getCurrentPage();
+    tap(*map().getNextPageButton());
+    ASSERT_TRUE(map().isTurningPage());
+    float lastX = LevelMapTable::kMapWidth;
+    const int slideFrames = static_cast<int>(MainMenuView::kPageSlideSeconds * 60.f);
+    // The tap's own frame was the first of the slide; all but its last are in between.
+    for (int frame = 1; frame < slideFrames - 1; ++frame) {
+        game->frames(1);
+        ASSERT_EQ(game->levelMap(), shown) << "frame " << frame;
+        EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), balance) << "frame " << frame;
+        MainMenuPage* arriving = nullptr;
+        for (eng::Node* child : map().getChildren()) {
+            if (auto* page = dynamic_cast<MainMenuPage*>(child); page && page != first) arriving = page;
+        }
+        ASSERT_NE(arriving, nullptr);
+        EXPECT_LT(arriving->getPositionX(), lastX) << "frame " << frame;
+        EXPECT_GT(arriving->getPositionX(), 0.f) << "frame " << frame;
+        lastX = arriving->getPositionX();
+    }
+    game->advance(0.1);
+    EXPECT_FALSE(map().isTurningPage());
+    EXPECT_EQ(map().getPage(), 1);
+    EXPECT_EQ(map().getCurrentPage()->getPositionX(), 0.f);
+    int pages = 0;
+    for (eng::Node* child : map().getChildren()) pages += dynamic_cast<MainMenuPage*>(child) ? 1 : 0;
+    EXPECT_EQ(pages, 1) << "the old page has gone";
+    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), balance);
+}
+
+// The map's first frame shows the balance as it is, not a count up from zero.
+TEST_F(MapTest, TheBarShowsTheBalanceAtOnce)
+{
+    boot();
+    game->tap(*screen().getTopView()->getBackToMapBtn());
+    ASSERT_TRUE(game->runUntil([&] { return ViewMgr::getInst()->getCurrentMainView() != game->gameScreen(); }, 1.0));
+    auto* arriving = dynamic_cast<MainMenuView*>(ViewMgr::getInst()->getCurrentMainView());
+    ASSERT_NE(arriving, nullptr);
+    EXPECT_EQ(arriving->getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(user()->getCoins()));
+}
+
+// Wherever the marker lands, its box keeps clear of both cards and of the screen's edges,
+// and its tip points at the link: the first and last link between the cards, the first
+// right of card B and the last, at the screen's edge.
+TEST_F(MapTest, TheMarkerKeepsClearOfTheCardsAndTheEdgeAndPointsAtItsLink)
+{
+    for (int playerLevel : {1, 9, 11, 25}) {
+        SCOPED_TRACE(playerLevel);
+        bootAt(playerLevel);
+        goToMap();
+        game->advance(MainMenuView::kLinkInterval * LevelMapTable::kLinks);
+        ZKMarker* marker = map().getMarker();
+        ASSERT_NE(marker, nullptr);
+        const eng::Rect box = onScreen(*marker->getBox());
+        for (int card = 0; card < LevelMapTable::kCardsPerPage; ++card) {
+            const eng::Rect cardBox = onScreen(card == 0 ? *map().getCardA() : *map().getCardB());
+            EXPECT_TRUE(box.maxX() <= cardBox.minX() || box.minX() >= cardBox.maxX()) << "card " << card;
+        }
+        EXPECT_GE(box.minX(), 0.f);
+        EXPECT_LE(box.maxX(), LevelMapTable::kMapWidth);
+        const int link = LevelMapTable::pathStep(playerLevel, 0) - 1;
+        const eng::Rect linkBox = onScreen(*map().getPathNode(link));
+        const eng::Rect tip = onScreen(*marker->getTip());
+        EXPECT_GE(tip.minX() + tip.size.width / 2.f, linkBox.minX());
+        EXPECT_LE(tip.minX() + tip.size.width / 2.f, linkBox.maxX());
+    }
+}
+
+// A locked card's lock covers its PLAY plate whole.
+TEST_F(MapTest, TheLockCoversTheLockedCardsPlayPlate)
+{
+    bootAt(1);
+    goToMap();
+    turnTo(1);
+    const eng::Vec2 plateCentre(LevelMapTable::kCardX[0], LevelMapTable::kCardY - LevelMapTable::kPlayPlateDrop);
+    const eng::Rect plate(plateCentre.x - LevelMapTable::kPlayPlateWidth / 2.f,
+                          plateCentre.y - LevelMapTable::kPlayPlateHeight / 2.f, LevelMapTable::kPlayPlateWidth,
+                          LevelMapTable::kPlayPlateHeight);
+    const eng::Node* lock = nullptr;
+    for (eng::Node* child : map().getCurrentPage()->getChildren()) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(child);
+        if (sprite && sprite->getTexture() && sprite->getTexture()->name() == "main/level20.png") lock = sprite;
+    }
+    ASSERT_NE(lock, nullptr);
+    const eng::Rect covered = onScreen(*lock);
+    EXPECT_LE(covered.minX(), plate.minX());
+    EXPECT_GE(covered.maxX(), plate.maxX());
+    EXPECT_LE(covered.minY(), plate.minY());
+    EXPECT_GE(covered.maxY(), plate.maxY());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "MapFixture.h"
 #include "RealFrame.h"
 
+#include "base/PlayCounters.h"
 #include "data/CommonData.h"
 #include "EventRecorder.h"
 #include "bonus/FreeSpinGame.h"
@@ -26,6 +27,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cctype>
+#include <vector>
+#include <sstream>
 
 namespace lobbytest {
 namespace {
@@ -114,6 +118,14 @@ TEST_F(MapButtonsTest, TheBackKeyOpensTheExitDialogAndClosesIt)
 {
     boot();
     goToMap();
+    // Over Settings the key closes Settings; only then does it ask to exit.
+    tap(*map().getMenuBar()->getSettingsButton());
+    game->frames(kPopInFrames);
+    ASSERT_EQ(map().getPopLayer()->getChildrenCount(), 1u);
+    game->pressBack();
+    game->frames(1);
+    EXPECT_EQ(map().getPopLayer()->getChildrenCount(), 0u) << "Settings closed";
+    EXPECT_EQ(map().getChildByTag(ExitDialog::kTag), nullptr);
     game->pressBack();
     game->frames(1);
     EXPECT_NE(dynamic_cast<ExitDialog*>(map().getChildByTag(ExitDialog::kTag)), nullptr);
@@ -128,7 +140,7 @@ TEST_F(MapButtonsTest, TheSecondsCountRunsOnlyUntilTheRatingIsOver)
     for (const auto& [state, ticks] : cases) {
         SCOPED_TRACE(state);
         boot();
-        user().setRateState(state);
+        user()->setRateState(state);
         goToMap();
         testsupport::EventRecorder events({"on_tick"});
         game->advance(0.5);
@@ -164,8 +176,8 @@ TEST_F(MapButtonsTest, FreeSpinsLockTheArrowUntilTheRunIsPaid)
     EXPECT_TRUE(lockedThroughout);
     goToMap();
     game->advance(2.0);
-    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(static_cast<long long>(user().getCoins())));
-    EXPECT_EQ(profile().getFloat(SettingsKeys::kCoin), user().getCoins());
+    EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(static_cast<long long>(user()->getCoins())));
+    EXPECT_EQ(profile().getFloat(SettingsKeys::kCoin), user()->getCoins());
 }
 
 // The hour bonus on the map: collectable on a first visit, its coins in the bar at once, and
@@ -180,9 +192,9 @@ TEST_F(MapButtonsTest, TheHourBonusOnTheMapPaysAndSharesItsHourWithTheGameScreen
     EXPECT_EQ(bonus->getPositionX(), MainMenuHourBonus::kMapX);
     EXPECT_GT(bonus->getPositionY(), 0.f) << "lifted to stand on the bottom edge";
     ASSERT_TRUE(bonus->getCollectButton()->isVisible()) << "the first hour is over at install";
-    const float coins = user().getCoins();
+    const double coins = user()->getCoins();
     tap(*bonus->getCollectButton());
-    EXPECT_FLOAT_EQ(user().getCoins(), coins + 11000.f);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + 11000.f);
     EXPECT_FALSE(bonus->getCollectButton()->isVisible());
     game->advance(2.0);
     EXPECT_EQ(map().getMenuBar()->getCoinsLabel()->getValue(), static_cast<double>(coins + 11000.f));
@@ -198,25 +210,81 @@ TEST_F(MapButtonsTest, TheHourBonusOnTheMapPaysAndSharesItsHourWithTheGameScreen
     EXPECT_TRUE(map().getHourBonus()->getCollectButton()->isVisible());
 }
 
-// A damaged install: level 1's spin sequence (the normal levels' flow file) is emptied.
-// The map says so in a box and stays; no game screen opens and no coin is taken.
-TEST_F(MapButtonsTest, ALevelWhoseSpinSequenceIsRefusedSaysSoAndTheMapStays)
+// The shipped file `file` (relative to the asset folder) with the cell at `row`, `column`
+// (both from 0, as the tables count them) replaced by `value`.
+std::string shippedWithCell(const std::string& file, int row, int column, const std::string& value)
+{
+    std::ifstream in(std::string(SLOTS_ASSET_DIR) + "/" + file);
+    std::string text;
+    std::string line;
+    for (int r = 0; std::getline(in, line); ++r) {
+        if (r == row) {
+            std::vector<std::string> cells;
+            std::stringstream fields(line);
+            for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+            cells.at(static_cast<size_t>(column)) = value;
+            line.clear();
+            for (size_t c = 0; c < cells.size(); ++c) line += (c ? "," : "") + cells[c];
+        }
+        text += line + "\n";
+    }
+    return text;
+}
+
+// A copy of the shipped assets below `root` (links to the shipped files) in which the file
+// `damaged` (relative to the asset folder) holds `content` instead.
+void mirrorAssetsWith(const std::filesystem::path& root, const std::filesystem::path& damaged, const std::string& content)
 {
     namespace fs = std::filesystem;
-    TempDir dir;
-    const fs::path assets = dir.file("assets");
-    fs::create_directories(assets);
-    for (const fs::directory_entry& entry : fs::directory_iterator(SLOTS_ASSET_DIR)) {
-        if (entry.path().filename() != GameFlow::kSlotFlow) fs::create_symlink(entry.path(), assets / entry.path().filename());
+    const fs::path shipped(SLOTS_ASSET_DIR);
+    fs::path folder;
+    for (const fs::path& part : damaged) {
+        fs::create_directories(root / folder);
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped / folder)) {
+            if (entry.path().filename() != part) fs::create_symlink(entry.path(), root / folder / entry.path().filename());
+        }
+        folder /= part;
     }
-    std::ofstream(assets / GameFlow::kSlotFlow) << "";
+    std::ofstream(root / damaged) << content;
+}
+
+struct DamagedInstall {
+    const char* what;
+    const char* file;         ///< relative to the asset folder; what the box names
+    std::string (*content)(); ///< what the file holds instead
+    bool tableFinding;        ///< the start-up check of the tables tells of it too
+};
+
+// "a pay past the limit" -> "a_pay_past_the_limit"
+std::string caseName(const DamagedInstall& install)
+{
+    std::string name = install.what;
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+class MapDamagedLevel : public MapButtonsTest, public ::testing::WithParamInterface<DamagedInstall> {};
+
+// A damaged install of level 1 (the page's first card): its spin sequence emptied, a symbol
+// paying past the balance limit at the largest bet, a reel that waits for days. The map
+// says so in a box naming the file and stays; no game screen opens and no coin is taken.
+TEST_P(MapDamagedLevel, SaysSoInABoxAndTheMapStays)
+{
+    const DamagedInstall& install = GetParam();
+    TempDir dir;
+    const std::filesystem::path assets = dir.file("assets");
+    mirrorAssetsWith(assets, install.file, install.content());
     GameHarness::Options options;
     options.assetDir = assets.string();
-    boot(options); // level 2 falls: its own flow file is whole
+    boot(options); // level 2's own files are whole
+    if (install.tableFinding) {
+        EXPECT_EQ(game->messageBoxes(), 1) << "the start tells of the damaged table";
+        checksAssets_ = false;
+    }
     profile().setInt(SettingsKeys::kLevel, 10); // both cards of the first page open
-    user().initData();
+    user()->initData();
     goToMap();
-    const float coins = user().getCoins();
+    const double coins = user()->getCoins();
     tap(*map().getCardA());
     game->advance(1.5);
     ASSERT_NE(game->levelMap(), nullptr) << "the map stays";
@@ -226,19 +294,30 @@ TEST_F(MapButtonsTest, ALevelWhoseSpinSequenceIsRefusedSaysSoAndTheMapStays)
     }
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getTitleLabel()->getString(), "Level 1 cannot open");
-    EXPECT_NE(box->getMessageLabel()->getString().find(GameFlow::kSlotFlow), std::string::npos)
+    EXPECT_NE(box->getMessageLabel()->getString().find(install.file), std::string::npos)
         << box->getMessageLabel()->getString();
     ASSERT_TRUE(game->drawFrame());
     EXPECT_TRUE(realframe::isRealFrame(game->lastFrame()));
-    EXPECT_TRUE(game->saveScreenshot(GameHarness::screenshotDir() + "/map-level-cannot-open.png"));
+    EXPECT_TRUE(game->saveScreenshot(GameHarness::screenshotDir() + "/map-level-cannot-open-" + caseName(install) + ".png"));
     tap(*box->getOkButton());
     game->frames(1);
     EXPECT_TRUE(map().getPopLayer()->getChildren().empty()) << "OK closes the box";
-    EXPECT_EQ(user().getCoins(), coins);
+    EXPECT_EQ(user()->getCoins(), coins);
     // The other cards still open their levels.
     tap(*map().getCardB());
     EXPECT_TRUE(game->waitForGameScreen());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapDamagedLevel,
+    ::testing::Values(DamagedInstall{"an emptied flow", GameFlow::kSlotFlow, [] { return std::string(); }, false},
+                      // symbol1's five of a kind at 1e30 coins a line
+                      DamagedInstall{"a pay past the limit", "theme/1/RewardConfig.csv",
+                                     [] { return shippedWithCell("theme/1/RewardConfig.csv", 0, 4, "1e30"); }, true},
+                      // level 1's first spin time at 999,999 s
+                      DamagedInstall{"a reel timing of days", "theme/1/LevelConfig.csv",
+                                     [] { return shippedWithCell("theme/1/LevelConfig.csv", 9, 1, "999999"); }, true}),
+    [](const ::testing::TestParamInfo<DamagedInstall>& info) { return caseName(info.param); });
 
 // Auto-spin keeps the level: the arrow stays locked between its spins too, and frees once
 // the player has ended auto-spin and the last spin is over.

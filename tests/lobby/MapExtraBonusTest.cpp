@@ -81,10 +81,10 @@ TEST_F(MapExtraBonus, TheAlertComesASecondAfterTheMapWhenTheNotedAppIsInstalled)
         ASSERT_EQ(alert() != nullptr, c.alert);
         if (!c.alert) continue;
         EXPECT_EQ(alert()->getZOrder(), BasePopView::kZOrder);
-        const float coins = user().getCoins();
+        const double coins = user()->getCoins();
         game->frames(kPopInFrames);
         tap(*alert()->getYesButton());
-        EXPECT_FLOAT_EQ(user().getCoins(), coins + SettingsKeys::kEarnCoinsDefault);
+        EXPECT_FLOAT_EQ(user()->getCoins(), coins + SettingsKeys::kEarnCoinsDefault);
         EXPECT_EQ(profile().getString(SettingsKeys::kExtraBonus, "unset"), "");
     }
 }
@@ -139,9 +139,9 @@ TEST_F(MapExtraBonus, ARewardTakenKeepsThatAppOutOfThePanelForSevenDays)
     game->advance(1.1);
     ASSERT_NE(alert(), nullptr);
     game->frames(kPopInFrames);
-    const float coins = user().getCoins();
+    const double coins = user()->getCoins();
     tap(*alert()->getYesButton());
-    EXPECT_FLOAT_EQ(user().getCoins(), coins + MoreGamesPopView::kPromotionReward) << "the panel raised the reward";
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + MoreGamesPopView::kPromotionReward) << "the panel raised the reward";
     // Uninstalled again: not promoted for a week, then again.
     game->session().host().setInstalledApps({});
     EXPECT_EQ(panelRows(), (std::vector<std::string>{"casino", "slots"}));

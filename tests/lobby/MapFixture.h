@@ -25,7 +25,7 @@ protected:
     {
         boot();
         profile().setInt(SettingsKeys::kLevel, playerLevel);
-        user().initData();
+        user()->initData();
     }
 
     /// Taps the game screen's arrow and waits for the map's fade to end.

@@ -21,11 +21,11 @@ protected:
     {
         boot();
         profile().setInt(SettingsKeys::kLevel, level);
-        user().initData();
-        user().setRateState(state);
+        user()->initData();
+        user()->setRateState(state);
     }
 
-    int state() const { return user().getRateState(); }
+    int state() const { return user()->getRateState(); }
 };
 
 TEST_F(Rating, ASpinEndingAtLevelThreeOrAboveMakesThePromptDue)
@@ -53,7 +53,7 @@ TEST_F(Rating, APromptThatIsDueOpensOnceAndItsCloseButtonEndsIt)
     EXPECT_EQ(theOpen<RatePopView>(), nullptr);
     EXPECT_EQ(state(), ERateState::Finished);
 
-    user().setRateState(ERateState::Due);
+    user()->setRateState(ERateState::Due);
     game->advance(2.0);
     EXPECT_EQ(theOpen<RatePopView>(), nullptr) << "once per process";
 }
@@ -61,7 +61,7 @@ TEST_F(Rating, APromptThatIsDueOpensOnceAndItsCloseButtonEndsIt)
 TEST_F(Rating, NoneOpensInTheFirstSecondOfTheScreen)
 {
     boot();
-    user().setRateState(ERateState::Due);
+    user()->setRateState(ERateState::Due);
     // The screen came back from the background: its seconds count starts again.
     game->background();
     game->foreground();
@@ -97,13 +97,13 @@ TEST_F(Rating, YesOpensTheStorePageAndTheThankYouPaysOnceThePlayerIsBack)
     EXPECT_EQ(thanks->getCloseButton(), nullptr);
     game->frames(kPopInFrames);
 
-    const float coins = user().getCoins();
+    const double coins = user()->getCoins();
     tap(*thanks->getYesButton());
-    EXPECT_FLOAT_EQ(user().getCoins(), coins + kThanks);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + kThanks);
     EXPECT_EQ(state(), ERateState::Finished);
     EXPECT_EQ(theOpen<RateFinishPopView>(), nullptr);
     EXPECT_EQ(open<eng::ParticleSystem>().size(), 1u) << "coins spray over the screen";
-    user().setRateState(ERateState::ThanksDue);
+    user()->setRateState(ERateState::ThanksDue);
     game->advance(2.0);
     EXPECT_EQ(theOpen<RateFinishPopView>(), nullptr) << "once per process";
 }

@@ -1,13 +1,12 @@
-// The coin and gem stores: opened from the top bar's "+", offered to a broke player by the
-// flow, and bought through the host, whose credit arrives later while the store stays open.
+// The coin and gem stores: opened from the top bar's "+" and bought through the host, whose
+// credit arrives later while the store stays open. (A broke player meets the out-of-coins
+// dialog first: OutOfCoinsTest.cpp.)
 #include "LobbyFixture.h"
 
+#include "base/PlayCounters.h"
 #include "data/SettingsKeys.h"
 #include "dialogs/StorePopView.h"
 #include "screen/GameBottomView.h"
-#include "screen/GameFlow.h"
-#include "screen/GameSlotMachine.h"
-#include "screen/SpinBtn.h"
 #include "widgets/ZKAtlasNumber.h"
 
 namespace lobbytest {
@@ -46,7 +45,7 @@ TEST_F(Stores, BuyingARowAsksTheHostWhoseCreditArrivesWhileTheStoreStaysOpen)
     boot();
     BuyCoinPopView* store = openCoinStoreFromTheTopBar();
     ASSERT_NE(store, nullptr);
-    const float coins = user().getCoins();
+    const double coins = user()->getCoins();
     const size_t before = sentCount();
     tap(*store->getRowGroup().getButtons()[4]);
     EXPECT_EQ(store->getRowGroup().getSltIndex(), 4);
@@ -54,11 +53,11 @@ TEST_F(Stores, BuyingARowAsksTheHostWhoseCreditArrivesWhileTheStoreStaysOpen)
     EXPECT_EQ(game->logCount("Buy coin index is 4"), 1u);
     game->frames(2);
     EXPECT_EQ(sentSince(before, "iap_buy_coins"), (std::vector<std::string>{R"({"msg_type":"iap_buy_coins","coins":4})"}));
-    EXPECT_FLOAT_EQ(user().getCoins(), coins) << "nothing is credited before the host says so";
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins) << "nothing is credited before the host says so";
 
     game->frames(kCreditFrames);
-    EXPECT_FLOAT_EQ(user().getCoins(), coins + kCoinRowFour);
-    EXPECT_EQ(user().getNeedShowAds(), -1);
+    EXPECT_FLOAT_EQ(user()->getCoins(), coins + kCoinRowFour);
+    EXPECT_EQ(user()->getNeedShowAds(), -1);
     EXPECT_EQ(theOpen<BuyCoinPopView>(), store) << "the store stays open";
     game->advance(1.0);
     EXPECT_DOUBLE_EQ(screen().getTopView()->getCoinLabel()->getValue(), coins + kCoinRowFour);
@@ -74,41 +73,15 @@ TEST_F(Stores, TheGemStoreOpensOnTheCurrentScreenAndSellsGems)
     game->frames(kPopInFrames);
     BuyGemPopView* store = theOpen<BuyGemPopView>();
     ASSERT_NE(store, nullptr);
-    const float gems = user().getGems();
+    const double gems = user()->getGems();
     const size_t before = sentCount();
     tap(*store->getBuyButton());
     game->frames(kCreditFrames);
     EXPECT_EQ(sentSince(before, "iap_buy_gems"), (std::vector<std::string>{R"({"msg_type":"iap_buy_gems","gems":2})"}));
-    EXPECT_FLOAT_EQ(user().getGems(), gems + kGemRowTwo);
+    EXPECT_FLOAT_EQ(user()->getGems(), gems + kGemRowTwo);
     EXPECT_EQ(screen().getBottomView()->getGemLabel()->getString(), std::to_string(static_cast<int>(gems + kGemRowTwo)))
         << "the bottom bar shows the gems bought";
     EXPECT_EQ(game->logCount("Buy gem index is 2"), 1u);
-}
-
-TEST_F(Stores, ABrokePlayersSpinOffersTheCoinStoreAndTakesNoStake)
-{
-    boot();
-    const float bet = game->level().getBet();
-    ASSERT_TRUE(user().addCoins(bet - 1.f - user().getCoins(), ECoinSource::Stake));
-    game->tap(*game->spinButton());
-    game->frames(5);
-    EXPECT_EQ(open<BuyCoinPopView>().size(), 1u);
-    EXPECT_FLOAT_EQ(user().getCoins(), bet - 1.f);
-    EXPECT_EQ(game->reels()->getState(), ESlotMachineIdle) << "the flow ended";
-
-    // The store's veil takes the next tap: no second store, no spin.
-    game->tap(*game->spinButton());
-    game->frames(5);
-    EXPECT_EQ(open<BuyCoinPopView>().size(), 1u);
-}
-
-TEST_F(Stores, APlayerWithExactlyTheBetSpinsWithoutAStore)
-{
-    boot();
-    const float bet = game->level().getBet();
-    ASSERT_TRUE(user().addCoins(bet - user().getCoins(), ECoinSource::Stake));
-    ASSERT_TRUE(game->spinOnce());
-    EXPECT_TRUE(open<BuyCoinPopView>().empty());
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 // into a GL context the "host" made current. The game starts on the context, draws its
 // screens into it, takes a touch on the spin button; then the context is lost and a new
 // one made, nativeInit runs again (the restoring branch), and the next frame is still the
-// game screen while the profile's coins did not move.
+// game screen while the profile's coins did not move. An activity recreated in the same
+// process sets the paths the game runs on again and goes on with the running game; another
+// profile is refused. As on a phone, the game and its profile live to the end of the
+// process, whatever the order or the number of the tests.
 //
 // Each frame read back from the context is compared with the software renderer's frame of
 // the same state (FrameDiff.h, the threshold of the GLES scene table).
@@ -33,6 +36,7 @@ TEST(PhonePath, NeedsThisMachinesJvm)
 #include <jni.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -76,6 +80,13 @@ JNIEnv* javaEnvironment()
     return env;
 }
 
+// The folder of the process's profile: the game started on it runs until the process ends.
+const TempDir& processFolder()
+{
+    static const TempDir folder;
+    return folder;
+}
+
 GameMainView* gameScreen()
 {
     auto* screen = dynamic_cast<GameMainView*>(ViewMgr::getInst()->getCurrentMainView());
@@ -104,6 +115,26 @@ protected:
             if (eng::Renderer* renderer = app->getRenderer()) renderer->contextLost();
         }
         context_.reset();
+    }
+
+    /// What a host does as an activity starts: the asset folder and the process's profile,
+    /// then the surface. The first start begins the game; an activity recreated later in
+    /// the process finds it running on those paths.
+    void startActivity()
+    {
+        jstring assets = env_->NewStringUTF(SLOTS_ASSET_DIR);
+        jstring profile = env_->NewStringUTF(processFolder().file("profile.db").c_str());
+        ASSERT_TRUE(Java_com_lumenforge_OrvaneRenderer_nativeSetPaths(env_, renderer_, assets, profile));
+        Java_com_lumenforge_OrvaneRenderer_nativeInit(env_, renderer_, kWidth, kHeight);
+        ASSERT_TRUE(renderUntil([] { return gameScreen() != nullptr; })) << "the game screen never came";
+    }
+    /// The host's context goes and a new one is made current.
+    void replaceContext()
+    {
+        context_.reset();
+        std::string whyNot;
+        context_ = EglContext::create(kWidth, kHeight, whyNot);
+        ASSERT_TRUE(context_) << whyNot;
     }
 
     /// One host frame, about a sixtieth of a second after the last (frames are timed by the clock).
@@ -153,11 +184,7 @@ protected:
 
 TEST_F(PhonePath, TheGameDrawsIntoTheHostsContextAndComesBackAfterLosingIt)
 {
-    jstring assets = env_->NewStringUTF(SLOTS_ASSET_DIR);
-    jstring profile = env_->NewStringUTF(dir_.file("profile.db").c_str());
-    ASSERT_TRUE(Java_com_lumenforge_OrvaneRenderer_nativeSetPaths(env_, renderer_, assets, profile));
-    Java_com_lumenforge_OrvaneRenderer_nativeInit(env_, renderer_, kWidth, kHeight);
-    ASSERT_TRUE(renderUntil([] { return gameScreen() != nullptr; })) << "the game screen never came";
+    ASSERT_NO_FATAL_FAILURE(startActivity());
 
     // The player taps spin; the reels turn and the frame is the game screen mid-spin.
     ASSERT_TRUE(renderUntil([this] {
@@ -169,16 +196,34 @@ TEST_F(PhonePath, TheGameDrawsIntoTheHostsContextAndComesBackAfterLosingIt)
     ASSERT_TRUE(renderUntil([] { return gameScreen()->getSlotMachine()->getState() == ESlotMachineIdle; }));
 
     // The host's context goes (the app went to the background) and a new one comes.
-    const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
-    context_.reset();
-    std::string whyNot;
-    context_ = EglContext::create(kWidth, kHeight, whyNot);
-    ASSERT_TRUE(context_) << whyNot;
+    const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
+    ASSERT_NO_FATAL_FAILURE(replaceContext());
     Java_com_lumenforge_OrvaneRenderer_nativeInit(env_, renderer_, kWidth, kHeight);
     renderFrame();
     expectTheSoftwareFrame("after the context was restored");
     EXPECT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins);
     EXPECT_NE(gameScreen(), nullptr) << "the restore changed the screen";
+}
+
+TEST_F(PhonePath, AnActivityRecreatedInTheProcessGoesOnWithTheRunningGame)
+{
+    ASSERT_NO_FATAL_FAILURE(startActivity());
+    GameMainView* screen = gameScreen();
+    const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
+
+    // The activity goes with its surface; the process stays, and a new activity starts in it.
+    ASSERT_NO_FATAL_FAILURE(replaceContext());
+    const std::string other = dir_.file("other.db");
+    jstring assets = env_->NewStringUTF(SLOTS_ASSET_DIR);
+    jstring otherProfile = env_->NewStringUTF(other.c_str());
+    EXPECT_FALSE(Java_com_lumenforge_OrvaneRenderer_nativeSetPaths(env_, renderer_, assets, otherProfile))
+        << "another profile under the running game";
+    EXPECT_FALSE(std::filesystem::exists(other)) << "the refused profile was touched";
+    ASSERT_NO_FATAL_FAILURE(startActivity());
+    renderFrame();
+    expectTheSoftwareFrame("in the recreated activity");
+    EXPECT_EQ(gameScreen(), screen) << "the game did not go on where it was";
+    EXPECT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins);
 }
 
 } // namespace

@@ -1,32 +1,24 @@
-// Fixture of the reels tests: an App of the game's design size running a bare scene that
-// holds a GameSlotMachine of the chosen level at the game screen's place, the built assets
-// and tables with an in-memory profile, and a tiny flow under the level's flow file name
-// whose traveller records every trigger the reels send, with the frame it arrived in.
-// Frames are exact 1/60 s ticks.
+// Fixture of the reels tests: the component stage (StageTest) running a bare scene that
+// holds a GameSlotMachine of the chosen level at the game screen's place, and a tiny flow
+// under the level's flow file name whose traveller records every trigger the reels send,
+// with the frame it arrived in.
 #pragma once
+
+#include "StageTest.h"
 
 #include "base/ExcelReader.h"
 #include "base/ZKSceneTools.h"
-#include "bonus/FreeSpinGame.h"
-#include "data/DataCenter.h"
 #include "flow/ZKFlow.h"
 #include "flow/ZKFlowDelegate.h"
 #include "flow/ZKFlowLoader.h"
 #include "flow/ZKFlowMgr.h"
-#include "screen/GameEffectMgr.h"
 #include "screen/GameFlow.h"
 #include "screen/GameSlotIcon.h"
 #include "screen/GameSlotItem.h"
 #include "screen/GameSlotMachine.h"
-#include "widgets/ZKAudioTools.h"
+#include "slot/GameRandom.h"
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/MessageBox.h"
-#include "engine/files/FileUtils.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/SettingsStore.h"
-#include "engine/time/App.h"
 
 #include <gtest/gtest.h>
 
@@ -90,35 +82,20 @@ inline const std::string kListeningFlow = [] {
     return nodes + edges;
 }();
 
-class ReelsTest : public ::testing::Test {
+class ReelsTest : public StageTest {
 protected:
     void SetUp() override
     {
-        srand48(20240611);
-        eng::FileUtils::instance().setSearchPaths({SLOTS_ASSET_DIR});
-        eng::SettingsStore::setCurrent(eng::SettingsStore::createInMemory());
-        DataCenter::getInst()->initData();
-        // The free-spin book is process-wide: every test starts without a run (the fresh
-        // profile keeps none), however the one before ended.
-        FreeSpinGame::getInst()->createView(nullptr);
-        eng::resetMessageBoxCount();
-        missesAtStart_ = eng::FileUtils::instance().missCount();
-        app_ = std::make_unique<eng::App>();
-        app_->setDesignResolutionSize(1136.f, 640.f, eng::ResolutionPolicy::ExactFit);
-        scene_ = eng::Scene::create();
-        app_->runWithScene(scene_);
+        StageTest::SetUp();
+        GameRandom::seed(20240611);
+        scene_ = runScene();
     }
 
     void TearDown() override
     {
-        EXPECT_EQ(eng::FileUtils::instance().missCount(), missesAtStart_) << "every picture and sound exists";
-        EXPECT_EQ(eng::messageBoxCount(), 0);
         for (ZKFlow* flow : listened_) ZKFlowMgr::getInst()->removeFlow(flow);
         ZKFlowMgr::getInst()->update(0.0f);
-        while (!GameEffectMgr::getInst()->getQueue().empty()) GameEffectMgr::getInst()->checkAndExecute();
-        app_.reset();
-        eng::AutoreleasePool::instance().drain();
-        eng::TextureCache::instance().removeAllTextures();
+        StageTest::TearDown();
     }
 
     /// Loads `level`, builds its reels at the screen's place and starts listening to the
@@ -149,6 +126,7 @@ protected:
         ZKFlowMgr::getInst()->runFlow(flowName, &recorder_);
     }
 
+    /// Runs `n` frames of 1/60 s, counting them on the recorder's clock.
     void frames(int n)
     {
         for (int i = 0; i < n; ++i) {
@@ -212,14 +190,12 @@ protected:
         }
     }
 
-    std::unique_ptr<eng::App> app_;
     eng::Scene* scene_ = nullptr;
     GameSlotMachine* machine_ = nullptr; // child of the scene
     long clock_ = 0;
     TriggerRecorder recorder_{&clock_};
     std::vector<std::unique_ptr<ZKFlow>> owned_;
     std::vector<ZKFlow*> listened_;
-    int missesAtStart_ = 0;
 };
 
 } // namespace reelstest

@@ -73,7 +73,7 @@ TEST_F(ResultTest, ThreeLinesCycleEveryOneAndAHalfSecondsWithWinEffectOverAfterT
     // Level 1 pays symbol 3 400 times the bet per line for five and 2 for two, on 50 lines:
     // (400 + 400 + 2) x 500 / 50.
     constexpr float kWin = 8020.f;
-    const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
+    const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
 
     const long from = clock_;
     machine_->displayWinEffect();
@@ -86,7 +86,11 @@ TEST_F(ResultTest, ThreeLinesCycleEveryOneAndAHalfSecondsWithWinEffectOverAfterT
         const int step = std::min(f / framesFor(1.5), 4);
         const std::set<Cell> framed = framedCells();
         ASSERT_EQ(framed, runCells(results[static_cast<size_t>(expectedLine[step])])) << "frame " << f;
-        for (const auto& [col, row] : framed) ASSERT_TRUE(restingIcon(col, row)->isFlashing());
+        for (const auto& [col, row] : framed) {
+            ASSERT_TRUE(restingIcon(col, row)->isFlashing());
+            // Flipping, a symbol turns edge-on and back; it never shows mirror-reversed.
+            ASSERT_GE(restingIcon(col, row)->getSymbolSprite()->getScaleX(), 0.f) << "frame " << f;
+        }
         ASSERT_GT(machine_->getLineNode()->triangleCount(), 0u);
         frames(1);
     }
@@ -104,7 +108,7 @@ TEST_F(ResultTest, ALosingResultCreditsNothingAndNeverSendsWinEffectOver)
     buildLevel(1);
     setGrid({4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8});
     ASSERT_TRUE(slotData()->getResult().empty());
-    const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
+    const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
     machine_->displayWinEffect();
     frames(framesFor(5.0));
     EXPECT_FLOAT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins);
@@ -116,14 +120,14 @@ TEST_F(ResultTest, TheLastFreeSpinOfARunIsPricedOverTheLevelsOwnLines)
 {
     buildLevel(4); // 25 lines over a 3 x 3 grid
     FreeSpinGame::getInst()->addFreeSpinTimes(1);
-    // Nine times symbol 9: each of the 25 lines pays its three-symbol multiplier of 10, so
-    // the spin is worth 25 x 10 x bet / 25 = 10 bets.
+    // Nine times symbol 9: each of the 25 lines pays its three-symbol multiplier of 12, so
+    // the spin is worth 25 x 12 x bet / 25 = 12 bets.
     setGrid({9, 9, 9, 9, 9, 9, 9, 9, 9});
     ASSERT_EQ(slotData()->getResult().size(), 25u);
     const float bet = levelData()->getBet();
-    const float coins = DataCenter::getInst()->getUserInfo()->getCoins();
+    const double coins = DataCenter::getInst()->getUserInfo()->getCoins();
     machine_->exitFreeSpinMode();
-    EXPECT_FLOAT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins + 10.0f * bet);
+    EXPECT_FLOAT_EQ(DataCenter::getInst()->getUserInfo()->getCoins(), coins + 12.0f * bet);
     EXPECT_FALSE(FreeSpinGame::getInst()->hasRun()) << "the run is settled";
 }
 

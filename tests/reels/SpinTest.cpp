@@ -47,6 +47,26 @@ protected:
     }
 };
 
+// Before the first spin the reels show symbols the level deals: level 4 (the 3 × 3 grid)
+// only those that pay nothing for two, 4 to 9 in its shipped table, never 1 to 3.
+TEST_F(SpinTest, LevelFourOpensOnTheSymbolsItDeals)
+{
+    for (long seed : {1L, 7L, 20240611L}) {
+        SCOPED_TRACE(seed);
+        GameRandom::seed(seed);
+        buildLevel(4);
+        for (size_t col = 0; col < machine_->getItems().size(); ++col) {
+            GameSlotItem* item = machine_->getItems()[col];
+            for (int i = 0; i < item->getIconCount(); ++i) {
+                const int kind = item->getIcon(i)->getIndex();
+                EXPECT_GE(kind, 4) << "reel " << col << " icon " << i;
+                EXPECT_LE(kind, 9) << "reel " << col << " icon " << i;
+            }
+        }
+        machine_->removeFromParent();
+    }
+}
+
 TEST_F(SpinTest, ReelsStartOneAfterAnotherAndStopOnTheGridWithOneSpinEnd)
 {
     buildLevel(1);

@@ -2,9 +2,9 @@
 // that they leave the game's random sequence alone.
 #include "RenderFixture.h"
 
-#include "engine/scene/ParticleSystem.h"
+#include "slot/GameRandom.h"
 
-#include <cstdlib>
+#include "engine/scene/ParticleSystem.h"
 
 using namespace eng;
 using namespace rendertest;
@@ -49,15 +49,15 @@ TEST_F(RenderTest, ParticleFileEmitsRunsOutAndRemovesItself)
 
 TEST_F(RenderTest, ParticlesUseTheirOwnRandomNumbers)
 {
-    srand48(7);
-    const long expected = lrand48();
-    srand48(7);
+    GameRandom::seed(7);
+    const long expected = GameRandom::draw();
+    GameRandom::seed(7);
     ParticleSystem* sun = ParticleSystem::createSun();
     sun->setPosition(500.f, 300.f);
     scene_->addChild(sun);
     app_->advance(0.5);
     EXPECT_GT(sun->getParticleCount(), 0u);
-    EXPECT_EQ(lrand48(), expected);
+    EXPECT_EQ(GameRandom::draw(), expected);
 }
 
 TEST_F(RenderTest, PresetsDrawAroundTheirPosition)

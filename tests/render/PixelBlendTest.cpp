@@ -1,12 +1,16 @@
 // The off-screen backend's own blending into the frame against SDL's, the reference:
 // pictures blended over a frame as SDL blits a blended surface, colours as SDL fills a
-// blended rectangle, in the frame's ARGB8888 pixels, to the last bit.
+// blended rectangle, in the frame's ARGB8888 pixels, to the last bit. SDL's arm64 build
+// blits with vector code of its own that rounds differently from its other builds; the
+// engine draws the same frame on every processor, so there a picture's blend is held to
+// SDL's portable arithmetic, written out below, instead.
 #include "engine/render/SurfaceBlend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <random>
 
 using namespace eng;
@@ -40,6 +44,32 @@ size_t differingPixels(SDL_Surface* a, SDL_Surface* b)
     return differing;
 }
 
+// SDL's portable per-pixel blend of ARGB8888 over ARGB8888: a clear pixel leaves the
+// frame, an opaque one replaces it, and otherwise each colour channel is
+// (s × a) / 256 + (d × (255 − a)) / 256, the alpha channel the same with s × 255.
+void blendAsSdlsPortableCode(SDL_Surface* picture, SDL_Surface* frame, const SDL_Rect& at)
+{
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) +
+                                                            y * picture->pitch);
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) + (at.y + y) * frame->pitch) + at.x;
+        for (int x = 0; x < picture->w; ++x) {
+            const uint32_t s = src[x], d = dst[x], a = s >> 24;
+            if (a == 0) continue;
+            if (a == 255) {
+                dst[x] = s;
+                continue;
+            }
+            uint32_t out = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const uint32_t weight = shift == 24 ? 255u : a;
+                out |= ((((s >> shift) & 255u) * weight >> 8) + (((d >> shift) & 255u) * (255u - a) >> 8)) << shift;
+            }
+            dst[x] = out;
+        }
+    }
+}
+
 struct Surfaces {
     SDL_Surface* picture;
     SDL_Surface* bySdl;
@@ -70,12 +100,20 @@ TEST(PixelBlendTest, PicturesBlendAsSdlBlitsThem)
         std::memcpy(s.byEngine->pixels, s.bySdl->pixels, static_cast<size_t>(s.bySdl->pitch) * s.bySdl->h);
         SDL_SetSurfaceBlendMode(s.picture, SDL_BLENDMODE_BLEND);
         SDL_Rect at{5, 2, width, height};
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> formula(SDL_DuplicateSurface(s.bySdl),
+                                                                               &SDL_FreeSurface);
+        SDL_Surface* byFormula = formula.get();
+        ASSERT_TRUE(byFormula);
+        blendAsSdlsPortableCode(s.picture, byFormula, at);
+#if !defined(__aarch64__)
         ASSERT_EQ(SDL_BlitSurface(s.picture, nullptr, s.bySdl, &at), 0);
+        EXPECT_EQ(differingPixels(s.bySdl, byFormula), 0u) << "SDL no longer blends with the arithmetic written here";
+#endif
         auto* target =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.byEngine->pixels) + 2 * s.byEngine->pitch + 5 * 4);
         blendPictureOver(target, s.byEngine->pitch, static_cast<const uint32_t*>(s.picture->pixels), s.picture->pitch,
                          width, height);
-        EXPECT_EQ(differingPixels(s.bySdl, s.byEngine), 0u);
+        EXPECT_EQ(differingPixels(byFormula, s.byEngine), 0u);
     }
 }
 

@@ -44,9 +44,9 @@ protected:
         titan = view->getEnemy();
     }
 
-    /// Every cell of the 3 x 3 grid is symbol 8: all 25 lines pay their triple of 12 per
-    /// line, 25 x 12 x bet / 25 = 12 bets. Then the win display.
-    void showTwelveBetWin()
+    /// Every cell of the 3 x 3 grid is symbol 8: all 25 lines pay their triple of 15 per
+    /// line, 25 x 15 x bet / 25 = 15 bets. Then the win display.
+    void showFifteenBetWin()
     {
         SlotMachineData* slot = data()->getSlotMachineData();
         for (int cell = 0; cell < 9; ++cell) slot->getSlotsArray()[cell] = 8;
@@ -82,32 +82,32 @@ protected:
     GameFighter* titan = nullptr;
 };
 
-TEST_F(FightModeTest, ATwelveBetWinStrikesTheTitanOneAndAHalfSecondsAfterTheWinDisplay)
+TEST_F(FightModeTest, AFifteenBetWinStrikesTheTitanOneAndAHalfSecondsAfterTheWinDisplay)
 {
-    const float coins = user()->getCoins();
-    showTwelveBetWin();
+    const double coins = user()->getCoins();
+    showFifteenBetWin();
     EXPECT_FLOAT_EQ(user()->getCoins(), coins) << "the win goes into the pool, not the balance";
-    EXPECT_FLOAT_EQ(fight->getPool(), 6000.0f);
+    EXPECT_FLOAT_EQ(fight->getPool(), 7500.0f);
     EXPECT_TRUE(fight->isFightPending());
     const std::optional<SFeatureHold> record = openFight();
     ASSERT_TRUE(record);
-    EXPECT_FLOAT_EQ(record->held, 6000.0f);
-    EXPECT_DOUBLE_EQ(record->state.getNumber(FightMode::kTitanState), 18.0) << "the blow in flight is kept";
+    EXPECT_FLOAT_EQ(record->held, 7500.0f);
+    EXPECT_DOUBLE_EQ(record->state.getNumber(FightMode::kTitanState), 15.0) << "the blow in flight is kept";
 
     frames(kFlightFrames - 1);
     EXPECT_FLOAT_EQ(titan->getHp(), 30.0f);
     EXPECT_FALSE(titan->getDamageLabel()->isVisible());
     frames(1);
-    EXPECT_FLOAT_EQ(titan->getHp(), 18.0f);
+    EXPECT_FLOAT_EQ(titan->getHp(), 15.0f);
     EXPECT_FLOAT_EQ(hero->getHp(), 30.0f);
     EXPECT_TRUE(titan->getDamageLabel()->isVisible());
-    EXPECT_EQ(titan->getDamageLabel()->getString(), "-12000");
+    EXPECT_EQ(titan->getDamageLabel()->getString(), "-15000");
     EXPECT_EQ(played("audio/titan_hurt_1.mp3") + played("audio/titan_hurt_2.mp3"), 1);
     EXPECT_EQ(played("audio/attack1.mp3") + played("audio/attack2.mp3"), 1);
 
     frames(kFps); // the bar has slid and the coins have landed
-    EXPECT_FLOAT_EQ(titan->getHpBar()->getScaleX(), 0.6f);
-    EXPECT_EQ(fight->getPoolLabel()->getString(), "6000");
+    EXPECT_FLOAT_EQ(titan->getHpBar()->getScaleX(), 0.5f);
+    EXPECT_EQ(fight->getPoolLabel()->getString(), "7,500");
     for (const ZKImage* coin : view->getCoinSprites()) {
         EXPECT_EQ(coin->getPosition(), eng::Vec2(214.0f, 308.0f)) << "the coins land next to the pool";
     }
@@ -119,10 +119,15 @@ TEST_F(FightModeTest, TheTurnEndsTwoSecondsAfterAStrikeAndAtOnceWithoutOne)
 {
     int frame = 0;
     std::vector<std::pair<int, std::string>> steps;
-    eng::setLogLevel(eng::LogLevel::Info);
-    eng::setLogSink([&](eng::LogLevel, std::string_view line) {
+    LogTap& log = game->session().log();
+    log.setListener([&](eng::LogLevel, std::string_view line) {
         if (line.rfind("flow exectue ", 0) == 0) steps.emplace_back(frame, std::string(line.substr(13)));
     });
+    // The listener goes with the frame count and steps it writes to, however the test ends.
+    struct StopListening {
+        LogTap& log;
+        ~StopListening() { log.setListener({}); }
+    } stopListening{log};
     const eng::Vec2 button = centreOf(view->getBottomView()->getSpinBtn());
     int strikes = 0, misses = 0;
     for (int spin = 0; spin < 12; ++spin) {
@@ -144,7 +149,6 @@ TEST_F(FightModeTest, TheTurnEndsTwoSecondsAfterAStrikeAndAtOnceWithoutOne)
             EXPECT_EQ(waited, 0) << "spin " << spin;
         }
     }
-    eng::setLogSink({});
     EXPECT_GT(strikes, 0);
     EXPECT_GT(misses, 0);
     EXPECT_FALSE(view->isNotDisturb());
@@ -155,7 +159,7 @@ TEST_F(FightModeTest, ASpinStakesForTheFightAndItsWinReachesThePoolWithItsPaidMa
     const eng::Vec2 button = centreOf(view->getBottomView()->getSpinBtn());
     const long long record = openFight()->id;
     for (int spin = 0; spin < 6; ++spin) {
-        const float before = fight->getPool();
+        const double before = fight->getPool();
         tapAndFinish(view, button);
         const SSpinEntry* entry = SpinJournal::getInst()->current();
         ASSERT_NE(entry, nullptr);
@@ -170,7 +174,7 @@ TEST_F(FightModeTest, ASpinStakesForTheFightAndItsWinReachesThePoolWithItsPaidMa
 // award message; 7.0 s later the fight starts again with an empty pool.
 TEST_F(FightModeTest, ThirtyBetsOfWinsBeatTheTitanAndPayThePoolOnce)
 {
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const int won = counted(EPlayedFeature::FightsWon);
     const long long first = openFight()->id;
     for (float bets : {12.0f, 10.0f, 8.0f}) view->fight(bets * kBet);
@@ -185,7 +189,7 @@ TEST_F(FightModeTest, ThirtyBetsOfWinsBeatTheTitanAndPayThePoolOnce)
     ASSERT_EQ(results(40).size(), 1u);
     auto* message = dynamic_cast<MessageBoxPopView*>(results(40).front()->getChildByTag(40));
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->getMessageLabel()->getString(), "You beat the Titan and get $15000 Hero Award.");
+    EXPECT_EQ(message->getMessageLabel()->getString(), "You beat the Titan and get a Hero Award of 15,000 coins.");
     EXPECT_FALSE(openFight()) << "the record is closed with the payment";
 
     frames(kWonRestartFrames - 1);
@@ -206,7 +210,7 @@ TEST_F(FightModeTest, ThirtyBetsOfWinsBeatTheTitanAndPayThePoolOnce)
 // The Titan's blow was on its way when it fell: it lands, but the fight is over already.
 TEST_F(FightModeTest, AHitLandingAfterTheFallShowsNoSecondResult)
 {
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const int lost = counted(EPlayedFeature::FightsLost);
     view->fight(30.0f * kBet);
     frames(kFps);
@@ -222,7 +226,7 @@ TEST_F(FightModeTest, AHitLandingAfterTheFallShowsNoSecondResult)
 
 TEST_F(FightModeTest, TheHerosDefeatLosesThePoolAndTheFightStartsAgain)
 {
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     const int lost = counted(EPlayedFeature::FightsLost);
     view->fight(5.0f * kBet);
     frames(kFlightFrames);
@@ -264,7 +268,7 @@ TEST_F(FightModeTest, NothingRestartsARunningFightAndAWinBetweenFightsIsPaid)
     view->fight(26.0f * kBet);
     frames(kFlightFrames);
     ASSERT_FALSE(fight->isEnemyAttacking());
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     view->fight(3.0f * kBet);
     EXPECT_FLOAT_EQ(user()->getCoins(), coins + 1500.0f);
     EXPECT_FALSE(fight->isFightPending());
@@ -306,7 +310,7 @@ TEST_F(FightModeTest, LeavingTheLevelKeepsTheFightAndTheNextVisitTakesItUp)
     GameMainView* again = openLevel(4);
     EXPECT_EQ(again->getFightMode()->getRecord().id, record);
     EXPECT_FLOAT_EQ(again->getFightMode()->getPool(), 2500.0f);
-    EXPECT_EQ(again->getFightPool()->getString(), "2500");
+    EXPECT_EQ(again->getFightPool()->getString(), "2,500");
     EXPECT_FLOAT_EQ(again->getEnemy()->getHp(), 25.0f);
     EXPECT_FLOAT_EQ(again->getPlayer()->getHp(), 30.0f);
 }
@@ -318,7 +322,7 @@ TEST_F(FightModeTest, AScreenBuiltForLevelFourTakesTheFightOver)
     auto* next = new GameMainView();
     next->createView();
     next->retain();
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     view->fight(5.0f * kBet);
     EXPECT_FLOAT_EQ(fight->getPool(), 0.0f);
     EXPECT_FLOAT_EQ(openFight()->held, 0.0f);

@@ -134,8 +134,8 @@ TEST_F(GameFlowTest, NotEnoughCoinComparesTheBalanceWithTheBet)
 
 TEST_F(GameFlowTest, SpendCoinAndSpendGemTakeTheBetAndTheBoost)
 {
-    const float coins = user()->getCoins();
-    const float gems = user()->getGems();
+    const double coins = user()->getCoins();
+    const double gems = user()->getGems();
     run("spendCoin");
     EXPECT_FLOAT_EQ(user()->getCoins(), coins - data()->getLevelData()->getBet());
 
@@ -167,7 +167,7 @@ TEST_F(GameFlowTest, AddExpAddsTheBetAndPaysTheLevelUpReward)
     const int lv = user()->getLV();
     const float need = data()->getCommonData()->getLevelUpNeedExp(lv + 1);
     ASSERT_FALSE(user()->addExp(need - user()->getCurEXP() - bet / 2.0f));
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
 
     run("addExp");
     ASSERT_EQ(user()->getLV(), lv + 1);
@@ -181,8 +181,8 @@ TEST_F(GameFlowTest, AddExpAddsTheBetAndPaysTheLevelUpReward)
     EXPECT_EQ(queue.back().kind, EGameEffectLevelUp);
     EXPECT_EQ(queue.back().value, lv + 1);
 
-    const float exp = user()->getCurEXP();
-    const float coinsAfter = user()->getCoins();
+    const double exp = user()->getCurEXP();
+    const double coinsAfter = user()->getCoins();
     run("addExp");
     EXPECT_FLOAT_EQ(user()->getCurEXP(), exp + bet);
     EXPECT_FLOAT_EQ(user()->getCoins(), coinsAfter);
@@ -209,7 +209,7 @@ TEST_F(GameFlowTest, FeaturesNotBuiltYetReportNothingGained)
 
 TEST_F(GameFlowTest, UnknownNamesDoNothingAndJudgeTrue)
 {
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     run("spendcoin");
     run("");
     EXPECT_FLOAT_EQ(user()->getCoins(), coins);

@@ -3,21 +3,28 @@
 // events it handles and the back key.
 #include "ScreenFixture.h"
 
+#include "CoinAudit.h"
+
 #include "core/ExitDialog.h"
 #include "flow/ZKFlowMgr.h"
 #include "screen/GameBottomView.h"
 #include "screen/GameFlow.h"
+#include "screen/GameSlotMachine.h"
 #include "screen/GameTopView.h"
 #include "screen/SpinBtn.h"
 #include "widgets/ZKAtlasNumber.h"
 #include "widgets/ZKImage.h"
+#include "widgets/ZKAudioTools.h"
 #include "widgets/ZKSimpleButton.h"
 
 #include "engine/input/KeypadDispatcher.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 
-using screentest::EventRecorder;
+using testsupport::EventRecorder;
 using screentest::ScreenTest;
 
 namespace {
@@ -41,6 +48,72 @@ int flyingCoins(const GameMainView* view)
     return static_cast<int>(std::count_if(coins.begin(), coins.end(), [](const ZKImage* coin) {
         return coin->isVisible() && coin->getNumberOfRunningActions() > 0;
     }));
+}
+
+// A level-2 grid (3 x 5, symbols 1 to 9) whose lines pay a win `wanted` accepts at `bet`,
+// priced by the audit's own code and searched with a generator of the test's own.
+struct PricedGrid {
+    std::vector<uint8_t> cells;
+    double win = 0.0;
+};
+PricedGrid gridPaying(const std::function<bool(double)>& wanted, double bet)
+{
+    const audit::LevelRules rules = audit::LevelRules::shipped(2);
+    unsigned short state[3] = {1, 2, 3};
+    for (int attempt = 0; attempt < 200000; ++attempt) {
+        std::array<uint8_t, kGridCells> grid{};
+        for (int cell = 0; cell < 15; ++cell) grid[static_cast<size_t>(cell)] = static_cast<uint8_t>(1 + nrand48(state) % 9);
+        const double win = audit::priceOf(rules, audit::runsOf(rules, grid), bet, 1);
+        if (wanted(win)) return {{grid.begin(), grid.begin() + 15}, win};
+    }
+    ADD_FAILURE() << "no such grid";
+    return {};
+}
+
+// "200:533": whole coins in groups of three, as the coin label's glyphs read.
+std::string grouped(long long coins)
+{
+    std::string digits = std::to_string(coins);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ":");
+    return digits;
+}
+
+// Level 2 spreads its 500 over 30 lines: 60 multipliers pay exactly 1000 (999.99994 in
+// floats), 16 pay 266.67. LAST WIN shows what the coin label moved by, fractions of coins
+// carried along, and that is what the double-up would stake.
+TEST_F(GameMainViewTest, LastWinShowsTheWholeCoinsTheBalanceLabelMovedBy)
+{
+    GameMainView* view = openLevel(2);
+    auto whole = [](double coins) { return std::floor(coins + 1e-6); };
+    auto fractional = [](double win) { return win - std::floor(win) > 0.6; };
+    struct Case {
+        const char* what;
+        double fraction; ///< of a coin the balance holds before the win
+        std::function<bool(double)> win;
+    };
+    const Case cases[] = {
+        {"a whole win", 0.0, [](double win) { return win == 1000.0; }},
+        {"a fraction that carries", 0.5, fractional},
+        {"a fraction that does not", 0.0, fractional},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(user()->addCoins(std::floor(user()->getCoins()) + c.fraction - user()->getCoins(), ECoinSource::Gift));
+        const PricedGrid grid = gridPaying(c.win, 500.0);
+        std::copy(grid.cells.begin(), grid.cells.end(), data()->getSlotMachineData()->getSlotsArray());
+        data()->getSlotMachineData()->analyzeResult();
+        const double before = user()->getCoins();
+        data()->getLevelData()->setLastWin(0.0);
+        view->getSlotMachine()->displayWinEffect();
+        frames(60 * 3);
+        view->getSlotMachine()->stopWinEffect();
+        EXPECT_DOUBLE_EQ(user()->getCoins(), before + grid.win);
+        const double moved = whole(before + grid.win) - whole(before);
+        EXPECT_EQ(moved, c.fraction > 0.0 ? std::floor(grid.win) + 1.0 : std::floor(grid.win));
+        EXPECT_EQ(view->getBottomView()->getLastWinLabel()->getValue(), moved);
+        EXPECT_EQ(data()->getLevelData()->getLastWin(), moved);
+        EXPECT_EQ(view->getTopView()->getCoinLabel()->getString(), grouped(static_cast<long long>(whole(before + grid.win))));
+    }
 }
 
 TEST_F(GameMainViewTest, BuildsTheLevelAndRegistersItsFlow)
@@ -169,7 +242,7 @@ TEST_F(GameMainViewTest, TouchBonusButtonStartsTheFreeSpinMusic)
 TEST_F(GameMainViewTest, DoubleUpReturnShowsTheResultAndPaysNothingItself)
 {
     GameMainView* view = openLevel(1);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     view->refreshLastWin(150);
     view->onDoubleGameOver(2, 150.0f);
     EXPECT_FLOAT_EQ(user()->getCoins(), coins);

@@ -77,7 +77,7 @@ TEST_F(SpinTest, SpinStartsWhenIdleAndStopsEarlyOnlyOnNormalLevelsButFive)
                           {2, ESlotMachineSpinning}};
     for (const Case& c : cases) {
         GameMainView* view = openLevel(c.level);
-        const float coins = user()->getCoins();
+        const double coins = user()->getCoins();
         view->spin();
         EXPECT_EQ(view->getSlotMachine()->getState(), ESlotMachineSpinning) << "level " << c.level;
         EXPECT_FLOAT_EQ(user()->getCoins(), coins - bet()) << "level " << c.level;
@@ -92,7 +92,7 @@ TEST_F(SpinTest, SpinWhileTheResultShowsDoesNothing)
 {
     GameMainView* view = openLevel(1);
     view->getSlotMachine()->setState(ESlotMachineShowingResult);
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     view->spin();
     EXPECT_EQ(view->getSlotMachine()->getState(), ESlotMachineShowingResult);
     EXPECT_FLOAT_EQ(user()->getCoins(), coins);
@@ -104,8 +104,8 @@ TEST_F(SpinTest, ATapSpendsDecidesPaysAndAddsExperience)
     const eng::Vec2 button = spinButton(view);
     int wins = 0;
     for (int spin = 0; spin < 40 && wins < 2; ++spin) {
-        const float coins = user()->getCoins();
-        const float exp = user()->getCurEXP();
+        const double coins = user()->getCoins();
+        const double exp = user()->getCurEXP();
         const int lv = user()->getLV();
         eng::TouchDispatcher::instance().tap(button);
         ASSERT_EQ(view->getSlotMachine()->getState(), ESlotMachineSpinning);
@@ -141,7 +141,7 @@ TEST_F(SpinTest, AmazingModeOnLevelOneReRollsThreeTimesAndPaysTheLastGrid)
     ASSERT_NE(freeSpin, nullptr);
     amazing->counter = amazing->threshold - 1;
     freeSpin->counter = 0;
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
 
     eng::TouchDispatcher::instance().tap(button);
     ASSERT_TRUE(data()->getSlotMachineData()->isAmazingMode());
@@ -169,7 +169,7 @@ TEST_F(SpinTest, ALevelUpPaysItsReward)
     const int lv = user()->getLV();
     const float need = data()->getCommonData()->getLevelUpNeedExp(lv + 1);
     ASSERT_FALSE(user()->addExp(need - user()->getCurEXP() - bet() / 2.0f));
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
 
     tapAndFinish(view, spinButton(view));
     ASSERT_EQ(user()->getLV(), lv + 1);
@@ -186,7 +186,7 @@ TEST_F(SpinTest, AutoSpinKeepsSpinningUntilItsButtonIsTouched)
     SpinBtn* button = view->getBottomView()->getSpinBtn();
     const eng::Vec2 at = spinButton(view);
     eng::TouchDispatcher& touches = eng::TouchDispatcher::instance();
-    const float start = user()->getCoins();
+    const double start = user()->getCoins();
 
     touches.touchBegan(0, at);
     frames(90);
@@ -200,7 +200,7 @@ TEST_F(SpinTest, AutoSpinKeepsSpinningUntilItsButtonIsTouched)
     touches.tap(at);
     EXPECT_EQ(button->getState(), SpinBtn::kStateNormal);
     ASSERT_NE(frameWhen([view] { return view->getSlotMachine()->getState() == ESlotMachineIdle; }), 0);
-    const float settled = user()->getCoins();
+    const double settled = user()->getCoins();
     frames(60 * 10);
     EXPECT_FLOAT_EQ(user()->getCoins(), settled) << "no spin after auto-spin ended";
     EXPECT_FALSE(view->isNotDisturb());
@@ -222,7 +222,7 @@ TEST_F(SpinTest, AutoSpinWaitsForTheCelebrationAndThenForItsPause)
     ASSERT_NE(frameWhen([effects] { return effects->isBuzy(); }, 60 * 10), 0) << "no level-up celebration";
     const int pauseFrames = data()->getSlotMachineData()->getResult().empty() ? 30 : 120;
 
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
     bool stakedDuringCelebration = false;
     const int shown = frameWhen(
         [&] {

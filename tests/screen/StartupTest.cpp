@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdlib>
 
-using screentest::EventRecorder;
+using testsupport::EventRecorder;
 using screentest::ScreenTest;
 
 namespace {
@@ -49,8 +49,8 @@ TEST_F(StartupTest, SplashOpensLevelTwoHalfASecondLaterThroughAFade)
     ASSERT_NE(fade, nullptr) << "the splash fades over";
     EXPECT_FLOAT_EQ(fade->getDuration(), 1.0f);
 
-    auto* game = ViewMgr::getInst()->getCurrentMainView();
-    const int shown = frameWhen([this, game] { return shownView(*app) == game; });
+    auto* screen = ViewMgr::getInst()->getCurrentMainView();
+    const int shown = frameWhen([this, screen] { return shownView(*app) == screen; });
     EXPECT_GE(shown, 55);
     EXPECT_LE(shown, 62);
 }
@@ -88,7 +88,7 @@ TEST_F(StartupTest, SecondStartAndRestoredContextKeepTheGame)
 {
     GameMainView* view = openLevel(3);
     ASSERT_TRUE(user()->addCoins(123.0f, ECoinSource::GameWin));
-    const float coins = user()->getCoins();
+    const double coins = user()->getCoins();
 
     const std::array<unsigned short, 3> generator = generatorState();
     EXPECT_EQ(GameApp::startGame(eng::Size(800.0f, 480.0f)), nullptr);

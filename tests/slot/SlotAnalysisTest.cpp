@@ -137,7 +137,7 @@ TEST_F(SlotAnalysisTest, ThreeByThreeRewardSumAndTheTitansHit)
     loadLevel(4);
     // Middle row of symbol 1 (50 for three), nothing else lines up.
     const std::vector<uint8_t> cells = threeRows({2, 3, 4}, {1, 1, 1}, {5, 6, 7});
-    EXPECT_FLOAT_EQ(ZKTools::analyseArray3_3(cells.data(), slotLevel()), 50.0f);
+    EXPECT_FLOAT_EQ(ZKTools::analyseArray3_3(cells.data(), SLines3x3(slotLevel()), slotLevel()), 50.0f);
 
     setGrid({9, 9, 9});
     const std::vector<uint8_t> before = gridCopy();
@@ -151,7 +151,7 @@ TEST_F(SlotAnalysisTest, ThreeByThreeRewardSumAndTheTitansHit)
                   Hit{3, 3000.0f},    // 4 5 3 | 5 7 7 | 5 3 9: 5 on rows 2-1-1 (15)
                   Hit{7, 7000.0f},    // 3 5 4 | 4 6 5 | 4 3 5: 4 on rows 3-1-1 (20), 5 on rows 2-3-3 (15)
                   Hit{16, 11600.0f}}) { // 5 3 8 | 3 8 3 | 6 3 8: 3 on rows 2-1-2 and 2-3-2 (25 each), 8 on rows 3-2-3 (8)
-        srand48(c.seed);
+        GameRandom::seed(c.seed);
         EXPECT_FLOAT_EQ(machine().genEnemyFight(), c.coins) << "seed " << c.seed;
     }
     EXPECT_EQ(gridCopy(), before) << "the player's grid is untouched";

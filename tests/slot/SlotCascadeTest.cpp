@@ -42,7 +42,7 @@ TEST_F(SlotCascadeTest, TopAndBottomRemovedMiddleFallsNewSymbolsLandOnTop)
         ASSERT_TRUE(record.picId == 4 || record.picId == 5);
         ASSERT_EQ(record.count, 3);
     }
-    srand48(31);
+    GameRandom::seed(31);
     ASSERT_TRUE(machine().genEraseData());
 
     // Column 0: rows 0 and 2 removed; row 1 falls one row.
@@ -80,7 +80,7 @@ TEST_F(SlotCascadeTest, CrossingRunsRemoveSharedCellsOnce)
         const uint8_t* line = DataCenter::getInst()->getLineData()->getLineData(ELineType::Lines30, record.lineId);
         for (int col = 0; col < record.count; ++col) removed.insert(col * 3 + line[col] - 1);
     }
-    srand48(5);
+    GameRandom::seed(5);
     ASSERT_TRUE(machine().genEraseData());
     for (int col = 0; col < 5; ++col) {
         int inColumn = 0;
@@ -134,7 +134,7 @@ TEST_F(SlotCascadeTest, AmazingStepKeepsOnesAndWilds)
 {
     loadLevel(1);
     setGrid({1, 1, 1, 1, 10, 3, 4, 5, 6, 7, 1, 8, 9, 2, 3, 10, 4, 5, 6, 7});
-    srand48(17);
+    GameRandom::seed(17);
     for (int step = 0; step < 10; ++step) {
         const std::vector<uint8_t> before = gridCopy();
         machine().stepAmazingResult();

@@ -6,6 +6,7 @@
 #include "slot/SlotRage.h"
 #include "SlotTestSupport.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -49,7 +50,7 @@ struct GoldenSpin {
     float rage;
     long seed;
     Fires fires;
-    uint64_t draws; ///< lrand48 draws the spin took
+    uint64_t draws; ///< draws of the game's generator the spin took
     std::vector<uint8_t> grid; ///< the level's cells, column by column
     const char* what;
 };
@@ -113,7 +114,7 @@ protected:
         setRage(rage);
         for (long seed = 1; seed <= seeds; ++seed) {
             steerAll(fires);
-            srand48(seed);
+            GameRandom::seed(seed);
             machine().genResult();
             SCOPED_TRACE(seed);
             check();
@@ -137,10 +138,10 @@ TEST_P(SlotGoldenTest, TheSeedGivesTheGridWrittenDown)
     loadLevel(spin.level);
     setRage(spin.rage);
     steerAll(spin.fires);
-    srand48(spin.seed);
-    const uint64_t before = ZKTools::drawCount();
+    GameRandom::seed(spin.seed);
+    const uint64_t before = GameRandom::drawCount();
     machine().genResult();
-    EXPECT_EQ(ZKTools::drawCount() - before, spin.draws);
+    EXPECT_EQ(GameRandom::drawCount() - before, spin.draws);
     const std::vector<uint8_t> grid = gridCopy();
     EXPECT_EQ(std::vector<uint8_t>(grid.begin(), grid.begin() + static_cast<long>(spin.grid.size())), spin.grid);
 }
@@ -171,7 +172,7 @@ TEST_F(SlotGenerationTest, UnknownCapitalsCountAsRageZeroAndHugeRatiosSaturate)
     EXPECT_FLOAT_EQ(machine().computeRage(), 0.0f);
     statistics->addCapital(-50.0f); // lost more than given: minus infinity
     EXPECT_EQ(rageThreshold(machine().computeRage(), 17, 82), INT_MIN);
-    srand48(3);
+    GameRandom::seed(3);
     machine().genResult(); // must not trap on the saturated thresholds
     EXPECT_EQ(rageThreshold(std::nanf(""), 1, 1), 0);
 }
@@ -196,6 +197,26 @@ TEST_F(SlotGenerationTest, ThreeRowLevelsConsultOnlyTheAmazingCounter)
     });
 }
 
+// The 3 × 3 grid is dealt whole from the symbols that pay nothing for two (the fixture's
+// level 4: symbols 3 to 9): the others, the wild, the scatter and the bonus never land, and
+// the list the reels open on says so. A four-row level deals every symbol.
+TEST_F(SlotGenerationTest, TheThreeByThreeGridLandsOnlyTheSymbolsItIsDealtFrom)
+{
+    loadLevel(4);
+    const std::vector<uint8_t> plain = {3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(machine().getDealtSymbols(), plain);
+    for (long seed = 1; seed <= 300; ++seed) {
+        GameRandom::seed(seed);
+        machine().genResult();
+        for (int cell = 0; cell < 9; ++cell) {
+            const uint8_t kind = machine().getSlotsArray()[cell];
+            ASSERT_NE(std::find(plain.begin(), plain.end(), kind), plain.end()) << "seed " << seed << " cell " << cell;
+        }
+    }
+    loadLevel(1);
+    EXPECT_EQ(machine().getDealtSymbols(), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
 TEST_F(SlotGenerationTest, AmazingCounterAdvancesOnEverySpin)
 {
     loadLevel(3);
@@ -212,7 +233,7 @@ TEST_F(SlotGenerationTest, LoseResultBreaksEveryWinnerInColumnTwo)
     machine().analyzeResult();
     const std::set<uint8_t> winners = winnersOf(machine());
     ASSERT_TRUE(winners.count(3));
-    srand48(12);
+    GameRandom::seed(12);
     machine().genLoseResult();
     for (int cell = 8; cell < 12; ++cell) EXPECT_EQ(winners.count(machine().getSlotsArray()[cell]), 0u) << cell;
 
@@ -221,7 +242,7 @@ TEST_F(SlotGenerationTest, LoseResultBreaksEveryWinnerInColumnTwo)
     machine().analyzeResult();
     ASSERT_TRUE(machine().getResult().empty());
     const std::vector<uint8_t> before = gridCopy();
-    srand48(12);
+    GameRandom::seed(12);
     machine().genLoseResult();
     EXPECT_EQ(gridCopy(), before);
 }
@@ -242,7 +263,7 @@ TEST_F(SlotGenerationTest, PoorWinPutsThreeAlongALineAndStirsColumnThree)
             srand48(seed);
             const int symbol = 1 + static_cast<int>(lrand48() % 6);
             const int lineIndex = static_cast<int>(lrand48() % c.lineCount);
-            srand48(seed);
+            GameRandom::seed(seed);
             machine().genPoorWin(c.type);
             const uint8_t* line = DataCenter::getInst()->getLineData()->getLineData(c.type, lineIndex);
             const uint8_t* grid = machine().getSlotsArray();
@@ -262,7 +283,7 @@ TEST_F(SlotGenerationTest, BigwinReachesTenBets)
 {
     loadLevel(1);
     for (long seed = 1; seed <= 10; ++seed) {
-        srand48(seed);
+        GameRandom::seed(seed);
         ZKTools::genArray4_5(machine().getSlotsArray(), kPairs, 0, kPlain, 100);
         machine().genBigwin();
         EXPECT_TRUE(SlotPayout::compute(slotLevel(), machine().getResult(), level().getBet(), 50, 1).bigWin) << seed;
@@ -276,9 +297,9 @@ TEST_F(SlotGenerationTest, BigwinStopsAtItsCapWhenNothingPays)
     for (int draw = 0; draw < 1 + 2 * SlotMachineData::kBigwinMaxPasses; ++draw) lrand48();
     const long expectedNext = lrand48();
     setGrid({6, 6, 6, 6});
-    srand48(9);
+    GameRandom::seed(9);
     machine().genBigwin();
-    EXPECT_EQ(lrand48(), expectedNext) << "one symbol draw, then two per pass up to the cap";
+    EXPECT_EQ(GameRandom::draw(), expectedNext) << "one symbol draw, then two per pass up to the cap";
     int copies = 0;
     for (int cell = 4; cell < kGridCells; ++cell) copies += machine().getSlotsArray()[cell] == 6 ? 1 : 0;
     EXPECT_GE(copies, 2);

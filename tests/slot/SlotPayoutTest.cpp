@@ -2,33 +2,41 @@
 #include "slot/SlotPayout.h"
 #include "SlotTestSupport.h"
 
+#include <cmath>
 #include <string>
 
 TEST(SlotPayoutSettleTest, WinPerLineBoostAndBigWin)
 {
     struct Case {
-        float total;
-        float bet;
+        double total;
+        double bet;
         int lines;
         int boost;
-        float win;
+        double win;
         bool bigWin;
     };
     const Case cases[] = {
-        {20.0f, 5000.0f, 30, 1, 3333.3333f, false},
-        {20.0f, 5000.0f, 30, 3, 10000.0f, false}, // twice the bet
-        {300.0f, 5000.0f, 30, 1, 50000.0f, true}, // exactly ten bets
-        {299.0f, 5000.0f, 30, 1, 49833.332f, false},
-        {20.0f, 5000.0f, 30, 6, 3333.3333f, false}, // boost outside 2 to 5 does nothing
-        {20.0f, 5000.0f, 30, 0, 3333.3333f, false},
-        {20.0f, 5000.0f, 30, 5, 16666.666f, false},
-        {100.0f, 1000.0f, 50, 5, 10000.0f, true},   // boosted past ten bets
-        {0.0f, 5000.0f, 30, 1, 0.0f, false},
-        {50.0f, 5000.0f, 0, 1, 0.0f, false},        // a level without lines pays nothing
+        {20.0, 5000.0, 30, 1, 10000.0 / 3.0, false},
+        {20.0, 5000.0, 30, 3, 10000.0, false}, // twice the bet
+        {300.0, 5000.0, 30, 1, 50000.0, true}, // exactly ten bets
+        {299.0, 5000.0, 30, 1, 1495000.0 / 30.0, false},
+        {20.0, 5000.0, 30, 6, 10000.0 / 3.0, false}, // boost outside 2 to 5 does nothing
+        {20.0, 5000.0, 30, 0, 10000.0 / 3.0, false},
+        {20.0, 5000.0, 30, 5, 50000.0 / 3.0, false},
+        {100.0, 1000.0, 50, 5, 10000.0, true},   // boosted past ten bets
+        {0.0, 5000.0, 30, 1, 0.0, false},
+        {50.0, 5000.0, 0, 1, 0.0, false},        // a level without lines pays nothing
+        // Whole wins over 30 lines come out whole (a float made 999.99994 of the first).
+        {60.0, 500.0, 30, 1, 1000.0, false},
+        {7.0, 3000.0, 30, 1, 700.0, false},
+        {3.0, 1000000.0, 30, 1, 100000.0, false},
     };
     for (const Case& c : cases) {
         const SSpinPayout payout = SlotPayout::settle(c.total, false, c.bet, c.lines, c.boost);
-        EXPECT_FLOAT_EQ(payout.win, c.win) << c.total << " on " << c.lines << " boost " << c.boost;
+        EXPECT_DOUBLE_EQ(payout.win, c.win) << c.total << " on " << c.lines << " boost " << c.boost;
+        if (c.win == std::floor(c.win)) {
+            EXPECT_EQ(payout.win, c.win) << "exactly " << c.win;
+        }
         EXPECT_EQ(payout.bigWin, c.bigWin) << c.total << " on " << c.lines << " boost " << c.boost;
     }
 }

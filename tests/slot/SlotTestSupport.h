@@ -1,7 +1,10 @@
-// Shared set-up of the slot logic tests: a fresh in-memory profile, the fixture tables of
-// tests/slot/fixtures (levels 1 and 5 four-row 50 lines, 2 falling 3 × 5, 3 and 6 normal
-// 3 × 5, 4 the 3 × 3 grid, 7 a pay table where nothing pays) and grid helpers.
+// Shared set-up of the slot logic tests: a fresh process (GameTest), a fresh in-memory
+// profile, the fixture tables of tests/slot/fixtures (levels 1 and 5 four-row 50 lines, 2
+// falling 3 × 5, 3 and 6 normal 3 × 5, 4 the 3 × 3 grid, 7 a pay table where nothing pays)
+// and grid helpers.
 #pragma once
+
+#include "GameTest.h"
 
 #include "data/DataCenter.h"
 #include "slot/SlotMachineData.h"
@@ -17,10 +20,11 @@
 #include <initializer_list>
 #include <vector>
 
-class SlotDataTest : public ::testing::Test {
+class SlotDataTest : public GameTest {
 protected:
     void SetUp() override
     {
+        GameTest::SetUp();
         eng::SettingsStore::setCurrent(eng::SettingsStore::createInMemory());
         eng::FileUtils::instance().setSearchPaths({SLOTS_SOURCE_DIR "/tests/slot/fixtures"});
         eng::setLogLevel(eng::LogLevel::Warning);

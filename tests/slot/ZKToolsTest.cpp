@@ -1,4 +1,6 @@
 // Random draws, event counters, run lengths and the grid helpers of ZKTools.
+#include "GameTest.h"
+
 #include "slot/ZKTools.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +9,12 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
-#include <set>
 #include <vector>
 
 namespace {
 
-// The n-th value (0-based) of lrand48 after srand48(seed), from a private generator state
-// so the game's generator is left alone.
+// The n-th value (0-based) of lrand48 after srand48(seed), from the C library on a state
+// of the test's own: the game's generator is checked against it.
 long drawAfter(long seed, int n)
 {
     unsigned short state[3] = {0x330E, static_cast<unsigned short>(seed & 0xFFFF),
@@ -22,38 +23,34 @@ long drawAfter(long seed, int n)
     return nrand48(state);
 }
 
-// The event counters are process-wide: each test starts without any, so a second run of
-// the suite in one process (--gtest_repeat) sees what the first did.
-class RandomKindTest : public ::testing::Test {
-protected:
-    void SetUp() override { ZKTools::resetRandomKinds(); }
-    void TearDown() override { ZKTools::resetRandomKinds(); }
-};
+// The event counters are process-wide: each test starts without any, as a new process
+// does, whatever a test before it (or a first run of the suite) counted.
+using RandomKindTest = GameTest;
 
 } // namespace
 
 TEST(RandomIntTest, TakesOneDrawPerCallAndStaysInRange)
 {
-    srand48(11);
+    GameRandom::seed(11);
     for (int i = 0; i < 1000; ++i) {
         const int value = ZKTools::randomInt(-3, 4);
         ASSERT_GE(value, -3);
         ASSERT_LE(value, 4);
     }
-    srand48(11);
+    GameRandom::seed(11);
     const int first = ZKTools::randomInt(5, 104);
     EXPECT_EQ(first, 5 + drawAfter(11, 0) % 100);
-    srand48(11);
+    GameRandom::seed(11);
     ZKTools::randomInt(0, 0);
-    EXPECT_EQ(lrand48(), drawAfter(11, 1));
+    EXPECT_EQ(GameRandom::draw(), drawAfter(11, 1));
 }
 
 TEST(RandomIntTest, EmptyRangeYieldsLowEndWithoutDividingByZero)
 {
-    srand48(3);
+    GameRandom::seed(3);
     EXPECT_EQ(ZKTools::randomInt(0, -1), 0);
     EXPECT_EQ(ZKTools::randomInt(7, 2), 7);
-    EXPECT_EQ(lrand48(), drawAfter(3, 2)) << "an empty range still takes its draw";
+    EXPECT_EQ(GameRandom::draw(), drawAfter(3, 2)) << "an empty range still takes its draw";
 }
 
 TEST(RandomIntTest, EveryKindOfSpanGivesTheRemainderOfItsDraw)
@@ -64,8 +61,8 @@ TEST(RandomIntTest, EveryKindOfSpanGivesTheRemainderOfItsDraw)
                                           {1, 65536 * 3 + 7}, {0, 1 << 30}, {-5, INT_MAX}, {INT_MIN, INT_MAX}};
     for (const auto& [lo, hi] : ranges) {
         const long long span = static_cast<long long>(hi) - lo + 1;
-        srand48(17);
-        const uint64_t before = ZKTools::drawCount();
+        GameRandom::seed(17);
+        const uint64_t before = GameRandom::drawCount();
         for (int i = 0; i < 50; ++i) {
             ASSERT_EQ(ZKTools::randomInt(lo, hi), lo + drawAfter(17, i) % span) << lo << ".." << hi << " draw " << i;
         }
@@ -73,20 +70,20 @@ TEST(RandomIntTest, EveryKindOfSpanGivesTheRemainderOfItsDraw)
         for (int i = 50; i < 100; ++i) {
             ASSERT_EQ(range.draw(), lo + drawAfter(17, i) % span) << lo << ".." << hi << " range draw " << i;
         }
-        EXPECT_EQ(ZKTools::drawCount() - before, 100u);
+        EXPECT_EQ(GameRandom::drawCount() - before, 100u);
     }
-    srand48(4);
+    GameRandom::seed(4);
     EXPECT_EQ(ZKRandomRange(9, 3).draw(), 9) << "an empty range yields its low end";
-    EXPECT_EQ(lrand48(), drawAfter(4, 1)) << "and still takes its draw";
+    EXPECT_EQ(GameRandom::draw(), drawAfter(4, 1)) << "and still takes its draw";
 }
 
 TEST_F(RandomKindTest, FiresOnTheThresholdCallAndRestartsTheCounter)
 {
     const int mean = 20;
     const int min = 8;
-    srand48(99);
+    GameRandom::seed(99);
     const int firstThreshold = min + 1 + static_cast<int>(drawAfter(99, 0) % (2 * (mean - min)));
-    srand48(99);
+    GameRandom::seed(99);
     int calls = 0;
     while (!ZKTools::randomKind("test.fires", mean, min)) ++calls;
     EXPECT_EQ(calls + 1, firstThreshold);
@@ -105,7 +102,7 @@ TEST_F(RandomKindTest, FiresOnTheThresholdCallAndRestartsTheCounter)
 
 TEST_F(RandomKindTest, ANameIsOneCounterWhateverTextHoldsItAndAResetForgetsIt)
 {
-    srand48(8);
+    GameRandom::seed(8);
     const std::string sameName = "test.shared";
     ZKTools::randomKind("test.shared", 100, 50);
     ZKTools::randomKind(sameName.c_str(), 100, 50);
@@ -119,7 +116,7 @@ TEST_F(RandomKindTest, ANameIsOneCounterWhateverTextHoldsItAndAResetForgetsIt)
 
 TEST_F(RandomKindTest, CountersAreKeptPerNameAndOnlyAdvanceWhenAsked)
 {
-    srand48(5);
+    GameRandom::seed(5);
     ZKTools::randomKind("test.a", 100, 50);
     ZKTools::randomKind("test.a", 100, 50);
     ZKTools::randomKind("test.b", 100, 50);
@@ -130,7 +127,7 @@ TEST_F(RandomKindTest, CountersAreKeptPerNameAndOnlyAdvanceWhenAsked)
 
 TEST_F(RandomKindTest, MeanNotAboveMinimumGivesTheShortestInterval)
 {
-    srand48(1);
+    GameRandom::seed(1);
     ZKTools::randomKind("test.flat", 8, 8);
     EXPECT_EQ(ZKTools::findRandomKind("test.flat")->threshold, 9);
     ZKTools::randomKind("test.negative", -2000000000, 2000000000);
@@ -167,7 +164,7 @@ TEST(GridFillTest, WeightZeroSetNeverAppears)
 {
     const std::vector<uint8_t> pairs = {1, 2};
     const std::vector<uint8_t> plain = {3, 4, 5};
-    srand48(21);
+    GameRandom::seed(21);
     for (int spin = 0; spin < 200; ++spin) {
         uint8_t grid[kGridCells] = {};
         ZKTools::genArray4_5(grid, pairs, 0, plain, 100);
@@ -184,7 +181,7 @@ TEST(GridFillTest, EmptyChosenSetFallsBackToTheOther)
     const std::vector<uint8_t> pairs = {1, 2};
     const std::vector<uint8_t> none;
     uint8_t grid[kGridCells] = {};
-    srand48(2);
+    GameRandom::seed(2);
     ZKTools::genArray3_5(grid, pairs, 0, none, 100);
     for (int i = 0; i < 15; ++i) EXPECT_TRUE(grid[i] == 1 || grid[i] == 2);
     uint8_t untouched[kGridCells] = {9, 9, 9};
@@ -199,12 +196,12 @@ TEST(GridFillTest, ThreeByThreeSometimesCopiesAcrossTheColumns)
     for (long seed = 1; seed <= 60; ++seed) {
         // Draw 18 (after 9 cells × 2 draws) decides the copy.
         const bool copying = drawAfter(seed, 18) % 100 <= 32;
-        srand48(seed);
+        GameRandom::seed(seed);
         uint8_t grid[kGridCells] = {};
         ZKTools::genArray3_3(grid, {}, 0, plain, 100);
         for (int i = 9; i < kGridCells; ++i) ASSERT_EQ(grid[i], 0);
         if (!copying) {
-            EXPECT_EQ(lrand48(), drawAfter(seed, 19));
+            EXPECT_EQ(GameRandom::draw(), drawAfter(seed, 19));
             continue;
         }
         ++copies;
@@ -221,7 +218,7 @@ TEST(AddPicTest, PlacesDistinctCellsInTheListedColumns)
 {
     const std::vector<uint8_t> columns = {2, 3, 4};
     for (long seed = 1; seed <= 50; ++seed) {
-        srand48(seed);
+        GameRandom::seed(seed);
         uint8_t grid[kGridCells] = {};
         ZKTools::addPicToArray4_5(grid, columns, 10, 5);
         int placed = 0;
@@ -236,17 +233,17 @@ TEST(AddPicTest, PlacesDistinctCellsInTheListedColumns)
     const std::vector<uint8_t> first = {0};
     ZKTools::addPicToArray4_5(grid, first, 1, 9); // more than the column holds
     EXPECT_EQ(std::vector<uint8_t>(grid, grid + 5), (std::vector<uint8_t>{1, 1, 1, 1, 0}));
-    srand48(4);
+    GameRandom::seed(4);
     ZKTools::addPicToArray4_5(grid, first, 7, 0);
-    EXPECT_EQ(lrand48(), drawAfter(4, 0)) << "n = 0 draws nothing";
+    EXPECT_EQ(GameRandom::draw(), drawAfter(4, 0)) << "n = 0 draws nothing";
 }
 
 TEST(BreakWinTest, ReplacesWinnersInColumnTwoOnly)
 {
     uint8_t grid[kGridCells] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 5, 3, 6, 3, 3, 3, 3};
-    const std::set<uint8_t> winners = {3, 6};
+    const SymbolSet winners = SymbolSet().set(3).set(6);
     const std::vector<uint8_t> candidates = {1, 2};
-    srand48(8);
+    GameRandom::seed(8);
     ZKTools::breakWinArray4_5(grid, winners, candidates);
     EXPECT_EQ(grid[7], 3);
     EXPECT_EQ(grid[12], 3);
@@ -260,7 +257,7 @@ TEST(BreakWinTest, ReplacesWinnersInColumnTwoOnly)
 
 TEST(AmazingStepTest, NeverTouchesSymbolOneOrTheWild)
 {
-    srand48(77);
+    GameRandom::seed(77);
     uint8_t grid[kGridCells] = {1, 1, 1, 1, 2, 10, 3, 4, 5, 6, 10, 7, 8, 9, 2, 3, 4, 5, 6, 7};
     for (int step = 0; step < 40; ++step) {
         uint8_t before[kGridCells];

@@ -60,7 +60,7 @@ TEST(SlotsimCounts, EverySpinPaysThreeBetsOnTheSteadyLevel)
     EXPECT_EQ(values["return/hit_frequency/percent"], "100.000");
     EXPECT_EQ(values["return/biggest_win/bets"], "3.000");
     EXPECT_EQ(values["feature/base_game/coins"], "90000");
-    EXPECT_EQ(values["feature/free_spins/landed"], "0");
+    EXPECT_EQ(values.count("feature/free_spins/landed"), 0u) << "slotsim deals a falling level no free spins";
     EXPECT_EQ(values["frequency/five_of_a_kind/count"], "1000");
     EXPECT_EQ(values["frequency/big_wins/count"], "0");
     EXPECT_EQ(values["win_bets/[2, 5)/spins"], "1000");
@@ -68,6 +68,19 @@ TEST(SlotsimCounts, EverySpinPaysThreeBetsOnTheSteadyLevel)
     EXPECT_EQ(values["outside/level_ups/count"], "10");
     EXPECT_EQ(values["outside/level_up_rewards/coins"], "650"); // 10 × (2 + 3 + … + 11)
     EXPECT_EQ(values["outside/purchases/count"], "0");
+    // The PAR sheet: one combination pays, 30 lines a spin, the whole return; the best cell
+    // (symbols 1 to 8 pay 40 for five) bounds a grid; the new player's sessions hold the
+    // 200 000 coins, 60 coins a spin and the level-up rewards: 20 after 100 spins, 650
+    // after 1000; no 10 000-spin session fits a block of 1000.
+    EXPECT_EQ(values["return/theoretical_max/bets"], "40.000");
+    EXPECT_EQ(values["combination/symbol9x5/lines"], "30000");
+    EXPECT_EQ(values["combination/symbol9x5/percent_of_stake"], "300.000");
+    EXPECT_EQ(values.count("combination/symbol8x5/lines"), 0u);
+    EXPECT_EQ(values["session/100/return_percent"], "300.000");
+    EXPECT_EQ(values["session/100/coins"], "206020");
+    EXPECT_EQ(values["session/1000/return_sd_percent"], "0.000");
+    EXPECT_EQ(values["session/1000/coins"], "260650");
+    EXPECT_EQ(values.count("session/10000/sessions"), 0u);
 }
 
 // Level 4 of the fixture pays nothing: 10 000 spins of 30 coins drain the 200 000 coins of a
@@ -101,6 +114,19 @@ TEST(SlotsimBoost, MultipliesEveryWinAndCountsTheGems)
     EXPECT_EQ(values["outside/gems_spent/count"], "4000");
     const SimRun plain = runSlotsim("--level 3 --spins 1000 --format csv --tables " + fixture("steady"));
     EXPECT_EQ(readCsvReport(plain.out)["outside/gems_spent/count"], "0");
+}
+
+// The shipped level 1 grants free spins: a boosted free spin pays its gems like a paid one,
+// so the gems are N times the paid spins and the free spins together.
+TEST(SlotsimBoost, EveryBoostedFreeSpinPaysItsGemsToo)
+{
+    const SimRun run = runSlotsim("--level 1 --spins 20000 --seed 7 --boost 3 --format csv");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto values = readCsvReport(run.out);
+    const long long paid = std::stoll(values["run/paid_spins/count"]);
+    const long long free = std::stoll(values["frequency/free_spins_played/count"]);
+    ASSERT_GT(free, 0);
+    EXPECT_EQ(std::stoll(values["outside/gems_spent/count"]), 3 * (paid + free));
 }
 
 // Level 4 of the "fight" fixture: symbols 1 to 8 pay for two, so the game's 3 × 3 grids (the
@@ -175,8 +201,10 @@ TEST(SlotsimStatistics, TheIntervalAndTheVolatilityOfAKnownSpread)
 
 // Level 2 of the fixture is a falling level that pays no line: every coin won comes from
 // the wheel. A piece lands with a chance of 1 in 3 × pieces + 6, so ten pieces take
-// 6 + 9 + … + 33 = 195 spins on average (variance Σ (3k + 6)(3k + 5) = 4350 spins²):
-// 195 000 spins open 1000 wheels, give or take 11. The wheel's five segments (2, 5, 10, 15
+// 6 + 9 + … + 33 = 195 grids on average (variance Σ (3k + 6)(3k + 5) = 4350 grids²):
+// 195 000 grids open 1000 wheels, give or take 11. The free spins the lamps win (their
+// zero-paying lines still light them) judge pieces too, so the grids are the paid spins
+// and the free ones. The wheel's five segments (2, 5, 10, 15
 // and 20 bets) are equally likely, and each bucket of win sizes shows which ones were hit.
 TEST(SlotsimCounts, SwordPiecesOpenTheWheelAndItsPrizesAreTheMachinesWholeReturn)
 {
@@ -187,7 +215,10 @@ TEST(SlotsimCounts, SwordPiecesOpenTheWheelAndItsPrizesAreTheMachinesWholeReturn
     const auto number = [&values](const char* key) { return std::stod(values.at(key)); };
     const double wheels = number("feature/wheel/landed");
     const double pieces = number("frequency/sword_pieces/count");
-    EXPECT_NEAR(wheels, 1000.0, 45.0);
+    const double grids = number("run/paid_spins/count") + number("frequency/free_spins_played/count");
+    EXPECT_GT(grids, 195000.0) << "the lamps won free spins";
+    EXPECT_NEAR(wheels, grids / 195.0, 45.0);
+    EXPECT_NEAR(number("feature/wheel/one_in_spins"), 195000.0 / wheels, 0.001);
     EXPECT_GE(pieces - 10 * wheels, 0.0) << "every wheel took ten pieces";
     EXPECT_LE(pieces - 10 * wheels, 9.0) << "the tenth piece opens the wheel";
     EXPECT_EQ(values["feature/base_game/coins"], "0");

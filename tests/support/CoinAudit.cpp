@@ -159,8 +159,8 @@ std::string CoinAudit::check(double balance)
     std::string problems = bookJournal();
     problems += checkFreeSpinRuns(); // after the booking of the runs' last spins
     expected_ = opening_.balance - stakes_ + wins_ + metersMoved();
-    // The balance is a float: each change rounds it by some 6e-8 of its size.
-    const double margin = 1.0 + 1e-6 * (moved_ + std::fabs(metersMoved()));
+    // Sums of doubles: far below a coin, whatever was moved.
+    const double margin = 1e-3 + 1e-10 * (moved_ + std::fabs(metersMoved()));
     if (std::fabs(balance - expected_) >= margin) {
         std::ostringstream text;
         text.precision(12);
@@ -251,9 +251,11 @@ double CoinAudit::metersMoved() const
     double sum = 0.0;
     for (int i = 0; i < CoinMeters::kMeterCount; ++i) {
         const auto meter = static_cast<ECoinMeter>(i);
-        // Stakes and line wins are booked from the journal, not from the game's own meters.
+        // Stakes and line wins are booked from the journal, not from the game's own meters;
+        // what the balance limit kept back (the capped meter) left the books.
         if (meter == ECoinMeter::Staked || meter == ECoinMeter::Won) continue;
-        sum += store_.getDouble(CoinMeters::keyOf(meter)) - opening_.meters[static_cast<size_t>(i)];
+        const double moved = store_.getDouble(CoinMeters::keyOf(meter)) - opening_.meters[static_cast<size_t>(i)];
+        sum += meter == ECoinMeter::Capped ? -moved : moved;
     }
     return sum;
 }

@@ -3,7 +3,8 @@
 // priced from the shipped pay table (multiplier × bet ÷ lines × boost), all with plain code
 // of its own. The books then say what the balance must be: the opening balance, less every
 // stake the journal took, plus every win it marked paid into the balance, plus whatever the
-// feature, reward, purchase, gift and refund meters moved meanwhile; and a free-spin run
+// feature, reward, purchase, gift and refund meters moved meanwhile, less what the balance
+// limit kept back (the capped meter), to a thousandth of a coin; and a free-spin run
 // must have held, when it paid, what the grids of its spins pay. A win credited twice, a
 // credit that never came, a stake not taken, a run counted one short, a pay table read
 // wrong: each leaves the balance or a run's total off the books.

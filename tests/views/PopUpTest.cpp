@@ -26,7 +26,7 @@ TEST_P(PopUpShield, TouchesOutsideTheButtonsFollowTheModalFlag)
     frames(30);     // entrance over
 
     tap(eng::Vec2(20.f, 20.f));   // far from the pop-up
-    tap(centreOnScreen(pop));     // on its background, between its buttons
+    tap(centreOf(pop));     // on its background, between its buttons
     EXPECT_EQ(screen->touchesBeneath, GetParam().reachesBeneath);
 
     // The close button is served before the shield and before the screen.
@@ -99,7 +99,7 @@ TEST_F(ViewsTest, PopInScalesThroughItsStepsAboutTheCentre)
             frames(1);
             ++frame;
             // Placed after it was added, the pop-up still grows about the screen centre.
-            const eng::Vec2 centre = centreOnScreen(pop);
+            const eng::Vec2 centre = centreOf(pop);
             ASSERT_NEAR(centre.x, kScreenCentre.x, 1e-3) << "frame " << frame;
             ASSERT_NEAR(centre.y, kScreenCentre.y, 1e-3) << "frame " << frame;
         }
@@ -120,7 +120,7 @@ TEST_F(ViewsTest, PopInOfAPopUpPlacedBeforeItIsAddedKeepsItsCentreFromTheStart)
     screen->addChild(pop, 10);
     const eng::Vec2 restingCentre(100.f + 258.f, 50.f + 170.f);
     for (int frame = 0; frame <= 25; ++frame) {
-        const eng::Vec2 centre = centreOnScreen(pop);
+        const eng::Vec2 centre = centreOf(pop);
         ASSERT_NEAR(centre.x, restingCentre.x, 1e-3) << "frame " << frame;
         ASSERT_NEAR(centre.y, restingCentre.y, 1e-3) << "frame " << frame;
         frames(1);

@@ -1,8 +1,9 @@
-// Fixture of the view-framework tests: an App of the game's design size whose pictures and
-// fonts come from the generated asset folder, stepped in exact 1/60 s frames, with a test
-// screen that counts the touches reaching it and opens the exit dialog on the back key.
-// A renderer can be attached for the tests that look at pixels.
+// Fixture of the view-framework tests: the component stage (StageTest) with a test screen
+// that counts the touches reaching it and opens the exit dialog on the back key. A renderer
+// can be attached for the tests that look at pixels.
 #pragma once
+
+#include "StageTest.h"
 
 #include "base/ZKSceneTools.h"
 #include "core/BasePopView.h"
@@ -10,14 +11,9 @@
 #include "core/ExitDialog.h"
 #include "core/ViewMgr.h"
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/MessageBox.h"
-#include "engine/files/FileUtils.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/render/OffscreenRenderer.h"
-#include "engine/time/App.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +44,7 @@ public:
         addChild(eng::Menu::create({everywhere}));
     }
 
-    void onBackKey() override { ExitDialog::toggleOn(this); }
+    void onBackKey() override { ExitDialog::backKeyOn(this); }
 
     int touchesBeneath = 0;
 
@@ -68,24 +64,8 @@ public:
     void setupRequestView() override { setBgAndCloseBtn("common/dig_sm.png", true); }
 };
 
-class ViewsTest : public ::testing::Test {
+class ViewsTest : public StageTest {
 protected:
-    void SetUp() override
-    {
-        eng::FileUtils::instance().setSearchPaths({SLOTS_ASSET_DIR});
-        eng::resetMessageBoxCount();
-        app_ = std::make_unique<eng::App>();
-        app_->setDesignResolutionSize(1136.f, 640.f, eng::ResolutionPolicy::ExactFit);
-    }
-
-    void TearDown() override
-    {
-        app_.reset();
-        eng::AutoreleasePool::instance().drain();
-        eng::TouchDispatcher::instance().removeAllHandlers();
-        EXPECT_EQ(eng::messageBoxCount(), 0) << "a picture of the views is missing";
-    }
-
     /// Draws every following frame with the software renderer.
     void attachRenderer()
     {
@@ -113,28 +93,10 @@ protected:
         return pop;
     }
 
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i) app_->tick(eng::App::kHeadlessFrame);
-    }
-
-    /// One finger down and up at the design point `p`.
-    static void tap(eng::Vec2 p) { eng::TouchDispatcher::instance().tap(p); }
     /// Taps the middle of `node` wherever it is on screen.
-    static void tapOn(const eng::Node* node)
-    {
-        const eng::Size& size = node->getContentSize();
-        tap(node->convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f)));
-    }
-    /// Where the middle of `node`'s content box is on screen.
-    static eng::Vec2 centreOnScreen(const eng::Node* node)
-    {
-        const eng::Size& size = node->getContentSize();
-        return node->convertToWorldSpace(eng::Vec2(size.width / 2.f, size.height / 2.f));
-    }
+    static void tapOn(const eng::Node* node) { tap(centreOf(node)); }
 
-    std::unique_ptr<eng::App> app_;
-    std::unique_ptr<eng::OffscreenRenderer> renderer_;
+    std::unique_ptr<eng::OffscreenRenderer> renderer_; // drawn into by app_, which goes first
     // A screen still on stage is freed by TearDown, after the test body has returned, so
     // the flag it sets on destruction lives in the fixture rather than on the test's stack.
     bool oldScreenDestroyed_ = false;

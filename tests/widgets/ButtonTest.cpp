@@ -2,6 +2,7 @@
 // sound queue they feed.
 #include "WidgetFixture.h"
 
+#include "widgets/ZKAudioTools.h"
 #include "widgets/ZKImage.h"
 #include "widgets/ZKRadioBtn.h"
 #include "widgets/ZKSimpleButton.h"

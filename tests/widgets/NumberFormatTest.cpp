@@ -65,35 +65,73 @@ TEST_F(WidgetTest, LabelFormattersTable)
     struct Case {
         float value;
         const char* plain;
-        const char* money;
-        const char* money1f;
+        const char* coins;
         const char* comma;
     };
     const Case cases[] = {
-        {0.f, "0", "$ 0", "$0.0", "$0"},
-        {0.7f, "0", "$ 0", "$0.7", "$0"},
-        {5.f, "5", "$ 5", "$5.0", "$5"},
-        {2.5f, "2", "$ 2", "$2.5", "$2"},
-        {999.f, "999", "$ 999", "$999.0", "$999"},
-        {1000.f, "1000", "$ 1000", "$1000.0", "$1,000"},
-        {1234567.f, "1234567", "$ 1234567", "$1234567.0", "$1,234,567"},
-        {-1500.f, "-1500", "$ -1500", "$-1500.0", "-$1,500"},
-        {3e9f, "2147483647", "$ 2147483647", "$3000000000.0", "$2,147,483,647"},
-        {-3e9f, "-2147483648", "$ -2147483648", "$-3000000000.0", "-$2,147,483,648"},
+        {0.f, "0", "0 coins", "0"},
+        {0.7f, "0", "0 coins", "0"},
+        {1.f, "1", "1 coin", "1"},
+        {5.f, "5", "5 coins", "5"},
+        {2.5f, "2", "2 coins", "2"},
+        {999.f, "999", "999 coins", "999"},
+        {1000.f, "1000", "1,000 coins", "1,000"},
+        {1234567.f, "1234567", "1,234,567 coins", "1,234,567"},
+        {-1500.f, "-1500", "-1,500 coins", "-1,500"},
+        {3e9f, "2147483647", "3,000,000,000 coins", "2,147,483,647"},
+        {-3e9f, "-2147483648", "-3,000,000,000 coins", "-2,147,483,648"},
     };
     auto* plain = bare<ZKLabelNumber>();
-    auto* money = bare<MoneyLabel>();
-    auto* money1f = bare<MoneyLabel1f>();
+    auto* coins = bare<MoneyLabel>();
     auto* comma = bare<MoneyLabelComma>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(formatted(plain, c.value), c.plain);
-        EXPECT_EQ(formatted(money, c.value), c.money);
-        EXPECT_EQ(formatted(money1f, c.value), c.money1f);
+        EXPECT_EQ(formatted(coins, c.value), c.coins);
+        EXPECT_EQ(coinText(c.value), c.coins);
         EXPECT_EQ(formatted(comma, c.value), c.comma);
     }
     // The widest float still fits the text buffer.
-    EXPECT_EQ(formatted(money1f, std::numeric_limits<float>::max()).size(), 42u);
+    EXPECT_EQ(formatted(coins, std::numeric_limits<float>::max()), "9,223,372,036,854,775,807 coins");
+}
+
+// Coins are never money: no coin text carries a dollar sign, and every amount of four
+// digits or more is grouped by thousands.
+TEST_F(WidgetTest, CoinTextsUseNoDollarSignAndGroupThousands)
+{
+    auto* coins = bare<MoneyLabel>();
+    auto* comma = bare<MoneyLabelComma>();
+    for (float amount : {0.f, 50.f, 1000.f, 4352.f, 15733.f, 30400.f, 1234567.f}) {
+        SCOPED_TRACE(amount);
+        for (const std::string& text : {formatted(coins, amount), formatted(comma, amount), coinText(amount)}) {
+            EXPECT_EQ(text.find('$'), std::string::npos) << text;
+            EXPECT_EQ(text.find(',') != std::string::npos, amount >= 1000.f) << text;
+        }
+    }
+}
+
+// A number given a width to fit (the player level in its star) shrinks to it as its digits
+// grow, and is back at full size when they fit again; a font label does the same.
+TEST_F(WidgetTest, ANumberWithAFitWidthShrinksToItAndNeverGrows)
+{
+    auto* level = new ZKAtlasNumber();
+    level->createView("main/number.png", 20.f, 25.f, '0', 5.0);
+    scene_->addChild(level);
+    level->setFitWidth(30.f);
+    EXPECT_FLOAT_EQ(level->getScale(), 1.f) << "one 20-point digit fits";
+    for (double value : {45.0, 123.0}) {
+        level->setValue(value);
+        EXPECT_FLOAT_EQ(level->getContentSize().width * level->getScale(), 30.f) << value;
+    }
+    level->setValue(7.0);
+    EXPECT_FLOAT_EQ(level->getScale(), 1.f);
+
+    auto* prize = new MoneyLabel();
+    prize->createView(0.f, "main/hot_font.fnt", 40);
+    scene_->addChild(prize);
+    prize->setFitWidth(100.f);
+    prize->setValue(1234567.f);
+    EXPECT_LE(prize->getContentSize().width * prize->getScale(), 100.f + 1e-3f);
 }
 
 TEST_F(WidgetTest, SetValueShowsTheFormattedTextOfBothFamilies)
@@ -109,8 +147,38 @@ TEST_F(WidgetTest, SetValueShowsTheFormattedTextOfBothFamilies)
     auto* money = new MoneyLabelComma();
     money->createView(1000.f, "main/hot_font.fnt", 40);
     scene_->addChild(money);
-    EXPECT_EQ(money->getString(), "$1,000");
+    EXPECT_EQ(money->getString(), "1,000");
     money->setValue(0.7f);
-    EXPECT_EQ(money->getString(), "$0");
+    EXPECT_EQ(money->getString(), "0");
     EXPECT_FLOAT_EQ(money->getValue(), 0.7f);
+}
+
+// The one conversion of an amount into the whole number every label and the ledger show:
+// toward zero, but a sum of payouts a hair short of a whole number (60 × 500 / 30 in
+// floats was 999.99994) shows that number.
+TEST(WholeCoinsTest, AmountsShowTheirWholeCoins)
+{
+    struct Case {
+        double value;
+        long long whole;
+        int whole32;
+    };
+    const Case cases[] = {
+        {1000.0, 1000, 1000},
+        {1000.0 - 1e-9, 1000, 1000},
+        {266.0 + 2.0 / 3.0, 266, 266},
+        {0.9999, 0, 0},
+        {-0.4, 0, 0},
+        {-1000.0 + 1e-9, -1000, -1000},
+        {2e9, 2000000000, 2000000000},
+        {3e9, 3000000000LL, INT_MAX},
+        {1e300, LLONG_MAX, INT_MAX},
+        {-1e300, LLONG_MIN, INT_MIN},
+        {std::nan(""), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(wholeCoins(c.value), c.whole);
+        EXPECT_EQ(wholeCoins32(c.value), c.whole32);
+    }
 }

@@ -4,6 +4,7 @@
 #include "WidgetFixture.h"
 
 #include "widgets/ZKAtlasNumber.h"
+#include "widgets/ZKAudioTools.h"
 
 #include "CountingAllocator.h"
 

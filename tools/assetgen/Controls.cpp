@@ -103,8 +103,9 @@ void drawCostButton(Canvas& c, int boost) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
   drawText(cr, "x" + std::to_string(boost), 50, h / 2, toneStyle(h * 0.55, Tone::Gold), Align::Centre);
-  drawText(cr, "COST " + std::to_string(boost), w - 78, h / 2, captionStyle(h * 0.34), Align::Centre);
-  drawShape(cr, Shape::Gem, w - 28, h / 2, 26, hex(0x30c8f0));
+  // The price ends where the gem's room begins: the gem never covers its digit.
+  drawText(cr, "COST " + std::to_string(boost), w - 46, h / 2, captionStyle(h * 0.34), Align::Right);
+  drawShape(cr, Shape::Gem, w - 26, h / 2, 24, hex(0x30c8f0));
 }
 
 void drawStoreRow(Canvas& c, bool selected) {

@@ -5,7 +5,7 @@
 #include "Asset.h"
 #include "Effects.h"
 #include "Fonts.h"
-#include "bonus/FreeSpinGrants.h"
+#include "bonus/TreasureMapLayout.h"
 #include "lobby/LevelMapTable.h"
 #include "Glyphs.h"
 #include "PayTable.h"
@@ -100,8 +100,9 @@ void levelAssets(std::vector<Asset>& out, const Tables& tables, int level) {
   add(out, picture(dir + "background.png", g.windowWidth() + 20, g.windowHeight() + 20,
                    [=](Canvas& c) { drawReelFrame(c, level, g); }));
   for (int page = 1; page <= payPageCount(tables, level); ++page) {
-    add(out, picture(dir + fmt("pay%d.png", page), kPayPageWidth, kPayPageHeight,
-                     [tables, level, page](Canvas& c) { drawPayPage(c, tables, level, page); }));
+    add(out, withWords(picture(dir + fmt("pay%d.png", page), kPayPageWidth, kPayPageHeight,
+                               [tables, level, page](Canvas& c) { drawPayPage(c, tables, level, page); }),
+                       payPageWords(tables, level, page)));
   }
   add(out, picture(fmt("scene/bg%d.jpg", level), 1136, 640, [=](Canvas& c) { drawLevelScene(c, level); }));
 
@@ -193,9 +194,9 @@ std::vector<Asset> table(const Tables& tables) {
   add(out, banner("effect/5ofakind.png", 560, 260, "5 OF A KIND", "Five in a row!", Tone::Purple));
   add(out, banner("effect/youwin.png", 520, 220, "YOU WIN", "", Tone::Blue));
   // The two free-spin banners keep their names and read the two grants the game makes.
-  add(out, banner("effect/10freespins.png", 600, 300, fmt("%d FREE SPINS", FreeSpinGrants::kGranted),
+  add(out, banner("effect/10freespins.png", 600, 300, fmt("%d FREE SPINS", tables.freeSpinsGranted),
                   "Touch to start!", Tone::Green));
-  add(out, banner("effect/15freespins.png", 600, 300, fmt("%d FREE SPINS", FreeSpinGrants::kAllLamps),
+  add(out, banner("effect/15freespins.png", 600, 300, fmt("%d FREE SPINS", tables.freeSpinsAllLamps),
                   "Touch to start!", Tone::Orange));
   add(out, spriteSheet("effect/huo.plist", [] {
         std::vector<std::string> names;
@@ -319,13 +320,15 @@ std::vector<Asset> table(const Tables& tables) {
   }
 
   // Treasure hunt.
-  add(out, picture("treasure/tresure_map_bg.png", 211, 400, drawMapBoard));
+  add(out, picture("treasure/tresure_map_bg.png", static_cast<int>(TreasureMapLayout::kBoardWidth),
+                   static_cast<int>(TreasureMapLayout::kBoardHeight), drawMapBoard));
   for (int k = 0; k < 10; ++k) {
-    add(out, picture(fmt("treasure/%d.png", k + 1), 40, 46, [k](Canvas& c) { drawMapFragment(c, k); }));
+    add(out, picture(fmt("treasure/%d.png", k + 1), 34, 40, [k](Canvas& c) { drawMapFragment(c, k); }));
   }
   add(out, picture("treasure/treasure_game_chest.png", 120, 100, drawChestProp));
   add(out, panel("treasure/treasure_hunt_game_result_dlg.png", 376, 280,
-                 PanelSpec{"TREASURE!", Tone::Orange, {body("Your prize", 188, 130, 22)}, {PanelBox{48, 164, 280, 52}}, 0}));
+                 // "Your prize" above the box the game writes the prize in.
+                 PanelSpec{"TREASURE!", Tone::Orange, {body("Your prize", 188, 160, 22)}, {PanelBox{48, 84, 280, 52}}, 0}));
   add(out, picture("treasure/treasure_map_game_bg.jpg", 1136, 640, drawDigGround));
 
   // Loading screen.
@@ -339,7 +342,8 @@ std::vector<Asset> table(const Tables& tables) {
     // A card for every place on the map: the level it opens, or "coming soon" beyond the table.
     for (int i = 0; i < LevelMapTable::kCards; ++i) {
       const int level = LevelMapTable::cardLevel(i);
-      add(out, picture(fmt("main/cards/%d.png", i + 1), 300, 360, [level](Canvas& c) { drawLevelCard(c, level); }));
+      add(out, picture(fmt("main/cards/%d.png", i + 1), static_cast<int>(LevelMapTable::kCardWidth),
+                       static_cast<int>(LevelMapTable::kCardHeight), [level](Canvas& c) { drawLevelCard(c, level); }));
     }
     for (int i = 0; i < LevelMapTable::kCards; ++i) {
       const int lock = LevelMapTable::unlockLevel(i / LevelMapTable::kCardsPerPage, i % LevelMapTable::kCardsPerPage);
@@ -350,9 +354,12 @@ std::vector<Asset> table(const Tables& tables) {
   }
   add(out, picture("main/link1.png", 30, 30, [](Canvas& c) { drawLink(c, true); }));
   add(out, picture("main/link2.png", 30, 30, [](Canvas& c) { drawLink(c, false); }));
-  add(out, picture("main/you_are_here.png", 150, 90, [](Canvas& c) { drawMarker(c, "YOU ARE HERE"); }));
+  add(out, withWords(picture("main/you_are_here.png", 150, 58, [](Canvas& c) { drawMarkerBox(c, "YOU ARE HERE"); }),
+                     "YOU ARE HERE"));
+  add(out, picture("main/you_are_here_tip.png", 36, 34, drawMarkerTip));
   add(out, button("main/friend.png", 200, 80, "FRIENDS", Tone::Blue));
-  add(out, button("main/earncoins.png", 200, 80, "FREE COINS", Tone::Gold));
+  // The button opens the more-games panel: it says so.
+  add(out, button("main/earncoins.png", 200, 80, "MORE GAMES", Tone::Gold));
   add(out, iconButton("main/taphere.png", 80, 100, Shape::ArrowLeft, Tone::Orange, false));
   add(out, iconButton("main/hero_go.png", 80, 100, Shape::ArrowRight, Tone::Orange, false));
   add(out, picture("main/diamond.png", 44, 40, drawDiamondIcon));
@@ -394,6 +401,11 @@ std::vector<Asset> table(const Tables& tables) {
   add(out, picture("store/single1.png", 712, 50, [](Canvas& c) { drawStoreRow(c, false); }));
   add(out, picture("store/single2.png", 712, 50, [](Canvas& c) { drawStoreRow(c, true); }));
   add(out, button("store/taphere.png", 240, 64, "BUY NOW", Tone::Green));
+  // The out-of-coins dialog: the game writes the balance line and the lower bet's amount.
+  add(out, panel("store/out_of_coins.png", 640, 420,
+                 PanelSpec{"OUT OF COINS", Tone::Purple, {body("Free coins every hour:", 320, 252, 22)}, {}, 0}));
+  add(out, button("store/coin_store.png", 240, 64, "COIN STORE", Tone::Gold));
+  add(out, button("store/lower_bet.png", 240, 64, "", Tone::Green));
   add(out, panel("rate/rate.png", 700, 420,
                  PanelSpec{"RATE US", Tone::Blue,
                            {body("Enjoying Slots Orvane?", 350, 300, 30), body("Give us five stars in the store!", 350, 240, 24)},

@@ -5,6 +5,8 @@
 #include "Canvas.h"
 #include "Tables.h"
 
+#include <string>
+
 namespace assetgen {
 
 inline constexpr int kPayPageWidth = 860;
@@ -16,5 +18,10 @@ int payPageCount(const Tables& tables, int level);
 
 /// Page `page` (1-based) of `level`.
 void drawPayPage(Canvas& c, const Tables& tables, int level, int page);
+
+/// What page `page` of `level` reads, for the manifest: the symbols page lists each symbol it
+/// shows with its multipliers ("#4 3x 30"), the specials page the titles it shows ("WILD"),
+/// the lines page "25 PAY LINES"; parts split by " / ".
+std::string payPageWords(const Tables& tables, int level, int page);
 
 }  // namespace assetgen

@@ -5,6 +5,9 @@
 #include "Shapes.h"
 #include "Widgets.h"
 
+#include "bonus/TreasureMapLayout.h"
+#include "lobby/LevelMapTable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -152,39 +155,38 @@ void drawSwordPiece(Canvas& c, int k) {
 }
 
 void drawMapBoard(Canvas& c) {
+  namespace L = TreasureMapLayout;
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
   // Tab on the left edge, the parchment to its right.
-  roundedRect(cr, 2, h - 222 - 30, 52, 60, 12);
-  fillShaded(cr, hex(0xc07030), h - 252, h - 192, 2);
+  roundedRect(cr, 2, h - L::kTabCentreY - L::kTabHeight / 2, L::kTabWidth + 2, L::kTabHeight, 12);
+  fillShaded(cr, hex(0xc07030), h - L::kTabCentreY - L::kTabHeight / 2, h - L::kTabCentreY + L::kTabHeight / 2, 2);
   cairo_save(cr);
-  cairo_translate(cr, 24, h - 222);
+  cairo_translate(cr, (L::kParchmentLeft + 2) / 2, h - L::kTabCentreY);
   cairo_rotate(cr, -M_PI / 2);
   drawText(cr, "MAP", 0, 0, captionStyle(16), Align::Centre);
   cairo_restore(cr);
-  roundedRect(cr, 44, 4, w - 48, h - 8, 14);
+  roundedRect(cr, L::kParchmentLeft, 4, w - L::kParchmentLeft - 4, h - 8, 14);
   setRadialGradient(cr, w * 0.6, h * 0.45, h * 0.6, hex(0xf8e4b0), hex(0xc09050));
   cairo_fill_preserve(cr);
   setColour(cr, hex(0x6a3a10));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  drawText(cr, "TREASURE", 44 + (w - 48) / 2, 24, toneStyle(20, Tone::Orange), Align::Centre);
-  // Faint island and fragment places.
+  drawText(cr, "TREASURE", L::kParchmentCentreX, 24, toneStyle(20, Tone::Orange), Align::Centre, w - L::kParchmentLeft - 12);
+  // Faint island and the fragments' places.
   setColour(cr, hex(0x6a3a10, 0.35));
   cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, 90, h - 130);
-  cairo_curve_to(cr, 70, h - 250, 120, h - 380, 170, h - 350);
-  cairo_curve_to(cr, 210, h - 300, 200, h - 160, 150, h - 130);
+  cairo_move_to(cr, 48, h - 130);
+  cairo_curve_to(cr, 36, h - 250, 76, h - 380, 116, h - 350);
+  cairo_curve_to(cr, 148, h - 300, 140, h - 160, 104, h - 130);
   cairo_close_path(cr);
   cairo_stroke(cr);
-  const double slots[10][2] = {{107, 343}, {147, 342}, {186, 334}, {184, 244}, {160, 163},
-                               {111, 150}, {103, 207}, {103, 277}, {141, 213}, {151, 287}};
-  for (auto& s : slots) {
-    roundedRect(cr, s[0] - 16, h - s[1] - 18, 32, 36, 5);
+  for (const L::SSlot& s : L::kSlots) {
+    roundedRect(cr, s.x - 14, h - s.y - 16, 28, 32, 5);
     setColour(cr, hex(0x6a3a10, 0.25));
     cairo_fill(cr);
   }
-  drawInset(cr, 145 - 50, h - 100 - 20, 100, 40, 10);
+  drawInset(cr, L::kCounterX - 50, h - L::kCounterY - 20, 100, 40, 10);
 }
 
 void drawMapFragment(Canvas& c, int k) {
@@ -382,8 +384,10 @@ void drawLevelCard(Canvas& c, int level) {
   cairo_arc(cr, w / 2, h * 0.45, w * 0.5, 0, 2 * M_PI);
   cairo_fill(cr);
   drawShape(cr, t.highSymbols[0], w / 2, h * 0.45, w * 0.55, t.highColours[0]);
-  drawText(cr, t.name, w / 2, h * 0.12, captionStyle(30), Align::Centre, w - 30);
-  const double rw = w * 0.7, rh = 46, ry = h - rh - 18;
+  drawText(cr, LevelMapTable::levelName(level), w / 2, h * 0.12, captionStyle(30), Align::Centre, w - 30);
+  // The PLAY plate where the map's lock of a locked card covers it.
+  const double rw = LevelMapTable::kPlayPlateWidth, rh = LevelMapTable::kPlayPlateHeight;
+  const double ry = h / 2 + LevelMapTable::kPlayPlateDrop - rh / 2;
   drawFramedBox(cr, (w - rw) / 2, ry, rw, rh, rh / 2, toneColour(Tone::Green).lighter(0.2),
                 toneColour(Tone::Green).darker(0.4), 3);
   drawText(cr, "PLAY", w / 2, ry + rh / 2, captionStyle(28), Align::Centre);
@@ -400,18 +404,23 @@ void drawLink(Canvas& c, bool lit) {
   fillShaded(cr, lit ? hex(0xffd030) : hex(0x5a5a6a), s * 0.2, s * 0.8, 2);
 }
 
-void drawMarker(Canvas& c, const char* text) {
+void drawMarkerBox(Canvas& c, const char* text) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
-  const double bh = h * 0.62;
+  const double bh = h - 4;
   drawFramedBox(cr, 2, 2, w - 4, bh, bh * 0.4, toneColour(Tone::Red).lighter(0.2),
                 toneColour(Tone::Red).darker(0.35), 3);
-  cairo_move_to(cr, w / 2 - 16, bh);
-  cairo_line_to(cr, w / 2 + 16, bh);
+  drawText(cr, text, w / 2, 2 + bh / 2, captionStyle(bh * 0.42), Align::Centre, w - 16);
+}
+
+void drawMarkerTip(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  cairo_move_to(cr, 2, 0);
+  cairo_line_to(cr, w - 2, 0);
   cairo_line_to(cr, w / 2, h - 2);
   cairo_close_path(cr);
-  fillShaded(cr, toneColour(Tone::Red), bh, h, 2);
-  drawText(cr, text, w / 2, 2 + bh / 2, captionStyle(bh * 0.42), Align::Centre, w - 16);
+  fillShaded(cr, toneColour(Tone::Red), 0, h, 2);
 }
 
 void drawCoinIcon(Canvas& c) {

@@ -35,7 +35,10 @@ void drawCardFace(Canvas& c);
 void drawLevelCard(Canvas& c, int level);
 /// A path link of the map, lit or not.
 void drawLink(Canvas& c, bool lit);
-void drawMarker(Canvas& c, const char* text);
+/// The "you are here" caption box.
+void drawMarkerBox(Canvas& c, const char* text);
+/// The marker's tip: a triangle pointing down, its base along the top edge.
+void drawMarkerTip(Canvas& c);
 /// A coin, a diamond or a star icon filling the canvas.
 void drawCoinIcon(Canvas& c);
 void drawDiamondIcon(Canvas& c);

@@ -169,18 +169,22 @@ void drawDoubleTable(Canvas& c) {
     cairo_line_to(cr, x + h, h);
   }
   cairo_stroke(cr);
-  roundedRect(cr, 20, 88, w - 40, h - 120, 40);
+  // The title stands above the frame and clear of the top row of cards (their tops 70
+  // points down); the frame holds every card.
+  roundedRect(cr, 20, 60, w - 40, h - 92, 40);
   setColour(cr, hex(0xf2c14e, 0.8));
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  drawText(cr, "DOUBLE UP", w / 2, 52, toneStyle(44, Tone::Gold), Align::Centre);
+  drawText(cr, "DOUBLE UP", w / 2, 30, toneStyle(36, Tone::Gold), Align::Centre);
   // Row multipliers beside the card rows (rows at y 492, 331, 164 from the bottom).
   const struct { double y; const char* text; double x; } rows[] = {
       {492, "x2", 330}, {331, "x3", 250}, {164, "x4", 150}};
   for (const auto& r : rows) {
     drawText(cr, r.text, r.x, h - r.y, toneStyle(48, Tone::Orange), Align::Centre);
   }
-  drawText(cr, "Find the GOOD LUCK card!", w - 170, h - 331, captionStyle(22), Align::Centre, 300);
+  // The hint in two lines between the cards and the frame.
+  drawText(cr, "Find the", 960, h - 331 - 15, captionStyle(24), Align::Centre, 220);
+  drawText(cr, "GOOD LUCK card!", 960, h - 331 + 15, captionStyle(24), Align::Centre, 220);
   // Bottom rail with the prize box at (613, 47).
   setVerticalGradient(cr, h - 90, h, hex(0x4a2a8a), hex(0x140a30));
   cairo_rectangle(cr, 0, h - 88, w, 88);

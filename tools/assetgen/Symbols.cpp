@@ -4,13 +4,14 @@
 
 #include "Shapes.h"
 
+#include "slot/SymbolNames.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace assetgen {
 namespace {
 
-const char* kRanks[5] = {"A", "K", "Q", "J", "10"};
 const Tone kRankTones[5] = {Tone::Red, Tone::Blue, Tone::Purple, Tone::Green, Tone::Orange};
 
 void glowDisc(cairo_t* cr, double s, const Rgba& colour, double strength) {
@@ -38,12 +39,12 @@ void drawRank(cairo_t* cr, double s, int index, const LevelTheme& theme) {
   style.bottom = c;
   style.outline = hex(0xffffff);
   style.outlineWidth = s * 0.035;
-  drawText(cr, kRanks[index], s / 2, s / 2 + s * 0.02, style, Align::Centre, s * 0.9);
+  drawText(cr, SymbolNames::kRanks[static_cast<size_t>(index)], s / 2, s / 2 + s * 0.02, style, Align::Centre, s * 0.9);
   // A second, dark inner outline keeps the rank readable on light reels.
   style.outline = c.darker(0.7);
   style.outlineWidth = s * 0.015;
   style.shadow = false;
-  drawText(cr, kRanks[index], s / 2, s / 2 + s * 0.02, style, Align::Centre, s * 0.9);
+  drawText(cr, SymbolNames::kRanks[static_cast<size_t>(index)], s / 2, s / 2 + s * 0.02, style, Align::Centre, s * 0.9);
 }
 
 void drawWild(cairo_t* cr, double s, const LevelTheme& theme) {

@@ -129,6 +129,19 @@ Tables loadTables(const std::filesystem::path& dir) {
       tables.lines[count].push_back(line);
     }
   }
+  // The grants: a row the game would not take keeps the built-in grant, as in the game.
+  std::vector<std::vector<std::string>> features;
+  if (readCsv(dir / kFeatureConfigFile, features)) {
+    const auto grant = [&features](EFeatureRow row, int& to) {
+      const int value = std::atoi(cellAt(features, static_cast<size_t>(row), 1).c_str());
+      const std::vector<double> values = {static_cast<double>(value)};
+      if (std::to_string(value) == cellAt(features, static_cast<size_t>(row), 1) && featureRowProblem(row, values).empty()) {
+        to = value;
+      }
+    };
+    grant(EFeatureRow::FreeSpinsGranted, tables.freeSpinsGranted);
+    grant(EFeatureRow::FreeSpinsAllLamps, tables.freeSpinsAllLamps);
+  }
   return tables;
 }
 

@@ -4,6 +4,8 @@
 // the command line refuses to work from such a folder.
 #pragma once
 
+#include "data/FeatureConfig.h"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -44,6 +46,10 @@ struct Tables {
   /// Pay-line tables by line count (30: theme/2/LineConfig.csv, 25: LineConfig25.csv,
   /// 50: LineConfig50.csv): for reels 1..5, the row of each line (1 = top, 0 = unused reel).
   std::map<int, std::vector<std::array<int, 5>>> lines;
+  /// The two free-spin grants the banners read (FeatureConfig.csv; without it the game's
+  /// built-in grants, as the game itself plays then).
+  int freeSpinsGranted = SFeatureConfig{}.freeSpinsGranted;
+  int freeSpinsAllLamps = SFeatureConfig{}.freeSpinsAllLamps;
   /// Tables that were not found, for the log.
   std::vector<std::string> missing;
 };

@@ -27,7 +27,6 @@ inline const Rgba kCream = hex(0xfff4d0);
 
 /// One level's look.
 struct LevelTheme {
-  const char* name;
   Rgba skyTop, skyBottom;   // background gradient
   Rgba accent;              // frames, highlights
   Rgba tile;                // symbol tile base

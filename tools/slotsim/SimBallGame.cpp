@@ -2,14 +2,13 @@
 #include "SimBallGame.h"
 
 #include "app/GameApp.h"
-#include "bonus/FreeBonusGameView.h"
+#include "bonus/FreeBonusGame.h"
 #include "SimFormats.h"
 #include "slot/ZKTools.h"
 
 #include "engine/render/Image.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -55,9 +54,9 @@ bool measureBallSlots(uint64_t balls, long seed, const std::string& assetsDir, B
     BallBoard board(GameApp::kDesignWidth, GameApp::kDesignHeight);
     for (int index = 0; index < BallBoard::kPegCount; ++index) board.addPeg(BallBoard::pegPosition(index), pegRadius, nullptr);
     landed = {};
-    srand48(seed);
+    GameRandom::seed(seed);
     for (uint64_t ball = 0; ball < balls; ++ball) {
-        const float x = static_cast<float>(drand48()) * board.getWidth();
+        const float x = static_cast<float>(GameRandom::drawUnit()) * board.getWidth();
         board.dropBall(x, ballRadius, BallBoard::drawRestitution(), nullptr);
         BallBoard::Landing landing;
         int steps = 0;
@@ -103,7 +102,7 @@ void writeBallOddsReport(std::FILE* out, const BallSlotCounts& landed, ESimForma
         std::fprintf(out, "ball game landing table, %llu balls dropped on the board\n", static_cast<unsigned long long>(balls));
         std::fprintf(out, "%-6s %10s %12s %14s %14s\n", "slot", "bet share", "landed", "per million", "kept");
         for (size_t slot = 0; slot < landed.size(); ++slot) {
-            std::fprintf(out, "%-6zu %10.2f %12llu %14.0f %14u\n", slot, FreeBonusGameView::slotPrize(static_cast<int>(slot), 1.f),
+            std::fprintf(out, "%-6zu %10.2f %12llu %14.0f %14u\n", slot, FreeBonusGame::slotPrize(static_cast<int>(slot), 1.f),
                          static_cast<unsigned long long>(landed[slot]), perMillion(landed[slot]), kBallSlotsPerMillion[slot]);
         }
         std::fprintf(out, "chi-square against the kept table %.2f (it fits below %.2f)\n", chiSquare, kBallOddsChiSquareBound);

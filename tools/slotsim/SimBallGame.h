@@ -5,7 +5,7 @@
 // bounciness drawn as the game draws it, and the ball dropped at an x spread evenly over
 // the board (a player's tap anywhere on it). `slotsim --ball-odds N` measures the table
 // again, and slotsim's tests keep it honest against the physics. Each slot pays
-// FreeBonusGameView::slotPrize; the player buys no extra balls.
+// FreeBonusGame::slotPrize; the player buys no extra balls.
 #pragma once
 
 #include "bonus/BallBoard.h"
@@ -25,9 +25,9 @@ constexpr std::array<uint32_t, BallBoard::kSlotCount> kBallSlotsPerMillion = {17
 int drawBallSlot();
 
 /// Drops `balls` balls one after another on the game's board, each at an x spread evenly
-/// over it with the game's bounciness, from lrand48 seeded with `seed`; the landings per
-/// slot. False with `error` set when the pictures that give the radii cannot be read from
-/// `assetsDir`.
+/// over it with the game's bounciness, from the game's generator seeded with `seed`; the
+/// landings per slot. False with `error` set when the pictures that give the radii cannot
+/// be read from `assetsDir`.
 bool measureBallSlots(uint64_t balls, long seed, const std::string& assetsDir, BallSlotCounts& landed,
                       std::string& error);
 

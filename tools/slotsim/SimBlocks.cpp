@@ -1,14 +1,14 @@
 // Worker processes of slotsim and the merge of their blocks. The game's logic lives in
-// process-wide singletons and the process-wide lrand48 generator, so workers are processes:
+// process-wide singletons and the process-wide game generator, so workers are processes:
 // each forks from the parent, takes the next block number from a counter in shared memory,
 // plays it and sends (block number, counts) through its pipe.
 #include "SimBlocks.h"
 
 #include "SimPlayer.h"
+#include "SimProgress.h"
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -23,32 +23,6 @@ namespace {
 struct SSharedState {
     std::atomic<uint64_t> nextBlock{0};
     std::atomic<uint64_t> spinsDone{0};
-};
-
-// "spins done / total" on a terminal, updated at most five times a second, from the count of
-// every worker.
-class ProgressLine {
-public:
-    ProgressLine(const SSharedState& state, uint64_t total)
-        : state_(state), total_(total), shown_(isatty(STDERR_FILENO) != 0)
-    {
-    }
-    void update(bool last = false)
-    {
-        if (!shown_) return;
-        const auto now = std::chrono::steady_clock::now();
-        if (!last && now - lastShown_ < std::chrono::milliseconds(200)) return;
-        lastShown_ = now;
-        const uint64_t done = state_.spinsDone.load();
-        std::fprintf(stderr, "\rspins %llu / %llu (%d%%)%s", static_cast<unsigned long long>(done),
-                     static_cast<unsigned long long>(total_), static_cast<int>(100.0 * done / total_), last ? "\n" : "");
-    }
-
-private:
-    const SSharedState& state_;
-    uint64_t total_;
-    bool shown_;
-    std::chrono::steady_clock::time_point lastShown_{};
 };
 
 uint64_t spinsOfBlock(const SSimOptions& options, uint64_t block)
@@ -237,7 +211,7 @@ bool runSimBlocks(const SSimOptions& options, SSimRun& run, std::string& error)
         return false;
     }
     SSharedState* state = new (shared) SSharedState;
-    ProgressLine progress(*state, options.spins);
+    ProgressLine progress(state->spinsDone, options.spins, options.progress);
     BlockMerger merger(run);
     bool ok = true;
     if (options.jobs == 1) {
@@ -245,7 +219,7 @@ bool runSimBlocks(const SSimOptions& options, SSimRun& run, std::string& error)
     } else {
         ok = runInWorkers(options, run.blocks, *state, progress, merger, error);
     }
-    progress.update(true);
+    progress.finish();
     state->~SSharedState();
     munmap(shared, sizeof(SSharedState));
     return ok;

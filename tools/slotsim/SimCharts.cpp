@@ -192,13 +192,13 @@ std::string balanceCurvesSvg(const SSimRun& run)
     return svg;
 }
 
-bool writeSimPlot(const std::string& path, const SSimSummary& summary, const SSimRun& run)
+std::string simPlotSvg(const SSimSummary& summary, const SSimRun& run)
 {
-    std::FILE* out = std::fopen(path.c_str(), "w");
-    if (out == nullptr) return false;
-    // Two charts side by side in height, each keeping its own coordinates.
-    std::fprintf(out, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%g\" height=\"%g\">\n", kWidth, 2 * kHeight);
-    std::fprintf(out, "<g>\n%s</g>\n<g transform=\"translate(0 %g)\">\n%s</g>\n</svg>\n",
-                 winHistogramSvg(summary).c_str(), kHeight, balanceCurvesSvg(run).c_str());
-    return std::fclose(out) == 0;
+    // Two charts one above the other, each keeping its own coordinates.
+    std::string svg;
+    add(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%g\" height=\"%g\">\n", kWidth, 2 * kHeight);
+    svg += "<g>\n" + winHistogramSvg(summary) + "</g>\n";
+    add(svg, "<g transform=\"translate(0 %g)\">\n", kHeight);
+    svg += balanceCurvesSvg(run) + "</g>\n</svg>\n";
+    return svg;
 }

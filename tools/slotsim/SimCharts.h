@@ -13,7 +13,7 @@
 std::string winHistogramSvg(const SSimSummary& summary);
 /// An <svg> element of the balance curves of run.shownBlocks.
 std::string balanceCurvesSvg(const SSimRun& run);
-/// Both charts stacked in one standalone SVG file; false (errno set) when it cannot be written.
-bool writeSimPlot(const std::string& path, const SSimSummary& summary, const SSimRun& run);
+/// Both charts stacked in one standalone SVG document (what --plot writes).
+std::string simPlotSvg(const SSimSummary& summary, const SSimRun& run);
 /// Text made safe inside XML and HTML.
 std::string escapeXml(const std::string& text);

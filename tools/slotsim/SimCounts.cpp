@@ -28,6 +28,19 @@ void SSimCounts::add(const SSimCounts& other)
         features[i].won += other.features[i].won;
     }
     for (int i = 0; i < kWinBins; ++i) winBins[i] += other.winBins[i];
+    for (int kind = 0; kind < kComboKinds; ++kind) {
+        for (int count = 0; count < kComboCounts; ++count) {
+            comboLines[kind][count] += other.comboLines[kind][count];
+            comboMultipliers[kind][count] += other.comboMultipliers[kind][count];
+        }
+    }
+    for (int s = 0; s < kSessionCount; ++s) {
+        sessions[s].sessions += other.sessions[s].sessions;
+        sessions[s].returnSum += other.sessions[s].returnSum;
+        sessions[s].returnSquares += other.sessions[s].returnSquares;
+        sessions[s].balanceSum += other.sessions[s].balanceSum;
+        sessions[s].balanceSquares += other.sessions[s].balanceSquares;
+    }
     for (int i = 0; i < kCascadeBins; ++i) cascadeDepths[i] += other.cascadeDepths[i];
 }
 

@@ -1,31 +1,31 @@
 // The duel's clock: the Titan's timer, the hero's strikes and the two restarts.
 #include "SimFight.h"
 
-#include "data/UserInfo.h"
+#include "data/SpinSettlement.h"
 #include "slot/SlotMachineData.h"
 
 #include <algorithm>
 
-SimFight::SimFight(SlotMachineData& machineData, UserInfo& player, float spinBet)
-    : machine(machineData), user(player), bet(spinBet)
+SimFight::SimFight(SlotMachineData& machineData, SpinSettlement& spinSettlement, double spinBet, SSimCounts& blockCounts)
+    : machine(machineData), settlement(spinSettlement), counts(blockCounts), bet(spinBet)
 {
     rules.restart(0.0f);
 }
 
-void SimFight::titanHitsUntil(double time, SSimCounts& counts)
+void SimFight::titanHitsUntil(double time)
 {
-    for (; nextTitanHit < time; nextTitanHit += FightRules::kEnemyInterval) {
+    for (; nextTitanHit < time; nextTitanHit += FightRules::enemyInterval()) {
         // The timer keeps running while the fight is over; it draws nothing then.
         if (!rules.isRunning()) continue;
         const float hit = machine.genEnemyFight();
         if (hit <= 0.0f) continue;
         rules.strike(FightRules::EFighter::Titan, hit, bet);
         ++counts.titanHits;
-        fallen(nextTitanHit, counts);
+        fallen(nextTitanHit);
     }
 }
 
-void SimFight::fallen(double time, SSimCounts& counts)
+void SimFight::fallen(double time)
 {
     switch (rules.fallen()) {
     case FightRules::EFallen::None: return;
@@ -44,31 +44,30 @@ void SimFight::fallen(double time, SSimCounts& counts)
     rules.end();
 }
 
-float SimFight::playSpin(float win, SSimCounts& counts)
+void SimFight::reachWin()
 {
     // A fight that is over holds the flow until it starts again.
     if (!rules.isRunning()) {
-        titanHitsUntil(restartAt, counts);
+        titanHitsUntil(restartAt);
         clock = std::max(clock, restartAt);
         rules.restart(0.0f);
     }
-    const double shown = clock + kSpinSeconds;
-    titanHitsUntil(shown, counts);
-    award = 0.0f;
-    float paid = 0.0f;
-    if (win > 0.0f && rules.isRunning()) {
-        rules.strike(FightRules::EFighter::Hero, win, bet);
-        fallen(shown, counts);
-        paid = award;
-        if (paid > 0.0f) user.addCoins(paid, ECoinSource::GameWin, ECoinMeter::Features);
-        clock += kStruckSpinSeconds;
-    } else {
-        paid = win;
-        if (paid > 0.0f) {
-            user.addCoins(paid, ECoinSource::GameWin);
-            counts.feature(ESimFeature::BaseGame).won += paid;
-        }
-        clock = shown;
-    }
-    return paid;
+    titanHitsUntil(clock + kSpinSeconds);
+    award = 0.0;
+    struck = false;
+}
+
+void SimFight::takeWinnings(double win)
+{
+    if (win <= 0.0) return;
+    rules.strike(FightRules::EFighter::Hero, win, bet);
+    struck = true;
+    fallen(clock + kSpinSeconds);
+    if (award > 0.0) settlement.payFeature(award);
+}
+
+double SimFight::endSpin()
+{
+    clock += struck ? kStruckSpinSeconds : kSpinSeconds;
+    return award;
 }

@@ -6,6 +6,12 @@
 
 namespace {
 
+// Paid spins per event, from its share of them in percent (0 for one that never came).
+double oneIn(double percent)
+{
+    return percent > 0.0 ? 100.0 / percent : 0.0;
+}
+
 void writeText(std::FILE* out, const SSimSummary& s)
 {
     std::fprintf(out, "slotsim level %d, bet index %d (%s coins), %llu paid spins, seed %ld\n", s.level, s.betIndex,
@@ -13,9 +19,9 @@ void writeText(std::FILE* out, const SSimSummary& s)
     std::fprintf(out, "%llu block%s of up to %llu spins, each a new player; tables %s\n",
                  static_cast<unsigned long long>(s.blocks), s.blocks == 1 ? "" : "s",
                  static_cast<unsigned long long>(s.blockSpins), s.tables.c_str());
-    if (s.boost > 1) {
-        std::fprintf(out, "boost x%d, %llu gems spent (the player always has them)\n", s.boost,
-                     static_cast<unsigned long long>(s.gemsSpent));
+    if (s.boost > 1) std::fprintf(out, "boost x%d\n", s.boost);
+    if (s.gemsSpent > 0) {
+        std::fprintf(out, "%llu gems spent (the player always has them)\n", static_cast<unsigned long long>(s.gemsSpent));
     }
     std::fprintf(out, "return to player     %9s %%   (95 %% interval %s to %s %%)\n", formatPercent(s.returnPercent).c_str(),
                  formatPercent(s.returnLowPercent).c_str(), formatPercent(s.returnHighPercent).c_str());
@@ -23,12 +29,15 @@ void writeText(std::FILE* out, const SSimSummary& s)
                  formatBets(s.volatility).c_str());
     std::fprintf(out, "hit frequency        %9s %%\n", formatPercent(s.hitPercent).c_str());
     std::fprintf(out, "biggest win          %9s bets\n", formatBets(s.biggestWinInBets).c_str());
-    std::fprintf(out, "%-20s %12s  %11s  %15s  %11s\n", "return by feature", "landed", "% of spins", "coins won",
-                 "return");
+    std::fprintf(out, "theoretical maximum  %9s bets (the best pay on every line; cascades and features add)\n",
+                 formatBets(s.theoreticalMaxBets).c_str());
+    std::fprintf(out, "%-20s %12s  %11s  %15s  %11s  %12s\n", "return by feature", "landed", "% of spins", "coins won",
+                 "return", "1 in N spins");
     for (const SSimFeatureRow& row : s.features) {
-        std::fprintf(out, "  %-18s %12llu  %9s %%  %15s  %9s %%\n", row.label, static_cast<unsigned long long>(row.landed),
-                     formatPercent(row.landedPercent).c_str(), formatCoins(row.won).c_str(),
-                     formatPercent(row.returnPercent).c_str());
+        std::fprintf(out, "  %-18s %12llu  %9s %%  %15s  %9s %%  %12s\n", row.label,
+                     static_cast<unsigned long long>(row.landed), formatPercent(row.landedPercent).c_str(),
+                     formatCoins(row.won).c_str(), formatPercent(row.returnPercent).c_str(),
+                     formatBets(oneIn(row.landedPercent)).c_str());
     }
     std::fprintf(out, "  %-18s %12s  %11s  %15s  %9s %%\n", "machine", "", "", formatCoins(s.won).c_str(),
                  formatPercent(s.returnPercent).c_str());
@@ -55,7 +64,9 @@ void writeText(std::FILE* out, const SSimSummary& s)
         std::fprintf(out, "  %-34s %12llu  %9s %%\n", rate.label, static_cast<unsigned long long>(rate.count),
                      formatPercent(rate.percent).c_str());
     }
-    std::fprintf(out, "free spins played    %llu\n", static_cast<unsigned long long>(s.freeSpinsPlayed));
+    if (s.freeSpinsShown) {
+        std::fprintf(out, "free spins played    %llu\n", static_cast<unsigned long long>(s.freeSpinsPlayed));
+    }
     const auto table = [out](const char* title, const std::vector<SSimCountRow>& rows) {
         std::fprintf(out, "%-20s %12s  %11s\n", title, "paid spins", "% of spins");
         for (const SSimCountRow& row : rows) {
@@ -65,6 +76,19 @@ void writeText(std::FILE* out, const SSimSummary& s)
     };
     if (s.falling) table("cascade depth", s.cascadeDepths);
     table("win size (bets)", s.winBuckets);
+    std::fprintf(out, "%-20s %12s  %12s  %11s\n", "combinations", "lines", "1 in N spins", "of stake");
+    for (const SSimComboRow& combo : s.combinations) {
+        std::fprintf(out, "  %-18s %12llu  %12s  %9s %%\n", combo.label.c_str(), static_cast<unsigned long long>(combo.lines),
+                     formatBets(combo.oneInSpins).c_str(), formatPercent(combo.contributionPercent).c_str());
+    }
+    std::fprintf(out, "%-20s %12s  %11s  %11s  %15s  %15s\n", "new players' first", "sessions", "return",
+                 "spread", "coins held", "spread");
+    for (const SSimSessionRow& session : s.sessions) {
+        std::fprintf(out, "  %-18s %12llu  %9s %%  %9s %%  %15s  %15s\n",
+                     (std::to_string(session.length) + " spins").c_str(), static_cast<unsigned long long>(session.sessions),
+                     formatPercent(session.returnPercent).c_str(), formatPercent(session.returnSdPercent).c_str(),
+                     formatCoins(session.coins).c_str(), formatCoins(session.coinsSd).c_str());
+    }
 }
 
 // A csv field, quoted when it holds a separator or a quote.
@@ -100,6 +124,7 @@ void writeCsv(std::FILE* out, const SSimSummary& s)
     row("return", "volatility", "bets", formatBets(s.volatility));
     row("return", "hit_frequency", "percent", formatPercent(s.hitPercent));
     row("return", "biggest_win", "bets", formatBets(s.biggestWinInBets));
+    row("return", "theoretical_max", "bets", formatBets(s.theoreticalMaxBets));
     row("return", "staked", "coins", formatCoins(s.staked));
     row("return", "won", "coins", formatCoins(s.won));
     for (const SSimFeatureRow& feature : s.features) {
@@ -107,6 +132,7 @@ void writeCsv(std::FILE* out, const SSimSummary& s)
         row("feature", feature.key, "landed_percent", formatPercent(feature.landedPercent));
         row("feature", feature.key, "coins", formatCoins(feature.won));
         row("feature", feature.key, "return_percent", formatPercent(feature.returnPercent));
+        row("feature", feature.key, "one_in_spins", formatBets(oneIn(feature.landedPercent)));
     }
     row("outside", "level_ups", "count", count(s.levelUps));
     row("outside", "level_up_rewards", "coins", formatCoins(s.levelUpRewards));
@@ -128,7 +154,7 @@ void writeCsv(std::FILE* out, const SSimSummary& s)
         row("frequency", rate.key, "count", count(rate.count));
         row("frequency", rate.key, "percent", formatPercent(rate.percent));
     }
-    row("frequency", "free_spins_played", "count", count(s.freeSpinsPlayed));
+    if (s.freeSpinsShown) row("frequency", "free_spins_played", "count", count(s.freeSpinsPlayed));
     for (const SSimCountRow& depth : s.cascadeDepths) {
         row("cascade_depth", depth.label, "spins", count(depth.spins));
         row("cascade_depth", depth.label, "percent", formatPercent(depth.percent));
@@ -136,6 +162,19 @@ void writeCsv(std::FILE* out, const SSimSummary& s)
     for (const SSimCountRow& bucket : s.winBuckets) {
         row("win_bets", bucket.label, "spins", count(bucket.spins));
         row("win_bets", bucket.label, "percent", formatPercent(bucket.percent));
+    }
+    for (const SSimComboRow& combo : s.combinations) {
+        row("combination", combo.key, "lines", count(combo.lines));
+        row("combination", combo.key, "one_in_spins", formatBets(combo.oneInSpins));
+        row("combination", combo.key, "percent_of_stake", formatPercent(combo.contributionPercent));
+    }
+    for (const SSimSessionRow& session : s.sessions) {
+        const std::string item = std::to_string(session.length);
+        row("session", item, "sessions", count(session.sessions));
+        row("session", item, "return_percent", formatPercent(session.returnPercent));
+        row("session", item, "return_sd_percent", formatPercent(session.returnSdPercent));
+        row("session", item, "coins", formatCoins(session.coins));
+        row("session", item, "coins_sd", formatCoins(session.coinsSd));
     }
 }
 
@@ -193,6 +232,7 @@ void writeJson(std::FILE* out, const SSimSummary& s)
     number("volatility_bets", s.volatility);
     number("hit_frequency_percent", s.hitPercent);
     number("biggest_win_bets", s.biggestWinInBets);
+    number("theoretical_max_bets", s.theoreticalMaxBets);
     number("staked", s.staked);
     number("won", s.won);
     json.EndObject();
@@ -208,6 +248,7 @@ void writeJson(std::FILE* out, const SSimSummary& s)
         number("landed_percent", feature.landedPercent);
         number("coins", feature.won);
         number("return_percent", feature.returnPercent);
+        number("one_in_spins", oneIn(feature.landedPercent));
         json.EndObject();
     }
     json.EndArray();
@@ -245,10 +286,35 @@ void writeJson(std::FILE* out, const SSimSummary& s)
         number("percent", rate.percent);
         json.EndObject();
     }
-    count("free_spins_played", s.freeSpinsPlayed);
+    if (s.freeSpinsShown) count("free_spins_played", s.freeSpinsPlayed);
     json.EndObject();
     if (s.falling) jsonCountRows(json, "cascade_depths", s.cascadeDepths);
     jsonCountRows(json, "win_buckets_bets", s.winBuckets);
+    json.Key("combinations");
+    json.StartArray();
+    for (const SSimComboRow& combo : s.combinations) {
+        json.StartObject();
+        json.Key("key");
+        json.String(combo.key.c_str());
+        count("lines", combo.lines);
+        number("one_in_spins", combo.oneInSpins);
+        number("percent_of_stake", combo.contributionPercent);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("sessions");
+    json.StartArray();
+    for (const SSimSessionRow& session : s.sessions) {
+        json.StartObject();
+        count("spins", session.length);
+        count("sessions", session.sessions);
+        number("return_percent", session.returnPercent);
+        number("return_sd_percent", session.returnSdPercent);
+        number("coins", session.coins);
+        number("coins_sd", session.coinsSd);
+        json.EndObject();
+    }
+    json.EndArray();
     json.EndObject();
     std::fprintf(out, "%s\n", buffer.GetString());
 }

@@ -38,6 +38,7 @@ std::string keyFigures(const SSimSummary& s)
     row("volatility (standard deviation of one spin's win)", formatBets(s.volatility) + " bets");
     row("hit frequency", formatPercent(s.hitPercent) + " %");
     row("biggest win", formatBets(s.biggestWinInBets) + " bets");
+    row("theoretical maximum (the best pay on every line)", formatBets(s.theoreticalMaxBets) + " bets");
     row("coins staked", formatCoins(s.staked));
     row("coins won", formatCoins(s.won));
     html += "</table>\n";
@@ -58,9 +59,9 @@ std::string featureTable(const SSimSummary& s)
             " level-ups paid " + formatCoins(s.levelUpRewards) + " coins, " + formatPercent(s.levelUpPercent) +
             " % of the stake. Coin purchases: " + countText(s.purchases) + " packs, " + formatCoins(s.purchased) +
             " coins.</p>\n";
-    if (s.boost > 1) {
-        html += "<p class=\"note\">Boost x" + std::to_string(s.boost) + ": " + countText(s.gemsSpent) +
-                " gems spent (the player always has them).</p>\n";
+    if (s.boost > 1 || s.gemsSpent > 0) {
+        html += "<p class=\"note\">" + (s.boost > 1 ? "Boost x" + std::to_string(s.boost) + ". " : std::string()) +
+                countText(s.gemsSpent) + " gems spent (the player always has them).</p>\n";
     }
     return html;
 }
@@ -104,13 +105,34 @@ std::string rateTable(const SSimSummary& s)
     for (const SSimRate& rate : s.rates) {
         html += "<tr>" + cell(rate.label) + cell(countText(rate.count)) + cell(formatPercent(rate.percent) + " %") + "</tr>\n";
     }
-    html += "<tr>" + cell("free spins played") + cell(countText(s.freeSpinsPlayed)) + cell("") + "</tr>\n";
+    if (s.freeSpinsShown) {
+        html += "<tr>" + cell("free spins played") + cell(countText(s.freeSpinsPlayed)) + cell("") + "</tr>\n";
+    }
+    return html + "</table>\n";
+}
+
+// The PAR sheet's tables: every paying combination, and the new players' sessions.
+std::string parTables(const SSimSummary& s)
+{
+    std::string html = "<h2>Combinations</h2>\n<table>\n<tr><th>combination</th><th>lines</th><th>1 in N spins</th>"
+                       "<th>of stake</th></tr>\n";
+    for (const SSimComboRow& combo : s.combinations) {
+        html += "<tr>" + cell(combo.label) + cell(countText(combo.lines)) + cell(formatBets(combo.oneInSpins)) +
+                cell(formatPercent(combo.contributionPercent) + " %") + "</tr>\n";
+    }
+    html += "</table>\n<h2>New players' first spins</h2>\n<table>\n<tr><th>spins</th><th>sessions</th><th>return</th>"
+            "<th>spread</th><th>coins held</th><th>spread</th></tr>\n";
+    for (const SSimSessionRow& session : s.sessions) {
+        html += "<tr>" + cell(countText(session.length)) + cell(countText(session.sessions)) +
+                cell(formatPercent(session.returnPercent) + " %") + cell(formatPercent(session.returnSdPercent) + " %") +
+                cell(formatCoins(session.coins)) + cell(formatCoins(session.coinsSd)) + "</tr>\n";
+    }
     return html + "</table>\n";
 }
 
 } // namespace
 
-bool writeSimHtml(const std::string& path, const SSimSummary& s, const SSimRun& run)
+std::string simHtmlPage(const SSimSummary& s, const SSimRun& run)
 {
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
     html += "<title>slotsim level " + std::to_string(s.level) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
@@ -126,10 +148,8 @@ bool writeSimHtml(const std::string& path, const SSimSummary& s, const SSimRun& 
     html += rateTable(s);
     html += countTable("Win size", "win (bets)", s.winBuckets);
     if (s.falling) html += countTable("Cascade depth", "cascades", s.cascadeDepths);
+    html += parTables(s);
     html += "<h2>Charts</h2>\n" + winHistogramSvg(s) + balanceCurvesSvg(run);
     html += "</body>\n</html>\n";
-    std::FILE* out = std::fopen(path.c_str(), "w");
-    if (out == nullptr) return false;
-    const bool written = std::fwrite(html.data(), 1, html.size(), out) == html.size();
-    return std::fclose(out) == 0 && written;
+    return html;
 }

@@ -8,5 +8,5 @@
 
 #include <string>
 
-/// Writes the page; false (errno set) when the file cannot be written.
-bool writeSimHtml(const std::string& path, const SSimSummary& summary, const SSimRun& run);
+/// The whole page.
+std::string simHtmlPage(const SSimSummary& summary, const SSimRun& run);

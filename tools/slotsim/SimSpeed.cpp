@@ -1,35 +1,72 @@
 // Timing of the bare draw loop and the speed line.
 #include "SimSpeed.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include "slot/GameRandom.h"
 
-double timeBareDraws(uint64_t draws)
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kTimedLoops = 3;
+
+double threadCpuSeconds()
 {
-    const uint64_t timed = std::min(draws, kTimedDraws);
-    if (timed == 0) return 0.0;
-    srand48(1);
-    long sum = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (uint64_t i = 0; i < timed; ++i) sum += lrand48();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // The sum is used, so the loop cannot be dropped.
-    if (sum == -1) std::fputs("", stderr);
-    return seconds * static_cast<double>(draws) / static_cast<double>(timed);
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-std::string speedLine(uint64_t paidSpins, uint64_t draws, double seconds, int jobs)
+double seconds(const timeval& time)
 {
-    // With several workers the bound is the draws shared out over them.
-    const double bound = timeBareDraws(draws) / jobs;
-    const double perSpin = paidSpins > 0 ? static_cast<double>(draws) / static_cast<double>(paidSpins) : 0.0;
-    char text[256];
+    return static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_usec);
+}
+
+double cpuSecondsOf(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+} // namespace
+
+double secondsPerBareDraw()
+{
+    GameRandom::seed(1);
+    double best = 0.0;
+    long sum = 0;
+    for (int loop = 0; loop < kTimedLoops; ++loop) {
+        const double start = threadCpuSeconds();
+        for (uint64_t i = 0; i < kTimedDraws; ++i) sum += GameRandom::draw();
+        const double took = threadCpuSeconds() - start;
+        best = loop == 0 ? took : std::min(best, took);
+    }
+    // The sum is used, so the loop cannot be dropped.
+    if (sum == -1) std::fputs("", stderr);
+    return best / static_cast<double>(kTimedDraws);
+}
+
+double cpuSecondsUsed()
+{
+    return cpuSecondsOf(RUSAGE_SELF) + cpuSecondsOf(RUSAGE_CHILDREN);
+}
+
+std::string speedLine(const SSimSpeed& speed, double secondsPerDraw)
+{
+    const auto perSecond = [&speed](double seconds) {
+        return seconds > 0.0 ? static_cast<double>(speed.paidSpins) / seconds : 0.0;
+    };
+    const double bound = static_cast<double>(speed.draws) * secondsPerDraw;
+    const double perSpin = speed.paidSpins > 0 ? static_cast<double>(speed.draws) / static_cast<double>(speed.paidSpins) : 0.0;
+    char text[400];
     std::snprintf(text, sizeof text,
-                  "speed %.0f paid spins per second (%d job%s, %.2f s); %.1f draws per spin, %.0f %% of the "
-                  "bound of the draws alone (%.2f s)",
-                  seconds > 0.0 ? static_cast<double>(paidSpins) / seconds : 0.0, jobs, jobs == 1 ? "" : "s", seconds,
-                  perSpin, seconds > 0.0 ? 100.0 * bound / seconds : 0.0, bound);
+                  "speed %.0f paid spins per second (%d job%s, %.2f s), %.0f per CPU second (%.2f s of CPU); "
+                  "%.1f draws per spin, %.0f %% of the bound of the draws alone on one core (%.2f s at %.2f ns a draw)",
+                  perSecond(speed.wallSeconds), speed.jobs, speed.jobs == 1 ? "" : "s", speed.wallSeconds,
+                  perSecond(speed.cpuSeconds), speed.cpuSeconds, perSpin,
+                  speed.cpuSeconds > 0.0 ? 100.0 * bound / speed.cpuSeconds : 0.0, bound, 1e9 * secondsPerDraw);
     return text;
 }

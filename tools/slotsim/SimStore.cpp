@@ -7,27 +7,34 @@ namespace {
 
 constexpr size_t kFirstSlots = 128; // the game's profile holds a few dozen keys
 
-// A key of eight bytes or more by its length and its first and last eight bytes (two
-// fixed-size loads), a shorter one by its length and its first, middle and last byte; mixed
-// by one multiplication whose high half is the hash (the low bits of a product depend on
-// the low bits alone). The profile's keys differ in what is read; keys that do not still
-// land, by probing.
-uint32_t hashOf(const std::string& key)
+template <class Word>
+Word wordAt(const char* bytes)
 {
-    const size_t size = key.size();
-    const char* bytes = key.data();
-    uint64_t mixed = size;
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// The profile's keys are 2 to 16 bytes long: up to 16 they are compared by two overlapping
+// loads from each end, as memcmp would after a call and a dispatch on every lookup.
+bool sameText(std::string_view held, std::string_view asked)
+{
+    const size_t size = held.size();
+    if (size != asked.size()) return false;
+    const char* a = held.data();
+    const char* b = asked.data();
     if (size >= 8) {
-        uint64_t head = 0;
-        uint64_t tail = 0;
-        std::memcpy(&head, bytes, 8);
-        std::memcpy(&tail, bytes + size - 8, 8);
-        mixed ^= head ^ ((tail << 29) | (tail >> 35));
-    } else if (size > 0) {
-        const auto byte = [bytes](size_t at) { return static_cast<uint64_t>(static_cast<unsigned char>(bytes[at])); };
-        mixed |= byte(0) << 8 | byte(size / 2) << 16 | byte(size - 1) << 24;
+        if (wordAt<uint64_t>(a) != wordAt<uint64_t>(b) || wordAt<uint64_t>(a + size - 8) != wordAt<uint64_t>(b + size - 8))
+            return false;
+        return size <= 16 || std::memcmp(a + 8, b + 8, size - 16) == 0;
     }
-    return static_cast<uint32_t>((mixed * 0x9E3779B97F4A7C15ULL) >> 32);
+    if (size >= 4) {
+        return wordAt<uint32_t>(a) == wordAt<uint32_t>(b) && wordAt<uint32_t>(a + size - 4) == wordAt<uint32_t>(b + size - 4);
+    }
+    for (size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
 }
 
 // A number over a number of the same kind is copied as it is; anything else goes through
@@ -51,13 +58,13 @@ void overwrite(eng::SettingValue& held, eng::SettingValue&& stored)
 
 SimStore::SimStore() : slots_(kFirstSlots) {}
 
-size_t SimStore::slotOf(const std::string& key, uint32_t hash) const
+size_t SimStore::slotOf(std::string_view key, uint32_t hash) const
 {
     const size_t mask = slots_.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const SSlot& probed = slots_[slot];
         if (probed.entry == kEmpty) return slot;
-        if (probed.hash == hash && entries_[static_cast<size_t>(probed.entry)].key == key) return slot;
+        if (probed.hash == hash && sameText(entries_[static_cast<size_t>(probed.entry)].key, key)) return slot;
     }
 }
 
@@ -70,15 +77,14 @@ void SimStore::grow()
     }
 }
 
-const eng::SettingValue* SimStore::value(const std::string& key) const
+const eng::SettingValue* SimStore::value(std::string_view key, uint32_t hash) const
 {
-    const int32_t entry = slots_[slotOf(key, hashOf(key))].entry;
+    const int32_t entry = slots_[slotOf(key, hash)].entry;
     return entry == kEmpty ? nullptr : &entries_[static_cast<size_t>(entry)].value;
 }
 
-void SimStore::put(const std::string& key, eng::SettingValue stored)
+void SimStore::store(std::string_view key, uint32_t hash, eng::SettingValue&& stored)
 {
-    const uint32_t hash = hashOf(key);
     const int32_t entry = slots_[slotOf(key, hash)].entry;
     if (entry != kEmpty) {
         overwrite(entries_[static_cast<size_t>(entry)].value, std::move(stored));
@@ -87,40 +93,89 @@ void SimStore::put(const std::string& key, eng::SettingValue stored)
     // At most half the slots taken, so a probe meets an empty slot soon.
     if (2 * (entries_.size() + 1) > slots_.size()) grow();
     slots_[slotOf(key, hash)] = {static_cast<int32_t>(entries_.size()), hash};
-    entries_.push_back({key, std::move(stored)});
+    entries_.push_back({std::string(key), std::move(stored)});
+}
+
+void SimStore::put(const std::string& key, eng::SettingValue stored)
+{
+    store(key, eng::SettingKey::hashOf(key), std::move(stored));
 }
 
 int SimStore::getInt(const std::string& key, int fallback) const
 {
-    const eng::SettingValue* stored = value(key);
-    return stored ? eng::settingAsInt(*stored) : fallback;
+    return getInt(eng::SettingKey(key), fallback);
 }
 
 float SimStore::getFloat(const std::string& key, float fallback) const
 {
-    const eng::SettingValue* stored = value(key);
-    return stored ? eng::settingAsFloat(*stored) : fallback;
+    return getFloat(eng::SettingKey(key), fallback);
 }
 
 double SimStore::getDouble(const std::string& key, double fallback) const
 {
-    const eng::SettingValue* stored = value(key);
-    return stored ? eng::settingAsReal(*stored) : fallback;
+    return getDouble(eng::SettingKey(key), fallback);
 }
 
 bool SimStore::getBool(const std::string& key, bool fallback) const
 {
-    const eng::SettingValue* stored = value(key);
+    const eng::SettingValue* stored = value(key, eng::SettingKey::hashOf(key));
     return stored ? eng::settingAsInteger(*stored) != 0 : fallback;
 }
 
 std::string SimStore::getString(const std::string& key, const std::string& fallback) const
 {
-    const eng::SettingValue* stored = value(key);
+    const eng::SettingValue* stored = value(key, eng::SettingKey::hashOf(key));
     return stored ? eng::settingAsText(*stored) : fallback;
 }
 
 bool SimStore::has(const std::string& key) const
 {
-    return value(key) != nullptr;
+    return value(key, eng::SettingKey::hashOf(key)) != nullptr;
+}
+
+int SimStore::getInt(const eng::SettingKey& key, int fallback) const
+{
+    const eng::SettingValue* stored = value(key.text(), key.hash());
+    return stored ? eng::settingAsInt(*stored) : fallback;
+}
+
+float SimStore::getFloat(const eng::SettingKey& key, float fallback) const
+{
+    const eng::SettingValue* stored = value(key.text(), key.hash());
+    return stored ? eng::settingAsFloat(*stored) : fallback;
+}
+
+double SimStore::getDouble(const eng::SettingKey& key, double fallback) const
+{
+    const eng::SettingValue* stored = value(key.text(), key.hash());
+    return stored ? eng::settingAsReal(*stored) : fallback;
+}
+
+template <class Number>
+void SimStore::storeNumber(const eng::SettingKey& key, Number number)
+{
+    const int32_t entry = slots_[slotOf(key.text(), key.hash())].entry;
+    if (entry != kEmpty) {
+        if (Number* held = std::get_if<Number>(&entries_[static_cast<size_t>(entry)].value)) {
+            *held = number;
+            return;
+        }
+    }
+    store(key.text(), key.hash(), number);
+}
+
+// As the in-memory store keeps them: integers as long long, floats widened to double.
+void SimStore::setInt(const eng::SettingKey& key, int value)
+{
+    storeNumber(key, static_cast<long long>(value));
+}
+
+void SimStore::setFloat(const eng::SettingKey& key, float value)
+{
+    storeNumber(key, static_cast<double>(value));
+}
+
+void SimStore::setDouble(const eng::SettingKey& key, double value)
+{
+    storeNumber(key, value);
 }

@@ -1,15 +1,17 @@
 // The simulated player's profile store: the in-memory store, records and all, with its
 // values in an open-addressed table of its own. Every spin writes the profile through
 // (coins, experience, capitals) and reads back and rewrites the coin meters, so the store
-// sits on the path of every spin: a key is found by a short multiplicative hash of its
-// bytes and one comparison, and a value of the kind already stored is overwritten in place.
-// Every value the game writes reads back as from any store.
+// sits on the path of every spin: those calls come by a SettingKey, whose hash is ready,
+// so a value is found by one probe and one comparison of the text, and a number is
+// overwritten in place. Calls by a key's text hash it first. Every value the game writes
+// reads back as from any store.
 #pragma once
 
 #include "engine/store/MemorySettingsStore.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SimStore : public eng::MemorySettingsStore {
@@ -22,6 +24,17 @@ public:
     bool getBool(const std::string& key, bool fallback) const override;
     std::string getString(const std::string& key, const std::string& fallback) const override;
     bool has(const std::string& key) const override;
+
+    int getInt(const eng::SettingKey& key, int fallback) const override;
+    float getFloat(const eng::SettingKey& key, float fallback) const override;
+    double getDouble(const eng::SettingKey& key, double fallback) const override;
+    void setInt(const eng::SettingKey& key, int value) override;
+    void setFloat(const eng::SettingKey& key, float value) override;
+    void setDouble(const eng::SettingKey& key, double value) override;
+    // The sets by text go through put().
+    using eng::MemorySettingsStore::setDouble;
+    using eng::MemorySettingsStore::setFloat;
+    using eng::MemorySettingsStore::setInt;
 
 protected:
     void put(const std::string& key, eng::SettingValue value) override;
@@ -39,9 +52,14 @@ private:
     };
     static constexpr int32_t kEmpty = -1;
 
-    const eng::SettingValue* value(const std::string& key) const;
+    const eng::SettingValue* value(std::string_view key, uint32_t hash) const;
+    /// Stores `stored` under `key`: a number over a number of its kind in place.
+    void store(std::string_view key, uint32_t hash, eng::SettingValue&& stored);
+    /// Stores a number by a ready key, straight over a number of its kind.
+    template <class Number>
+    void storeNumber(const eng::SettingKey& key, Number number);
     /// The slot that holds `key` (of hash `hash`), or the empty slot where it would go.
-    size_t slotOf(const std::string& key, uint32_t hash) const;
+    size_t slotOf(std::string_view key, uint32_t hash) const;
     /// Twice the slots, every entry placed again.
     void grow();
 

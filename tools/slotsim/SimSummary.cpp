@@ -1,8 +1,8 @@
 // Derived figures of a simulation.
 #include "SimSummary.h"
 
-#include "data/LevelData.h"
 #include "SimFight.h"
+#include "SimParSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,22 @@ double percentOf(double part, double whole)
 {
     return whole > 0.0 ? 100.0 * part / whole : 0.0;
 }
+
+// The frequencies table: one row per event a level may show.
+struct SRateInfo {
+    const char* key;
+    const char* label;
+    uint64_t SSimCounts::*count;
+    SimRowTest shownOn;
+};
+constexpr SRateInfo kRates[] = {
+    {"big_wins", "big wins (10 bets or more)", &SSimCounts::bigWins, SimRows::always},
+    {"five_of_a_kind", "five of a kind", &SSimCounts::fiveOfAKinds, SimRows::fiveReels},
+    {"bonus_triggers", "grids with a bonus run", &SSimCounts::bonusTriggers, SimRows::fourRowRuns},
+    {"amazing_triggers", "amazing mode", &SSimCounts::amazingTriggers, SimRows::amazingMode},
+    {"sword_pieces", "sword pieces", &SSimCounts::swordPieces, SimRows::swordAndWheel},
+    {"fragments", "map fragments", &SSimCounts::fragments, SimRows::treasureHunt},
+};
 
 } // namespace
 
@@ -33,7 +49,7 @@ std::string winBinLabel(int bin)
     return text;
 }
 
-SSimSummary summarise(const SSimOptions& options, double bet, bool falling, const SSimRun& run)
+SSimSummary summarise(const SSimOptions& options, double bet, const SSimLevelShape& shape, const SSimRun& run)
 {
     const SSimCounts& total = run.total;
     SSimSummary summary;
@@ -45,17 +61,17 @@ SSimSummary summarise(const SSimOptions& options, double bet, bool falling, cons
     summary.blockSpins = options.blockSpins;
     summary.blocks = run.blocks;
     summary.tables = options.tablesDir;
-    summary.falling = falling;
+    summary.falling = SimRows::cascades(shape);
     summary.boost = options.boost;
     summary.gemsSpent = total.gemsSpent;
-    summary.fightPlayed = options.level == LevelData::kFightLevel;
+    summary.fightPlayed = SimRows::fight(shape);
     summary.fightsWon = total.feature(ESimFeature::Fight).landed;
     summary.fightsLost = total.fightsLost;
     summary.fightPoolLost = total.fightPoolLost;
     summary.titanHits = total.titanHits;
     summary.spinSeconds = SimFight::kSpinSeconds;
     summary.struckSpinSeconds = SimFight::kStruckSpinSeconds;
-    summary.titanIntervalSeconds = FightRules::kEnemyInterval;
+    summary.titanIntervalSeconds = FightRules::enemyInterval();
 
     const double spins = static_cast<double>(total.paidSpins);
     const double meanBets = spins > 0.0 && bet > 0.0 ? total.won / bet / spins : 0.0;
@@ -71,6 +87,7 @@ SSimSummary summarise(const SSimOptions& options, double bet, bool falling, cons
     summary.staked = total.meters[static_cast<size_t>(ECoinMeter::Staked)];
     summary.won = total.won;
     for (int i = 0; i < kSimFeatureCount; ++i) {
+        if (!kSimFeatures[i].playedOn(shape)) continue;
         const SSimFeatureCounts& feature = total.features[i];
         summary.features.push_back({kSimFeatures[i].key, kSimFeatures[i].label, feature.landed,
                                     percentOf(static_cast<double>(feature.landed), spins), feature.won,
@@ -87,27 +104,25 @@ SSimSummary summarise(const SSimOptions& options, double bet, bool falling, cons
         summary.meters.push_back({CoinMeters::nameOf(meter), total.meters[static_cast<size_t>(i)]});
     }
 
-    const auto rate = [&](const char* key, const char* label, uint64_t count) {
-        summary.rates.push_back({key, label, count, percentOf(static_cast<double>(count), spins)});
-    };
-    rate("big_wins", "big wins (10 bets or more)", total.bigWins);
-    rate("five_of_a_kind", "five of a kind", total.fiveOfAKinds);
-    rate("bonus_triggers", "grids with a bonus run", total.bonusTriggers);
-    rate("amazing_triggers", "amazing mode", total.amazingTriggers);
-    rate("sword_pieces", "sword pieces", total.swordPieces);
-    rate("fragments", "map fragments", total.fragments);
+    for (const SRateInfo& rate : kRates) {
+        if (!rate.shownOn(shape)) continue;
+        const uint64_t count = total.*rate.count;
+        summary.rates.push_back({rate.key, rate.label, count, percentOf(static_cast<double>(count), spins)});
+    }
+    summary.freeSpinsShown = SimRows::freeSpins(shape);
     summary.freeSpinsPlayed = total.freeSpins;
 
     for (int bin = 0; bin < kWinBins; ++bin) {
         summary.winBuckets.push_back(
             {winBinLabel(bin), total.winBins[bin], percentOf(static_cast<double>(total.winBins[bin]), spins)});
     }
-    if (falling) {
+    if (summary.falling) {
         for (int depth = 0; depth < kCascadeBins; ++depth) {
             summary.cascadeDepths.push_back({std::to_string(depth) + (depth == kCascadeBins - 1 ? "+" : ""),
                                              total.cascadeDepths[depth],
                                              percentOf(static_cast<double>(total.cascadeDepths[depth]), spins)});
         }
     }
+    summariseParSheet(options, bet, shape, run, summary);
     return summary;
 }

@@ -1,8 +1,11 @@
 // The figures of a simulation report, derived once from the merged counts: every format
 // (text, csv, json) and the HTML page print these numbers and nothing else, so they agree.
+// Rows of features and events the level cannot show are left out here, so out of all of
+// them.
 #pragma once
 
 #include "SimBlocks.h"
+#include "SimLevelShape.h"
 #include "SimOptions.h"
 
 #include <string>
@@ -37,6 +40,25 @@ struct SSimRate {
     const char* label = "";
     uint64_t count = 0;
     double percent = 0.0; ///< of paid spins
+};
+
+/// One combination of the PAR sheet: a symbol kind and how many in a line.
+struct SSimComboRow {
+    std::string key;   ///< "symbol4x3", for csv and json
+    std::string label; ///< "symbol 4 x 3"
+    uint64_t lines = 0;               ///< winning lines shown
+    double oneInSpins = 0.0;          ///< paid spins per such line
+    double contributionPercent = 0.0; ///< its line pays, of the coins staked
+};
+
+/// New players over their first `length` spins.
+struct SSimSessionRow {
+    uint64_t length = 0;
+    uint64_t sessions = 0;
+    double returnPercent = 0.0;   ///< mean of the sessions' returns
+    double returnSdPercent = 0.0; ///< their spread (standard deviation)
+    double coins = 0.0;           ///< mean coins held at the end (from the starting pack)
+    double coinsSd = 0.0;
 };
 
 struct SSimSummary {
@@ -88,12 +110,20 @@ struct SSimSummary {
     double titanIntervalSeconds = 0.0;
 
     std::vector<SSimRate> rates;
+    bool freeSpinsShown = false; ///< the level deals free spins
     uint64_t freeSpinsPlayed = 0;
     std::vector<SSimCountRow> winBuckets;
     std::vector<SSimCountRow> cascadeDepths; ///< falling levels only
+
+    // The PAR sheet's own parts.
+    std::vector<SSimComboRow> combinations; ///< every combination that paid, by kind and count
+    /// The most one grid can pay in bets: the best cell of the pay table on every line, times
+    /// the boost (cascades, free spins and features can add to a spin beyond it).
+    double theoreticalMaxBets = 0.0;
+    std::vector<SSimSessionRow> sessions; ///< the lengths a block of the run holds
 };
 
-/// The figures of `run`, played with `options` at `bet` coins per spin.
-SSimSummary summarise(const SSimOptions& options, double bet, bool falling, const SSimRun& run);
+/// The figures of `run`, played with `options` at `bet` coins per spin on a level of `shape`.
+SSimSummary summarise(const SSimOptions& options, double bet, const SSimLevelShape& shape, const SSimRun& run);
 /// The label of win bucket `bin`, such as "[1, 2)".
 std::string winBinLabel(int bin);

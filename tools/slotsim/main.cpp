@@ -1,24 +1,26 @@
 // slotsim: plays many spins of a level with the game's own slot logic and profile rules and
 // reports return with its interval, volatility, hit and feature frequencies and the win
-// distribution. The level tables are linted first. Exit status: 0 done, 1 a table finding
-// or a failure while running or writing, 2 a usage error. The report on stdout depends only
-// on the arguments; the speed line and the progress go to stderr.
+// distribution. The --plot and --report files are opened and the level tables linted
+// before anything is played. Exit status: 0 done, 1 a file that cannot be written, a table
+// finding or a failure while running or writing, 2 a usage error. The report on stdout
+// depends only on the arguments; the speed line and the progress go to stderr.
 #include "data/DataCenter.h"
 #include "SimBallGame.h"
 #include "SimBlocks.h"
 #include "SimCharts.h"
+#include "SimFit.h"
 #include "SimFormats.h"
 #include "SimHtml.h"
+#include "SimLevelShape.h"
 #include "SimOptions.h"
+#include "SimOutputFile.h"
 #include "SimPlayer.h"
 #include "SimSpeed.h"
 #include "SimSummary.h"
 #include "data/TableLint.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -34,9 +36,33 @@ bool tablesAreClean(const SSimOptions& options)
     return false;
 }
 
-bool written(const char* what, const std::string& path, bool ok)
+// The --plot and --report files, opened before anything is played.
+struct SOutputs {
+    SimOutputFile plot;
+    SimOutputFile report;
+};
+
+bool openOutputs(const SSimOptions& options, SOutputs& outputs)
 {
-    if (!ok) std::fprintf(stderr, "slotsim: cannot write the %s %s: %s\n", what, path.c_str(), std::strerror(errno));
+    std::string error;
+    const bool ok = (options.plotPath.empty() || outputs.plot.open(options.plotPath, "plot", error)) &&
+                    (options.reportPath.empty() || outputs.report.open(options.reportPath, "report", error));
+    if (!ok) std::fprintf(stderr, "slotsim: %s\n", error.c_str());
+    return ok;
+}
+
+bool writeOutputs(SOutputs& outputs, const SSimSummary& summary, const SSimRun& run)
+{
+    std::string error;
+    bool ok = true;
+    if (outputs.plot.isOpen() && !outputs.plot.replaceWith(simPlotSvg(summary, run), error)) {
+        std::fprintf(stderr, "slotsim: %s\n", error.c_str());
+        ok = false;
+    }
+    if (outputs.report.isOpen() && !outputs.report.replaceWith(simHtmlPage(summary, run), error)) {
+        std::fprintf(stderr, "slotsim: %s\n", error.c_str());
+        ok = false;
+    }
     return ok;
 }
 
@@ -67,31 +93,35 @@ int main(int argc, char** argv)
     case ESimParse::Run: break;
     }
     if (options.ballOddsBalls > 0) return measureBallOdds(options);
+    if (options.fitTarget > 0.0 || options.sweepSteps > 0) return tablesAreClean(options) ? runFitOrSweep(options) : 1;
+    SOutputs outputs;
+    if (!openOutputs(options, outputs)) return 1;
     if (!tablesAreClean(options)) return 1;
 
     // One player set up here reads what the report's heading needs; the blocks start afresh.
     const SimPlayer probe(options, options.seed);
     const LevelData* level = DataCenter::getInst()->getLevelData();
     const double bet = level->getBet();
-    const bool falling = level->getSlotType() == LevelData::kSlotFall;
+    const SSimLevelShape shape = SSimLevelShape::ofLoadedLevel(options);
 
     const auto start = std::chrono::steady_clock::now();
+    const double cpuBefore = cpuSecondsUsed();
     SSimRun run;
     std::string error;
     if (!runSimBlocks(options, run, error)) {
         std::fprintf(stderr, "slotsim: %s\n", error.c_str());
         return 1;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    SSimSpeed speed;
+    speed.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    speed.cpuSeconds = cpuSecondsUsed() - cpuBefore;
+    speed.paidSpins = run.total.paidSpins;
+    speed.draws = run.total.draws;
+    speed.jobs = options.jobs;
 
-    const SSimSummary summary = summarise(options, bet, falling, run);
+    const SSimSummary summary = summarise(options, bet, shape, run);
     writeSimReport(stdout, summary, options.format);
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", speedLine(run.total.paidSpins, run.total.draws, seconds, options.jobs).c_str());
-    bool ok = true;
-    if (!options.plotPath.empty()) ok = written("plot", options.plotPath, writeSimPlot(options.plotPath, summary, run)) && ok;
-    if (!options.reportPath.empty()) {
-        ok = written("report", options.reportPath, writeSimHtml(options.reportPath, summary, run)) && ok;
-    }
-    return ok ? 0 : 1;
+    std::fprintf(stderr, "%s\n", speedLine(speed, secondsPerBareDraw()).c_str());
+    return writeOutputs(outputs, summary, run) ? 0 : 1;
 }

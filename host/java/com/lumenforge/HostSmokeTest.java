@@ -27,7 +27,8 @@ import java.util.stream.Stream;
  * taking a tap, a spin's end in the log, a message from the game), with a limit, never a
  * fixed time.
  * <ul>
- * <li>play: refused paths, the first start on a fresh profile file, a spin, pause and resume,
+ * <li>play: refused paths, the first start on a fresh profile file, the same paths set again
+ *     (an activity recreated) and another profile refused, a spin, pause and resume,
  *     a lost context restored, a second spin, the back key (the exit dialog opens), then a
  *     last pause;</li>
  * <li>restart: a new process on the same profile file must start with the coins, player level
@@ -277,7 +278,12 @@ public final class HostSmokeTest {
         check(Files.isDirectory(folder) && isEmpty(folder), "a folder given as the profile was changed");
         setPaths(assets, run);
         OrvaneRenderer.nativeInit(WIDTH, HEIGHT);
-        check(!OrvaneRenderer.nativeSetPaths(assets.toString(), profileOf(run)), "nativeSetPaths accepted while the game runs");
+        // An activity recreated in this process sets the paths the game runs on again; it
+        // cannot swap the profile under the running game.
+        check(OrvaneRenderer.nativeSetPaths(assets.toString(), profileOf(run)),
+                "nativeSetPaths refused the paths the running game uses");
+        check(!OrvaneRenderer.nativeSetPaths(assets.toString(), run.resolve("other.db").toString()),
+                "nativeSetPaths accepted another profile while the game runs");
 
         Path log = logOf(run, "play");
         spin(log); // once the loading screen and its fade are over, the game screen of level 2
