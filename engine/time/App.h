@@ -4,7 +4,8 @@
 //   swap in a pending scene → scheduler (updates, timers, actions; dt × time scale)
 //   → render the running scene (when a renderer is set) → let go of picture pixels no
 //   renderer took (Texture::letGoUnclaimedPixels) → drain the autorelease pool → after a
-//   scene swap, drop the cached pictures nothing holds any more.
+//   scene swap, drop the cached pictures nothing holds any more → hand freed picture
+//   memory back to the system (giveBackFreedPictureMemory).
 // Hosts call launch() once, then tick() (or advance() headless) until isEnding().
 #pragma once
 
