@@ -13,6 +13,12 @@ DecodedPicture PendingPicture::take()
     return std::move(result_);
 }
 
+bool PendingPicture::isDone()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_ == State::Done;
+}
+
 bool PendingPicture::claim()
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -39,6 +39,8 @@ public:
     /// The decoded picture, once: waits for the worker decoding it, or decodes it on the
     /// calling thread when no worker has begun.
     DecodedPicture take();
+    /// True once the picture is decoded: take() would not wait.
+    bool isDone();
 
 private:
     friend class DecodeQueue;

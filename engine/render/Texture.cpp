@@ -1,9 +1,11 @@
 // Texture lifetime, pixels taken over from a pending decode, let go and drawn again from
-// their source, and the observer list that frees device copies.
+// their source, the list of pixels waiting for a renderer to take them, and the observer
+// list that frees device copies.
 #include "engine/render/Texture.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/DecodeQueue.h"
+#include "engine/render/PictureMemory.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,6 +18,18 @@ std::vector<TextureObserver*>& observers()
     // Never destroyed: caches release their textures during static destruction.
     static auto* list = new std::vector<TextureObserver*>();
     return *list;
+}
+
+// Textures whose pixels wait for a renderer to take them, and the frames counted so far.
+struct UnclaimedPixels {
+    std::vector<const Texture*> textures;
+    uint64_t frame = 0;
+};
+
+UnclaimedPixels& unclaimed()
+{
+    static auto* pixels = new UnclaimedPixels(); // never destroyed, as observers()
+    return *pixels;
 }
 
 } // namespace
@@ -32,6 +46,7 @@ Texture* Texture::createDecoding(int width, int height, std::shared_ptr<PendingP
     texture->width_ = width;
     texture->height_ = height;
     texture->pending_ = std::move(pending);
+    texture->awaitClaim();
     return texture;
 }
 
@@ -39,6 +54,7 @@ Texture::Texture(Image image, std::string name, PictureSource source)
     : image_(std::move(image)), opaque_(image_.isOpaque()), source_(std::move(source)), width_(image_.width),
       height_(image_.height), name_(std::move(name))
 {
+    if (!image_.empty()) awaitClaim();
 }
 
 const Image& Texture::image() const
@@ -56,9 +72,53 @@ bool Texture::empty() const
 
 void Texture::releasePixels() const
 {
+    stopAwaitingClaim();
+    dropPixels();
+}
+
+void Texture::dropPixels() const
+{
     if (!source_ || pending_ || image_.empty()) return;
+    notePicturePixelsFreed(image_.rgba.size());
     image_ = Image();
     released_ = true;
+}
+
+void Texture::awaitClaim() const
+{
+    stopAwaitingClaim();
+    if (!source_) return;
+    UnclaimedPixels& waiting = unclaimed();
+    heldSinceFrame_ = waiting.frame;
+    awaitingClaim_ = true;
+    waiting.textures.push_back(this);
+}
+
+void Texture::stopAwaitingClaim() const
+{
+    if (!awaitingClaim_) return;
+    std::vector<const Texture*>& list = unclaimed().textures;
+    list.erase(std::find(list.begin(), list.end(), this));
+    awaitingClaim_ = false;
+}
+
+void Texture::letGoUnclaimedPixels()
+{
+    UnclaimedPixels& waiting = unclaimed();
+    ++waiting.frame;
+    std::vector<const Texture*>& list = waiting.textures;
+    size_t kept = 0;
+    for (const Texture* texture : list) {
+        const bool due = texture->heldSinceFrame_ + kUnclaimedFrames <= waiting.frame;
+        if (!due || (texture->pending_ && !texture->pending_->isDone())) {
+            list[kept++] = texture;
+            continue;
+        }
+        if (texture->pending_) texture->settle();
+        texture->dropPixels();
+        texture->awaitingClaim_ = false;
+    }
+    list.resize(kept);
 }
 
 void Texture::redraw() const
@@ -71,6 +131,7 @@ void Texture::redraw() const
         return;
     }
     image_ = std::move(image);
+    awaitClaim();
 }
 
 bool Texture::isOpaque() const
@@ -93,6 +154,9 @@ void Texture::settle() const
 
 Texture::~Texture()
 {
+    stopAwaitingClaim();
+    // Its pixels or the device copies that go with it below.
+    notePicturePixelsFreed(size_t(width_) * size_t(height_) * 4);
     for (TextureObserver* observer : observers()) observer->onTextureDestroyed(*this);
 }
 
@@ -106,6 +170,8 @@ void Texture::replaceImage(Image image, PictureSource source)
     width_ = image_.width;
     height_ = image_.height;
     ++version_;
+    if (!image_.empty()) awaitClaim();
+    else stopAwaitingClaim();
 }
 
 void Texture::addObserver(TextureObserver* observer)

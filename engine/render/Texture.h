@@ -7,13 +7,16 @@
 // Each picture is held once: a renderer that has made its device copy lets the decoded
 // pixels go (releasePixels), and a texture that has a source (its file, a label's text)
 // draws them again from it whenever they are asked for later: a second renderer's upload,
-// a drawing context that was lost. A texture made from pixels alone keeps them.
+// a drawing context that was lost. A texture made from pixels alone keeps them. Pixels no
+// renderer takes for a while (a picture of a view built hidden) are let go as well, and
+// its first draw draws them again (a file's decode: 1-3 ms for a whole-screen picture).
 #pragma once
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +66,13 @@ public:
     void releasePixels() const;
     /// True while the decoded pixels are in memory (or still decoding).
     bool holdsPixels() const { return pending_ || !image_.empty(); }
+
+    /// Frames that the pixels of a texture with a source wait for a renderer to take them.
+    static constexpr uint64_t kUnclaimedFrames = 120;
+    /// Called once a frame: lets go of the pixels that a texture with a source got (decoded,
+    /// drawn again, a label's new text) kUnclaimedFrames frames ago or more and that no
+    /// renderer took since; a picture still decoding is left to finish.
+    static void letGoUnclaimedPixels();
     /// True when every pixel is fully opaque (worked out whenever the pixels are set), so
     /// the picture can be copied over what is below it instead of blended.
     bool isOpaque() const;
@@ -86,12 +96,19 @@ private:
     void settle() const;
     /// Draws the let-go pixels again from source_.
     void redraw() const;
+    /// Frees the pixels where the source can draw them again.
+    void dropPixels() const;
+    /// Starts or stops the wait for a renderer to take the pixels (see letGoUnclaimedPixels).
+    void awaitClaim() const;
+    void stopAwaitingClaim() const;
 
     // The pixels are a cache of the picture: set from a pending decode when first asked
     // for, let go once a renderer holds them, drawn again from the source; hence mutable.
     mutable Image image_;
     mutable bool opaque_ = false;
     mutable bool released_ = false;
+    mutable bool awaitingClaim_ = false;
+    mutable uint64_t heldSinceFrame_ = 0;
     mutable std::shared_ptr<PendingPicture> pending_;
     PictureSource source_;
     int width_ = 0;

@@ -3,7 +3,10 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/render/PictureMemory.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Scheduler.h"
 
@@ -19,6 +22,7 @@ App::App()
 {
     if (current) logMessage(LogLevel::Error, "a second App replaces the first");
     current = this;
+    keepLargePicturesMapped();
 }
 
 App::~App()
@@ -115,14 +119,14 @@ void App::replaceScene(Scene* scene)
     pendingScene_ = scene;
 }
 
-void App::swapInPendingScene()
+bool App::swapInPendingScene()
 {
     Scene* incoming = pendingScene_;
-    if (!incoming) return;
+    if (!incoming) return false;
     pendingScene_ = nullptr;
     if (incoming == runningScene_) {
         incoming->release();  // the same scene again: nothing changes
-        return;
+        return false;
     }
     if (Scene* outgoing = runningScene_) {
         if (outgoing->isRunning()) outgoing->onExit();
@@ -133,20 +137,26 @@ void App::swapInPendingScene()
     // A transition scene may have entered the incoming scene already; enter only once.
     if (!incoming->isRunning()) incoming->onEnter();
     incoming->onEnterTransitionDidFinish();
+    return true;
 }
 
 void App::tick(double dt)
 {
     if (!animating_) return;
     ++frameCount_;
-    swapInPendingScene();
+    const bool swapped = swapInPendingScene();
     Scheduler::shared().update(dt);
     if (renderer_) {
         renderer_->beginFrame();
         if (runningScene_) runningScene_->visit(*renderer_, AffineTransform::identity());
         renderer_->endFrame();
     }
+    Texture::letGoUnclaimedPixels();
     AutoreleasePool::instance().drain();
+    // The pictures that only the scene swapped out showed go with it (the loading screen's
+    // whole-screen picture, 2.8 MB); one shown again is loaded again.
+    if (swapped) TextureCache::instance().removeUnusedTextures();
+    giveBackFreedPictureMemory();
 }
 
 int64_t App::advance(double seconds)

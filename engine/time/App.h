@@ -2,7 +2,10 @@
 // frame interval, the design resolution and the surface size, the running scene, and the
 // frame loop switch; App::tick(dt) is one frame:
 //   swap in a pending scene → scheduler (updates, timers, actions; dt × time scale)
-//   → render the running scene (when a renderer is set) → drain the autorelease pool.
+//   → render the running scene (when a renderer is set) → let go of picture pixels no
+//   renderer took (Texture::letGoUnclaimedPixels) → drain the autorelease pool → after a
+//   scene swap, drop the cached pictures nothing holds any more → hand freed picture
+//   memory back to the system (giveBackFreedPictureMemory).
 // Hosts call launch() once, then tick() (or advance() headless) until isEnding().
 #pragma once
 
@@ -91,7 +94,8 @@ public:
     int64_t getFrameCount() const { return frameCount_; }
 
 private:
-    void swapInPendingScene();
+    /// True when another scene runs now.
+    bool swapInPendingScene();
 
     double animationInterval_ = kHeadlessFrame;
     Size frameSize_;

@@ -14,6 +14,7 @@
 #include "widgets/ZKNumberFormat.h"
 
 #include "engine/audio/MixerAudioDevice.h"
+#include "engine/base/CpuTime.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/WindowInput.h"
 #include "engine/render/DisplayProbe.h"
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace {
@@ -60,6 +62,46 @@ private:
     double interval_;
     WallClock::time_point start_;
     int64_t frames_ = 0;
+};
+
+// The longest frame of play (from the first frame with the game screen on): the frame
+// loop's wall time and the frame thread's CPU time, what a stall would show a player.
+class LongestFrame {
+public:
+    void begin()
+    {
+        wallStart_ = WallClock::now();
+        cpuStart_ = eng::threadCpuSeconds();
+    }
+
+    void end(int64_t frame, bool playing)
+    {
+        playing_ = playing_ || playing;
+        if (!playing_) return;
+        const double wall = std::chrono::duration<double>(WallClock::now() - wallStart_).count();
+        if (wall <= wallSeconds_) return;
+        wallSeconds_ = wall;
+        cpuSeconds_ = eng::threadCpuSeconds() - cpuStart_;
+        frame_ = frame;
+    }
+
+    /// ", longest frame of play …", or nothing before the game screen came up.
+    std::string describe() const
+    {
+        if (frame_ == 0) return {};
+        char text[96];
+        std::snprintf(text, sizeof text, ", longest frame of play %.2f ms (frame %" PRId64 ", %.2f ms of CPU)",
+                      wallSeconds_ * 1e3, frame_, cpuSeconds_ * 1e3);
+        return text;
+    }
+
+private:
+    WallClock::time_point wallStart_;
+    double cpuStart_ = 0.0;
+    bool playing_ = false;
+    double wallSeconds_ = 0.0;
+    double cpuSeconds_ = 0.0;
+    int64_t frame_ = 0;
 };
 
 // --screenshot-every: a numbered PNG every so many frames of game time.
@@ -161,8 +203,8 @@ bool saveLastFrame(GameSession& session, bool headless, const std::string& path)
 
 /// The summary, ledger, gems, features, health and timing lines; false when the ledger does
 /// not close.
-bool printSummary(GameSession& session, bool headless, int64_t frames, double wallSeconds, const GemSpending& gems,
-                  double gemsAtStart)
+bool printSummary(GameSession& session, bool headless, int64_t frames, double wallSeconds, const LongestFrame& longest,
+                  const GemSpending& gems, double gemsAtStart)
 {
     SpinTracker& spins = session.spins();
     UserInfo* user = DataCenter::getInst()->getUserInfo();
@@ -179,8 +221,9 @@ bool printSummary(GameSession& session, bool headless, int64_t frames, double wa
         std::printf(", damaged profile %s kept as %s", damaged.path.c_str(), damaged.keptAs.c_str());
     std::printf("\n");
     const double fps = wallSeconds > 0.0 ? static_cast<double>(frames) / wallSeconds : 0.0;
-    std::printf("timing: %s, %" PRId64 " frames (%.1f s of game time) in %.2f s of wall time, %.1f frames per second\n",
-                headless ? "headless" : "window", frames, static_cast<double>(frames) / 60.0, wallSeconds, fps);
+    std::printf("timing: %s, %" PRId64 " frames (%.1f s of game time) in %.2f s of wall time, %.1f frames per second%s\n",
+                headless ? "headless" : "window", frames, static_cast<double>(frames) / 60.0, wallSeconds, fps,
+                longest.describe().c_str());
     for (const std::string& name : eng::FileUtils::instance().missedNames()) std::printf("missing: %s\n", name.c_str());
     if (session.hasThrown()) std::printf("frame error: %s\n", session.thrownMessage().c_str());
     return closes;
@@ -282,10 +325,13 @@ int runPlayer(const PlayerOptions& options)
 
     const WallClock::time_point wallStart = WallClock::now();
     int64_t frames = 0;
+    LongestFrame longest;
     while (frameLimit < 0 || frames < frameLimit) {
         if (!options.headless && !eng::pumpWindowEvents(*renderer)) break;
+        longest.begin();
         if (!session->frame()) break;
         ++frames;
+        longest.end(frames, session->gameScreen() != nullptr);
         if (!options.headless) app.setFrameSize(renderer->viewport().frameSize());
         if (app.isEnding()) break;
         // The boost is chosen before auto-spin locks the bars.
@@ -329,7 +375,7 @@ int runPlayer(const PlayerOptions& options)
     const std::string boostFailure = boostChoice.failure();
     if (!boostFailure.empty()) std::fprintf(stderr, "slots-orvane: --boost %d: %s\n", options.boost, boostFailure.c_str());
     const bool booksClose =
-        printSummary(*session, options.headless, frames, wallSeconds, autoPlay.gemSpending(), gemsAtStart);
+        printSummary(*session, options.headless, frames, wallSeconds, longest, autoPlay.gemSpending(), gemsAtStart);
     const bool healthy = booksClose && !session->hasThrown() && session->missingFiles() == 0 && session->messageBoxes() == 0 &&
                          session->refusedFlows() == 0 && session->unknownFlowWords() == 0;
     // The game must let go of the renderer before it is destroyed.

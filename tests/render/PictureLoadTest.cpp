@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -34,6 +35,13 @@ Image pattern(int width, int height, uint8_t seed)
         }
     }
     return image;
+}
+
+// Labels draw their text with the system font the game ships as fonts/DejaVuSans.ttf.
+void installFont(const TempDir& dir)
+{
+    std::filesystem::create_directories(dir.file("fonts"));
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", dir.file("fonts/DejaVuSans.ttf"));
 }
 
 std::string fileBytes(const std::string& path)
@@ -127,6 +135,7 @@ TEST_F(RenderTest, PicturesThatCannotBeDecodedAreRefusedOrDrawNothing)
 
 TEST_F(RenderTest, ADrawnPictureIsHeldOnceAndDrawnAgainFromItsSourceWhenAskedFor)
 {
+    installFont(dir_);
     writeImage("held.png", pattern(24, 16, 3));
     Image expected;
     ASSERT_TRUE(loadImageFile(dir_.file("held.png"), expected));
@@ -137,6 +146,7 @@ TEST_F(RenderTest, ADrawnPictureIsHeldOnceAndDrawnAgainFromItsSourceWhenAskedFor
     label->setPosition(400.f, 100.f);
     scene_->addChild(label);
     const Image labelPixels = label->getTexture()->image();
+    ASSERT_FALSE(labelPixels.empty());
     Image blank = Image::filled(8, 8, kRed);
     Texture* made = Texture::create(blank, "no source");
     EXPECT_TRUE(made->holdsPixels());
@@ -155,6 +165,50 @@ TEST_F(RenderTest, ADrawnPictureIsHeldOnceAndDrawnAgainFromItsSourceWhenAskedFor
     // Asked for, the pixels come back as they were, from the file and from the text.
     EXPECT_EQ(picture.image().rgba, expected.rgba);
     EXPECT_EQ(label->getTexture()->image().rgba, labelPixels.rgba);
+    made->release();
+}
+
+TEST_F(RenderTest, PixelsNoRendererTakesAreLetGoAndDrawnAgainAtTheFirstDraw)
+{
+    // A view built hidden: its picture and its label wait for a first draw that does not
+    // come; a picture still decoding, and one with nothing to draw it again from, stay.
+    installFont(dir_);
+    writeImage("hidden.png", pattern(24, 16, 3));
+    Image expected;
+    ASSERT_TRUE(loadImageFile(dir_.file("hidden.png"), expected));
+    Sprite* sprite = Sprite::create("hidden.png");
+    sprite->setAnchorPoint(Vec2(0.f, 0.f));
+    sprite->setPosition(100.f, 100.f);
+    sprite->setVisible(false);
+    scene_->addChild(sprite);
+    LabelTTF* label = LabelTTF::create("built hidden", "Helvetica", 20.f);
+    label->setVisible(false);
+    scene_->addChild(label);
+    const Image labelPixels = label->getTexture()->image();
+    ASSERT_FALSE(labelPixels.empty());
+    DecodeQueue idle(0);
+    Texture* decoding = Texture::createDecoding(24, 16, idle.submit(fileBytes(dir_.file("hidden.png"))), "decoding",
+                                                [](Image&) { return false; });
+    Texture* made = Texture::create(Image::filled(8, 8, kRed), "no source");
+    const Texture& picture = *sprite->getTexture();
+
+    for (uint64_t frame = 1; frame < Texture::kUnclaimedFrames; ++frame) render();
+    EXPECT_TRUE(picture.holdsPixels()) << "let go too early";
+    EXPECT_TRUE(label->getTexture()->holdsPixels());
+    render();
+    EXPECT_FALSE(picture.holdsPixels());
+    EXPECT_FALSE(label->getTexture()->holdsPixels());
+    EXPECT_TRUE(decoding->holdsPixels()) << "a decode still under way is left to finish";
+    EXPECT_TRUE(made->holdsPixels());
+    EXPECT_EQ(picture.contentSize(), Size(24.f, 16.f));
+
+    // Shown, they are drawn again from the file and from the text, as they were.
+    sprite->setVisible(true);
+    render();
+    EXPECT_EQ(at(100.5f, 100.5f + 15.f), expected.pixel(0, 0));
+    EXPECT_EQ(picture.image().rgba, expected.rgba);
+    EXPECT_EQ(label->getTexture()->image().rgba, labelPixels.rgba);
+    decoding->release();
     made->release();
 }
 

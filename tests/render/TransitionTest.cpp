@@ -1,7 +1,9 @@
-// The fade between scenes: what is drawn when, who is entered when, and the hand-over.
+// The fade between scenes: what is drawn when, who is entered when, the hand-over, and the
+// pictures that go with the scene handed over.
 #include "RenderFixture.h"
 
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 
 using namespace eng;
@@ -62,4 +64,37 @@ TEST_F(RenderTest, FadeReplacedEarlyTakesItsIncomingSceneAlong)
     EXPECT_FALSE(next->isRunning());
     EXPECT_EQ(next->finished, 0);
     next->release();
+}
+
+TEST_F(RenderTest, PicturesOnlyTheOutgoingSceneShowedLeaveTheCacheOnceItIsGone)
+{
+    writeSolid("old.png", 16, 16, kRed);
+    writeSolid("new.png", 16, 16, kGreen);
+    writeSolid("held.png", 16, 16, kBlue);
+    TextureCache& cache = TextureCache::instance();
+    scene_->addChild(Sprite::create("old.png"));
+    Texture* held = cache.addImage("held.png");
+    held->retain(); // someone outside the scenes keeps it
+    auto* next = Scene::create();
+    Sprite* shown = Sprite::create("new.png");
+    shown->setPosition(100.f, 100.f);
+    next->addChild(shown);
+    app_->replaceScene(TransitionFade::create(1.f, next));
+    render();
+    EXPECT_NE(cache.textureForKey("old.png"), nullptr) << "the fade still shows the outgoing scene";
+
+    app_->advance(1.1);
+    ASSERT_EQ(app_->getRunningScene(), next);
+    EXPECT_EQ(cache.textureForKey("old.png"), nullptr);
+    EXPECT_EQ(cache.textureForKey("new.png"), shown->getTexture());
+    EXPECT_EQ(cache.textureForKey("held.png"), held);
+    EXPECT_TRUE(near(at(100.f, 100.f), kGreen));
+
+    // Shown again, the picture is loaded again.
+    Sprite* again = Sprite::create("old.png");
+    again->setPosition(300.f, 300.f);
+    next->addChild(again);
+    render();
+    EXPECT_TRUE(near(at(300.f, 300.f), kRed));
+    held->release();
 }
