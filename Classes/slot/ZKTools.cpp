@@ -3,9 +3,9 @@
 
 #include "slot/SlotLevel.h"
 
+#include <bit>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -40,17 +40,15 @@ void fillCells(uint8_t* grid, int cells, ByteList setA, int weightA, ByteList se
     const int weightOfA = weightA * sizeA;
     const int weightTotal = weightB * sizeB + weightOfA;
     // Set A without weight (how the generator always asks): every draw passes it, so every
-    // cell takes set B; the weight draw is still taken, its value matters to no one. The
-    // cells go to an array of this function's own first: a store through `grid` might
-    // alias the generator's state, which would then pass through memory on every draw.
+    // cell takes set B; the weight draw is still taken, its value matters to no one, so the
+    // generator steps over it and the pick at once, every cell's draw from the state before
+    // the grid by a jump of its own.
     if (weightOfA == 0 && sizeB > 0) {
         const ZKRandomRange pickB(0, sizeB - 1);
-        uint8_t filled[kGridCells];
-        for (int i = 0; i < cells; ++i) {
-            GameRandom::draw();
-            filled[i] = setB[static_cast<size_t>(pickB.draw())];
-        }
-        std::memcpy(grid, filled, static_cast<size_t>(cells));
+        long draws[kGridCells];
+        const int filled = cells < kGridCells ? cells : kGridCells;
+        GameRandom::drawButOnes(draws, filled);
+        for (int i = 0; i < filled; ++i) grid[i] = setB[static_cast<size_t>(pickB.valueOf(draws[i]))];
         return;
     }
     const ZKRandomRange weightDraw(1, weightTotal);
@@ -200,17 +198,30 @@ SLines3x3::SLines3x3(const SlotLevel& level)
             onGrid = row >= 0 && row < 3;
             cells[count][column] = static_cast<uint8_t>(column * 3 + row);
         }
-        if (onGrid) ++count;
+        if (!onGrid) continue;
+        const uint32_t bit = uint32_t{1} << count;
+        const uint8_t* kept = cells[count];
+        firstPairLines[kept[0]][kept[1] - 3] |= bit;
+        secondPairLines[kept[1] - 3][kept[2] - 6] |= bit;
+        ++count;
     }
 }
 
 float ZKTools::analyseArray3_3(const uint8_t* grid, const SLines3x3& lines, const SlotLevel& level)
 {
+    // Most grids win on no line: eighteen comparisons without a branch tell, and the lines
+    // that do win are priced in index order, as a walk along the lines would add them.
+    uint32_t firstEqual = 0;
+    uint32_t secondEqual = 0;
+    for (int a = 0; a < 3; ++a) {
+        for (int b = 0; b < 3; ++b) {
+            firstEqual |= lines.firstPairLines[a][b] & (0u - static_cast<uint32_t>(grid[a] == grid[3 + b]));
+            secondEqual |= lines.secondPairLines[a][b] & (0u - static_cast<uint32_t>(grid[3 + a] == grid[6 + b]));
+        }
+    }
     float total = 0.0f;
-    for (int index = 0; index < lines.count; ++index) {
-        const uint8_t* cells = lines.cells[index];
-        const uint8_t first = grid[cells[0]];
-        if (grid[cells[1]] == first && grid[cells[2]] == first) total += level.reward(first, 3);
+    for (uint32_t winning = firstEqual & secondEqual; winning != 0; winning &= winning - 1) {
+        total += level.reward(grid[lines.cells[std::countr_zero(winning)][0]], 3);
     }
     return total;
 }

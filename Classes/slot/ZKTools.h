@@ -23,12 +23,17 @@ struct RandomKindData {
 };
 
 /// The 25 pay lines of a 3 × 3 grid (the fight's) as cell triples, read once from a level's
-/// Lines25 set: the analysis then reads three cells a line and nothing else. Lines that
-/// leave the grid are not kept.
+/// Lines25 set, and as masks by the rows they cross: the analysis compares the nine pairs
+/// of cells of columns 0 and 1 and the nine of columns 1 and 2, and a line wins where both
+/// of its pairs are equal. Lines that leave the grid are not kept.
 struct SLines3x3 {
     static constexpr int kLines = 25;
     uint8_t cells[kLines][3] = {};
     int count = 0;
+    /// Bit i: line i crosses row a of column 0 and row b of column 1 ([a][b]).
+    uint32_t firstPairLines[3][3] = {};
+    /// Bit i: line i crosses row a of column 1 and row b of column 2 ([a][b]).
+    uint32_t secondPairLines[3][3] = {};
 
     SLines3x3() = default;
     explicit SLines3x3(const SlotLevel& level);
@@ -47,6 +52,8 @@ public:
     ZKRandomRange(int lo, int hi);
     /// One draw in [lo, hi]; lo for an empty range.
     int draw() const;
+    /// The value of the range that the generator's draw `value` stands for.
+    int valueOf(long value) const;
 
 private:
     int64_t lo;
@@ -117,7 +124,12 @@ public:
 
 inline int ZKRandomRange::draw() const
 {
-    const auto value = static_cast<uint32_t>(GameRandom::draw());
+    return valueOf(GameRandom::draw());
+}
+
+inline int ZKRandomRange::valueOf(long draw) const
+{
+    const auto value = static_cast<uint32_t>(draw);
     // value mod span = high 64 bits of (reciprocal × value mod 2^64) × span, exact for every
     // 32-bit value and span up to 2^32; the product is taken in 32-bit halves. A span of 1
     // (reciprocal 0) gives 0, the whole 32-bit span the value itself.

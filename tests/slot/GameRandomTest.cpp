@@ -1,7 +1,7 @@
 // The game's generator against the C library's: from the same seed (srand48 there,
 // GameRandom::seed here) the two give the same draws for as long as they run, through
-// reseeding, in both the integer (lrand48) and the unit (drand48) forms; the game's draw
-// counter counts every draw.
+// reseeding, in both the integer (lrand48) and the unit (drand48) forms and the paired
+// draws; the game's draw counter counts every draw.
 #include "slot/GameRandom.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +65,25 @@ TEST(GameRandomTest, UnitDrawsAreDrand48sStepsOfTheSameSequence)
     }
 }
 
+TEST(GameRandomTest, PairedDrawsAreLrand48sSecondDraws)
+{
+    // Runs of every length up to past two of the longest jump, between single draws, from
+    // every seed: each value is the second of two steps of the one sequence.
+    for (const long seed : kSeeds) {
+        srand48(seed);
+        GameRandom::seed(seed);
+        for (int count = 0; count <= 45; ++count) {
+            long values[45] = {};
+            GameRandom::drawButOnes(values, count);
+            for (int i = 0; i < count; ++i) {
+                lrand48();
+                ASSERT_EQ(values[i], lrand48()) << "seed " << seed << ", run " << count << ", pair " << i;
+            }
+            ASSERT_EQ(GameRandom::draw(), lrand48()) << "seed " << seed << ", after the run of " << count;
+        }
+    }
+}
+
 TEST(GameRandomTest, ANewGeneratorStandsWhereLrand48StandsBeforeAnySeed)
 {
     // The C library's state before any srand48 is zero; seed48 puts it there again.
@@ -81,12 +100,15 @@ TEST(GameRandomTest, TheCounterCountsEveryDrawOfEitherForm)
     for (int i = 0; i < 40; ++i) GameRandom::draw();
     for (int i = 0; i < 2; ++i) GameRandom::drawUnit();
     EXPECT_EQ(GameRandom::drawCount() - before, 42u);
+    long paired[3];
+    GameRandom::drawButOnes(paired, 3);
+    EXPECT_EQ(GameRandom::drawCount() - before, 48u) << "a pair is two draws";
     GameRandom::seed(12);
-    EXPECT_EQ(GameRandom::drawCount() - before, 42u) << "seeding is not a draw";
+    EXPECT_EQ(GameRandom::drawCount() - before, 48u) << "seeding is not a draw";
 
     Rand48 own;
     own.seed(11);
     own.next();
     EXPECT_EQ(own.draws(), 1u);
-    EXPECT_EQ(GameRandom::drawCount() - before, 42u) << "a generator of its own leaves the game's alone";
+    EXPECT_EQ(GameRandom::drawCount() - before, 48u) << "a generator of its own leaves the game's alone";
 }

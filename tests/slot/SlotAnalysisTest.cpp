@@ -132,6 +132,30 @@ TEST_F(SlotAnalysisTest, GridDumpWritesOneLinePerRow)
     EXPECT_EQ(lines, (std::vector<std::string>{"01,04,07,10,01", "02,05,08,11,02", "03,06,09,12,03"}));
 }
 
+// The 3 × 3 analysis against a walk along the level's own 25 lines, over grids of few kinds
+// so that most of them win on several lines at once.
+TEST_F(SlotAnalysisTest, ThreeByThreeAnalysisMatchesAWalkAlongTheLines)
+{
+    loadLevel(4);
+    const SLines3x3 lines(slotLevel());
+    GameRandom::seed(3);
+    int winningGrids = 0;
+    for (int trial = 0; trial < 2000; ++trial) {
+        uint8_t cells[9];
+        for (uint8_t& cell : cells) cell = static_cast<uint8_t>(ZKTools::randomInt(1, 3));
+        float walked = 0.0f;
+        for (int index = 0; index < SLines3x3::kLines; ++index) {
+            const uint8_t* rows = slotLevel().lineRows(ELineType::Lines25, index);
+            ASSERT_NE(rows, nullptr);
+            const uint8_t first = cells[rows[0] - 1];
+            if (cells[3 + rows[1] - 1] == first && cells[6 + rows[2] - 1] == first) walked += slotLevel().reward(first, 3);
+        }
+        winningGrids += walked > 0.0f ? 1 : 0;
+        ASSERT_EQ(ZKTools::analyseArray3_3(cells, lines, slotLevel()), walked) << "trial " << trial;
+    }
+    EXPECT_GT(winningGrids, 1000);
+}
+
 TEST_F(SlotAnalysisTest, ThreeByThreeRewardSumAndTheTitansHit)
 {
     loadLevel(4);
