@@ -43,6 +43,11 @@ TEST(StoreCheckpoints, TheLogIsFoldedInByTheStoresThreadNotByTheCommits)
     const size_t atOpen = vfs.databaseSyncThreads().size();
 
     commitPages(*store, 1500);
+    // On a slow machine the thread may fold the log in more than once while the commits
+    // run; each fold takes what was committed by then, so the file grows fold by fold.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::filesystem::file_size(path) <= 1000u * 3000u && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const std::vector<std::thread::id> folds = syncsPast(vfs, atOpen);
     ASSERT_FALSE(folds.empty()) << "the log was never folded into the file";
     for (const std::thread::id thread : folds) EXPECT_NE(thread, std::this_thread::get_id()) << "a commit folded the log in";
