@@ -61,9 +61,8 @@ void tellDamagedTables()
     for (const STableFinding& finding : findings) {
         eng::logMessage(eng::LogLevel::Error, "table: %s", describeFinding(finding).c_str());
     }
-    std::string message = "A table of the game is damaged: " + describeFinding(findings.front());
-    if (findings.size() > 1) message += " (and " + std::to_string(findings.size() - 1) + " more)";
-    message += ". The levels that read it do not open until the game is installed again.";
+    const std::string message = "A table of the game is damaged: " + describeFirstFinding(findings) +
+                                ". The levels that read it do not open until the game is installed again.";
     eng::showMessageBox(message.c_str(), "Damaged game file");
 }
 

@@ -426,3 +426,10 @@ std::string describeFinding(const STableFinding& finding)
     if (finding.column >= 0) text += "column " + std::to_string(finding.column) + ": ";
     return text + finding.message;
 }
+
+std::string describeFirstFinding(const std::vector<STableFinding>& findings)
+{
+    std::string text = describeFinding(findings.front());
+    if (findings.size() > 1) text += " (and " + std::to_string(findings.size() - 1) + " more)";
+    return text;
+}

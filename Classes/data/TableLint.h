@@ -34,3 +34,7 @@ std::vector<STableFinding> lintTables(const std::filesystem::path& dir, std::spa
 
 /// "file:line: row R, column C: message" (the parts a finding has), for a terminal or an editor.
 std::string describeFinding(const STableFinding& finding);
+
+/// The first of `findings` described, with "(and N more)" when there are others; what a
+/// player is told of a damaged table. `findings` is not empty.
+std::string describeFirstFinding(const std::vector<STableFinding>& findings);

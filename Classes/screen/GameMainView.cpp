@@ -112,9 +112,7 @@ std::string GameMainView::levelRefusal()
     const int levels[] = {currentLevel()};
     const std::vector<STableFinding> findings = lintTables(folders.front(), levels);
     if (findings.empty()) return {};
-    std::string refusal = describeFinding(findings.front());
-    if (findings.size() > 1) refusal += " (and " + std::to_string(findings.size() - 1) + " more)";
-    return refusal + ".";
+    return describeFirstFinding(findings) + ".";
 }
 
 void GameMainView::setupRequestView()
