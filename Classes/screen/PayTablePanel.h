@@ -37,6 +37,10 @@ public:
     /// The picture of page `page` (0-based) of the current level.
     static std::string pagePicture(int page);
 
+protected:
+    /// The back key presses BACK, as the close button of other dialogs.
+    ZKSimpleButton* backKeyButton() const override { return backButton; }
+
 private:
     /// Whether the level has a picture for page `page`.
     static bool hasPage(int page);

@@ -1,7 +1,8 @@
 // The pay table opened by the top bar's PAY button: centred and modal, the level's pages in
-// turn, the arrows stopping at both ends, the back button closing it.
+// turn, the arrows stopping at both ends, the back button and the back key closing it.
 #include "LobbyFixture.h"
 
+#include "core/ExitDialog.h"
 #include "screen/PayTablePanel.h"
 #include "widgets/ZKImage.h"
 
@@ -60,6 +61,16 @@ TEST_F(PayTablePanelTest, TheArrowsPageThroughTheLevelsPicturesAndStopAtBothEnds
     EXPECT_EQ(theOpen<PayTablePanel>(), nullptr);
     EXPECT_EQ(game->missingFiles(), 0) << "the end of the pages is found without loading a missing picture: "
                                        << GameHarness::missedNames();
+}
+
+TEST_F(PayTablePanelTest, TheBackKeyClosesItWithoutAskingToExit)
+{
+    boot();
+    ASSERT_NE(openFromTheTopBar(), nullptr);
+    game->pressBack();
+    game->frames(1);
+    EXPECT_EQ(theOpen<PayTablePanel>(), nullptr);
+    EXPECT_TRUE(open<ExitDialog>().empty()) << "the key closed the table, not asked to exit";
 }
 
 } // namespace
