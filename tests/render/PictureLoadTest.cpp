@@ -191,6 +191,9 @@ TEST_F(RenderTest, PixelsNoRendererTakesAreLetGoAndDrawnAgainAtTheFirstDraw)
                                                 [](Image&) { return false; });
     Texture* made = Texture::create(Image::filled(8, 8, kRed), "no source");
     const Texture& picture = *sprite->getTexture();
+    // Its decode done (a slow machine may take longer than the frames below), so what
+    // follows is the wait for a renderer alone.
+    ASSERT_FALSE(picture.empty());
 
     for (uint64_t frame = 1; frame < Texture::kUnclaimedFrames; ++frame) render();
     EXPECT_TRUE(picture.holdsPixels()) << "let go too early";
